@@ -1,0 +1,87 @@
+// Screen and keyboard routines of the text screens: blanking the lower screen, tones,
+// the fatal start-up messages, key reading, the remembered entry field, rules, choice
+// prompts, the go-on-or-correct question, the used-kinds list and menu lines.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "console/program_variant.h"
+#include "platform/machine.h"
+#include "platform/short_string.h"
+
+namespace console {
+
+// Key codes returned by ReadKeyCode.
+namespace key {
+inline constexpr int kEnter = 13, kEsc = 27, kBackspace = 8, kUp = -72, kDown = -80, kLeft = -75, kRight = -77,
+                     kPgDown = -81, kAltM = -50, kAltO = -24;
+}
+
+class Console {
+ public:
+  Console(platform::Machine& machine, Program program) : machine_(machine), program_(program) {}
+
+  platform::Machine& Machine() { return machine_; }
+  platform::TextScreen& Screen() { return machine_.Text(); }
+  Program Variant() const { return program_; }
+
+  // Blanks every cell from column 1 of `row` to the end of the screen with the
+  // background colour (mod 8) and a black foreground; the cursor stays.
+  void ClearRowsFrom(int row, int background);
+  void Tone(int hz, int ms);
+  void ErrorBeep() { Tone(220, 150); }
+  // " Invalid graphic card. " (kind 1) or the memory message (kind 2) at row 10,
+  // then the end of the program with exit code 0.
+  [[noreturn]] void FatalError(int kind);
+
+  char ReadUpperKey();
+  int ReadKeyCode();
+
+  void MarkField();
+  void GotoField(int shift);
+  void MarkAndSkip(int n);
+  int FieldColumn() const { return fieldColumn_; }
+  int FieldRow() const { return fieldRow_; }
+  void SetFieldColumn(int column) { fieldColumn_ = static_cast<std::uint8_t>(column); }
+
+  void DrawRule(std::uint8_t ch);
+  // Sounds the program's short tone, then waits for one of the letters (a letter
+  // repeated allows only two) and returns it upper-cased.
+  char AskChoice(std::string_view letters);
+  // "* * * Go on / Correct": 'P' for G, 'O' for C; the prompt line is deleted.
+  char AskGoOnCorrect();
+  // Writes the letter, appends it to the used-kinds string (cut at 10) and stores it
+  // at the next free place of the kind list (`order` holds `capacity` entries, the
+  // place counted from 1), then advances the count.
+  void AddUsedElement(char letter, platform::ShortString<10>& used, char* order, int capacity,
+                      std::uint8_t& nextFree);
+  void WriteMenuLine(std::string_view text);
+  // Erases the ", " that WriteMenuLine leaves after the last choice.
+  void EraseMenuComma();
+  std::string FormatValueLabel(std::string_view prefix, double value, std::string_view suffix) const;
+  // The drawing colours of the adapter found; KWEL and PUXAN run a VGA in 640x350.
+  void SetAdapterColours(int driver, int& mode, std::uint8_t& drawColour, std::uint8_t& colourScreen) const;
+
+  // Writing at the cursor.
+  void Write(std::string_view text) { Screen().Write(text); }
+  void Write(std::uint8_t ch) { Screen().Write(ch); }
+  void WriteLine(std::string_view text = {}) { Screen().WriteLine(text); }
+  void TextColor(int c) { Screen().TextColor(c); }
+  void TextBackground(int c) { Screen().TextBackground(c); }
+  void GotoXY(int x, int y) { Screen().GotoXY(x, y); }
+  int WhereX() const { return machine_.Text().WhereX(); }
+  int WhereY() const { return machine_.Text().WhereY(); }
+  void ClrScr() { Screen().ClrScr(); }
+  void ClrEol() { Screen().ClrEol(); }
+  void DelLine() { Screen().DelLine(); }
+
+ private:
+  platform::Machine& machine_;
+  Program program_;
+  std::uint8_t fieldColumn_ = 1;
+  std::uint8_t fieldRow_ = 1;
+};
+
+}  // namespace console

@@ -1,0 +1,57 @@
+// Graphics start-up and the two screens: the adapter check, the graphics start with
+// the screen-image buffers, the switch between text and graphics (saving the graph
+// area on the way out), and the one-line status messages under a graph.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "console/character_sets.h"
+#include "console/console.h"
+
+namespace graphics {
+
+class Display {
+ public:
+  // `drawColour` and `colourScreen` are the circuit record's adapter colours.
+  Display(console::Console& console, console::CharacterSets& sets, std::uint8_t& drawColour,
+          std::uint8_t& colourScreen);
+
+  // Detects the adapter; anything but EGA, EGA monochrome and VGA ends the program.
+  void CheckAdapter();
+  void StartGraphics();
+  // 'A' to the text screen (saving the graph area first), 'G' to graphics.
+  void SwitchScreen(char to);
+  void SaveGraph();
+  void RestoreGraph();
+  void ClearStatusLine();
+  void ShowStatus(const std::string& text);
+  void ClearReadout();  // the readout corner of the admittance chart
+
+  int Driver() const { return driver_; }
+  int& Mode() { return mode_; }
+  bool Mode480() const { return mode480_; }
+  platform::GraphicsDevice& Device() { return console_.Machine().Graphics(); }
+  console::Console& Console() { return console_; }
+
+ private:
+  struct Rect {
+    int x1, y1, x2, y2;
+  };
+  int RectCount() const;
+  Rect RectAt(int i) const;
+  void ClearStrip(int x1, int y1, int x2, int y2);
+
+  console::Console& console_;
+  console::CharacterSets& sets_;
+  std::uint8_t& drawColour_;
+  std::uint8_t& colourScreen_;
+  int driver_ = 0;
+  int mode_ = 0;
+  bool mode480_ = false;
+  std::array<std::unique_ptr<std::uint8_t[]>, 3> buffers_;
+};
+
+}  // namespace graphics

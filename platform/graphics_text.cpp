@@ -1,0 +1,65 @@
+// Text of the graphics device in the 8x8 font.
+#include <algorithm>
+
+#include "platform/fonts.h"
+#include "platform/graphics_device.h"
+
+namespace platform {
+
+namespace {
+constexpr int kGlyphSize = 8;
+}
+
+void GraphicsDevice::SetUpperGlyphTable(const std::uint8_t* table) {
+  upperGlyphs_ = table != nullptr ? table : fonts::kRom8x8 + 128 * kGlyphSize;
+}
+
+int GraphicsDevice::TextWidth(const std::string& text) const {
+  // Strings longer than the screen could ever show are counted up to a bound that
+  // keeps the width an int.
+  const std::size_t chars = std::min<std::size_t>(text.size(), 1u << 24);
+  return static_cast<int>(chars) * kGlyphSize;
+}
+
+int GraphicsDevice::TextHeight(const std::string&) const { return kGlyphSize; }
+
+void GraphicsDevice::DrawGlyph(long long sx, long long sy, const std::uint8_t* glyph, const Clip& clip) {
+  for (int row = 0; row < kGlyphSize; ++row) {
+    const long long y = sy + row;
+    if (y < clip.top || y > clip.bottom) continue;
+    for (int col = 0; col < kGlyphSize; ++col) {
+      const long long x = sx + col;
+      if (x < clip.left || x > clip.right || ((glyph[row] >> (7 - col)) & 1) == 0) continue;
+      Plot(static_cast<int>(x), static_cast<int>(y), colour_, kCopyPut);
+    }
+  }
+}
+
+void GraphicsDevice::OutTextXY(int x, int y, const std::string& text) {
+  const long long width = TextWidth(text);
+  long long left = static_cast<long long>(view_.left) + x;
+  long long top = static_cast<long long>(view_.top) + y;
+  if (textH_ == kCenterText) left -= width / 2;
+  if (textH_ == kRightText) left -= width;
+  if (textV_ == kCenterText) top -= kGlyphSize / 2;
+  if (textV_ == kBottomText) top -= kGlyphSize;
+  const Clip clip = DrawingClip();
+  ++generation_;
+  if (top + kGlyphSize <= clip.top || top > clip.bottom) return;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const long long cell = left + static_cast<long long>(i) * kGlyphSize;
+    if (cell > clip.right) break;
+    if (cell + kGlyphSize <= clip.left) continue;
+    const auto code = static_cast<std::uint8_t>(text[i]);
+    const std::uint8_t* glyph =
+        code < 128 ? fonts::kRom8x8 + code * kGlyphSize : upperGlyphs_ + (code - 128) * kGlyphSize;
+    DrawGlyph(cell, top, glyph, clip);
+  }
+}
+
+void GraphicsDevice::OutText(const std::string& text) {
+  OutTextXY(cpX_, cpY_, text);
+  if (textH_ == kLeftText) MoveRel(TextWidth(text), 0);
+}
+
+}  // namespace platform

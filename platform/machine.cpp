@@ -1,0 +1,128 @@
+#include "platform/machine.h"
+
+#include "platform/snapshot.h"
+
+namespace platform {
+
+Machine::Machine(MachineOptions options) : Machine(options, nullptr) {}
+
+Machine::Machine(MachineOptions options, std::unique_ptr<FileSystem> files)
+    : options_(std::move(options)), files_(std::move(files)) {
+  if (!files_) files_ = MakeHostFileSystem(options_.directory);
+  graphics_.SetAdapter(options_.adapter);
+  text_.SetCharHeight(options_.adapter == GraphicsDevice::Adapter::Vga ? 16 : 14);
+  // The bell of the text output: the BIOS beep.
+  text_.SetBellHandler([this] {
+    Sound(800);
+    Delay(100);
+    NoSound();
+  });
+}
+
+Machine::~Machine() = default;
+
+void Machine::PushKey(std::uint8_t code, std::uint8_t scan) {
+  keys_.push_back(code);
+  if (code == 0) keys_.push_back(scan);
+}
+
+void Machine::TakeScriptSnapshots() {
+  while (next_ < options_.script.size() && options_.script[next_].kind == ScriptItem::Kind::Snap) {
+    const std::string& name = options_.script[next_].snapName;
+    WriteSnapshot(*this, options_.snapDirectory, name);
+    snapshots_.push_back(name);
+    ++next_;
+  }
+}
+
+std::uint8_t Machine::ReadKey() {
+  while (keys_.empty()) {
+    TakeScriptSnapshots();
+    if (next_ < options_.script.size()) {
+      const ScriptItem& item = options_.script[next_++];
+      busyCountdown_ = -1;
+      PushKey(item.code, item.scan);
+      break;
+    }
+    frontend_->WaitForKey(*this);
+  }
+  const std::uint8_t key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+// A key marked busy is found by a key test after its count of empty tests; snapshots
+// still waiting in front of it are taken at the next real wait.
+bool Machine::DeliverBusyKey() {
+  std::size_t i = next_;
+  while (i < options_.script.size() && options_.script[i].kind == ScriptItem::Kind::Snap) ++i;
+  if (i >= options_.script.size() || !options_.script[i].busy) return false;
+  if (busyCountdown_ < 0) busyCountdown_ = options_.script[i].busyTests;
+  if (busyCountdown_ > 0) {
+    --busyCountdown_;
+    return false;
+  }
+  busyCountdown_ = -1;
+  const ScriptItem item = options_.script[i];
+  options_.script.erase(options_.script.begin() + static_cast<std::ptrdiff_t>(i));
+  PushKey(item.code, item.scan);
+  return true;
+}
+
+bool Machine::KeyPressed() {
+  if (!keys_.empty()) return true;
+  if (DeliverBusyKey()) return true;
+  if (next_ >= options_.script.size()) frontend_->Poll(*this);
+  return !keys_.empty();
+}
+
+std::string Machine::ReadLine() {
+  std::string line;
+  for (;;) {
+    const std::uint8_t key = ReadKey();
+    if (key == 0) {  // extended key: its scan code follows and is dropped
+      ReadKey();
+      continue;
+    }
+    if (key == 13) {
+      text_.Write(13);
+      text_.Write(10);
+      return line;
+    }
+    if (key == 8) {
+      if (!line.empty()) {
+        line.pop_back();
+        text_.Write(8);
+        text_.Write(' ');
+        text_.Write(8);
+      }
+      continue;
+    }
+    if (key < 32 && key != 27) continue;
+    if (line.size() >= 127) continue;
+    line.push_back(static_cast<char>(key));
+    text_.Write(key);
+  }
+}
+
+void Machine::Sound(int hz) {
+  if (toneHz_ != 0) NoSound();
+  toneHz_ = hz;
+  toneStart_ = clockMs_;
+  frontend_->ToneOn(hz);
+}
+
+void Machine::NoSound() {
+  if (toneHz_ == 0) return;
+  tones_.push_back(Tone{toneHz_, static_cast<int>(clockMs_ - toneStart_)});
+  toneHz_ = 0;
+  frontend_->ToneOff();
+}
+
+void Machine::Delay(int ms) {
+  if (ms <= 0) return;
+  clockMs_ += static_cast<std::uint64_t>(ms);
+  frontend_->Delay(*this, ms);
+}
+
+}  // namespace platform

@@ -1,0 +1,91 @@
+// The small PC the programs run on: text screen, keyboard, speaker, graphics device
+// and the files of the current folder.  One machine per program run; it owns the
+// key script of a scripted run and hands waits, key tests and tones to the front-end.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/dos_files.h"
+#include "platform/frontend.h"
+#include "platform/graphics_device.h"
+#include "platform/key_script.h"
+#include "platform/text_screen.h"
+
+namespace platform {
+
+struct Tone {
+  int hz = 0;
+  int ms = 0;
+};
+
+struct MachineOptions {
+  GraphicsDevice::Adapter adapter = GraphicsDevice::Adapter::Vga;
+  std::string directory = ".";  // the current folder of the programs' files
+  std::string snapDirectory = ".";
+  std::vector<ScriptItem> script;
+};
+
+class Machine {
+ public:
+  explicit Machine(MachineOptions options = {});
+  Machine(MachineOptions options, std::unique_ptr<FileSystem> files);
+  ~Machine();
+  Machine(const Machine&) = delete;
+  Machine& operator=(const Machine&) = delete;
+
+  TextScreen& Text() { return text_; }
+  const TextScreen& Text() const { return text_; }
+  GraphicsDevice& Graphics() { return graphics_; }
+  const GraphicsDevice& Graphics() const { return graphics_; }
+  FileSystem& Files() { return *files_; }
+
+  void SetFrontend(Frontend* frontend) { frontend_ = frontend ? frontend : &headless_; }
+  Frontend& CurrentFrontend() { return *frontend_; }
+
+  // Keyboard.  An extended key arrives as 0, then its scan code.
+  std::uint8_t ReadKey();
+  bool KeyPressed();
+  void PushKey(std::uint8_t code, std::uint8_t scan = 0);
+  // Reads a line with echo: Backspace removes the last character, at most 127
+  // characters, extended keys ignored; Enter ends it and moves to the next row.
+  std::string ReadLine();
+
+  // Speaker and clock.
+  void Sound(int hz);
+  void NoSound();
+  void Delay(int ms);
+  const std::vector<Tone>& Tones() const { return tones_; }
+  std::uint64_t ElapsedMs() const { return clockMs_; }
+
+  // Snapshots written by the script, as names (for tests and reports).
+  const std::vector<std::string>& SnapshotsWritten() const { return snapshots_; }
+  const std::string& SnapDirectory() const { return options_.snapDirectory; }
+  bool ScriptFinished() const { return next_ >= options_.script.size(); }
+
+ private:
+  void TakeScriptSnapshots();
+  bool DeliverBusyKey();
+
+  MachineOptions options_;
+  TextScreen text_;
+  GraphicsDevice graphics_;
+  std::unique_ptr<FileSystem> files_;
+  HeadlessFrontend headless_;
+  Frontend* frontend_ = &headless_;
+
+  std::deque<std::uint8_t> keys_;
+  std::size_t next_ = 0;  // next script item
+  int busyCountdown_ = -1;
+
+  int toneHz_ = 0;
+  std::uint64_t toneStart_ = 0;
+  std::uint64_t clockMs_ = 0;
+  std::vector<Tone> tones_;
+  std::vector<std::string> snapshots_;
+};
+
+}  // namespace platform

@@ -1,0 +1,126 @@
+#include "platform/machine.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/runner.h"
+
+namespace {
+
+using platform::Machine;
+using platform::MachineOptions;
+
+MachineOptions Script(const std::string& text, const std::string& snapDir = ".") {
+  MachineOptions o;
+  platform::KeyScriptError error;
+  EXPECT_TRUE(platform::ParseKeyScript(text, o.script, error)) << error.Text();
+  o.snapDirectory = snapDir;
+  return o;
+}
+
+TEST(Machine, ExtendedKeysArriveAsZeroThenScanCode) {
+  Machine m(Script("a{Up}"));
+  EXPECT_EQ('a', m.ReadKey());
+  EXPECT_EQ(0, m.ReadKey());
+  EXPECT_EQ(72, m.ReadKey());
+  EXPECT_THROW(m.ReadKey(), platform::KeysExhausted);
+}
+
+TEST(Machine, ScriptKeysWaitForAReadUnlessMarkedBusy) {
+  Machine m(Script("x{busy 2}y{busy}z"));
+  EXPECT_FALSE(m.KeyPressed()) << "a plain key arrives only when the program waits";
+  EXPECT_EQ('x', m.ReadKey());
+  EXPECT_FALSE(m.KeyPressed());
+  EXPECT_FALSE(m.KeyPressed());
+  EXPECT_TRUE(m.KeyPressed()) << "the third test finds the busy key";
+  EXPECT_TRUE(m.KeyPressed()) << "key tests do not consume";
+  EXPECT_EQ('y', m.ReadKey());
+  EXPECT_TRUE(m.KeyPressed());
+  EXPECT_EQ('z', m.ReadKey());
+}
+
+TEST(Machine, ReadLineEchoesEditsAndEnds) {
+  Machine m(Script("12{Bksp}3{Up}x{Enter}"));
+  m.Text().GotoXY(5, 25);
+  EXPECT_EQ("13x", m.ReadLine());
+  EXPECT_EQ(1, m.Text().WhereX());
+  EXPECT_EQ(25, m.Text().WhereY()) << "Enter on row 25 scrolls";
+  EXPECT_EQ('1', m.Text().At(5, 24).ch);
+  EXPECT_EQ('3', m.Text().At(6, 24).ch);
+  EXPECT_EQ('x', m.Text().At(7, 24).ch);
+  EXPECT_EQ(' ', m.Text().At(8, 24).ch);
+}
+
+TEST(Machine, ReadLineHoldsAtMost127Characters) {
+  Machine m(Script(std::string(130, '7') + "{Enter}"));
+  EXPECT_EQ(std::string(127, '7'), m.ReadLine());
+}
+
+TEST(Machine, TonesAreTimedByDelays) {
+  Machine m;
+  m.Sound(220);
+  m.Delay(150);
+  m.NoSound();
+  m.Sound(700);
+  m.Delay(15);
+  m.Sound(900);  // a new tone ends the old one
+  m.NoSound();
+  ASSERT_EQ(3u, m.Tones().size());
+  EXPECT_EQ(220, m.Tones()[0].hz);
+  EXPECT_EQ(150, m.Tones()[0].ms);
+  EXPECT_EQ(15, m.Tones()[1].ms);
+  EXPECT_EQ(0, m.Tones()[2].ms);
+}
+
+TEST(Machine, SnapshotsAreTakenWhenTheProgramWaits) {
+  const auto dir = std::filesystem::temp_directory_path() / "machine_snap_test";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  Machine m(Script("{snap first}a{snap second}", dir.string()));
+  m.Text().Write("before");
+  EXPECT_EQ('a', m.ReadKey());
+  m.Text().Write(" after");
+  EXPECT_THROW(m.ReadKey(), platform::KeysExhausted);
+  std::ifstream first(dir / "first.txt");
+  std::string line;
+  std::getline(first, line);
+  EXPECT_EQ("before", line);
+  std::ifstream second(dir / "second.txt");
+  std::getline(second, line);
+  EXPECT_EQ("before after", line);
+  EXPECT_TRUE(std::filesystem::exists(dir / "second.attr"));
+  EXPECT_GT(std::filesystem::file_size(dir / "second.png"), 100u);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Runner, HaltAndKeysRunningOutGiveTheirStatus) {
+  Machine a(Script("q"));
+  EXPECT_EQ(0, platform::RunOnMachine(a, [](Machine& m) {
+              while (m.ReadKey() != 'q') {
+              }
+              throw platform::ProgramHalt{0};
+            }));
+  Machine b(Script("x"));
+  EXPECT_EQ(platform::kExitKeysRanOut, platform::RunOnMachine(b, [](Machine& m) {
+              for (;;) m.ReadKey();
+            }));
+}
+
+TEST(Runner, Options) {
+  platform::RunOptions o;
+  std::string error;
+  EXPECT_TRUE(platform::ParseRunOptions({"--display=headless", "--keys=s.txt", "--adapter=ega-mono", "--screen=z"}, o,
+                                        error));
+  EXPECT_EQ(platform::Display::Headless, o.display);
+  EXPECT_EQ("s.txt", o.keysFile);
+  EXPECT_EQ(platform::GraphicsDevice::Adapter::EgaMono, o.adapter);
+  EXPECT_EQ("z", o.screenFile);
+  for (const char* bad : {"--display=tv", "--adapter=mda", "--frobnicate", "--keys="}) {
+    platform::RunOptions p;
+    EXPECT_FALSE(platform::ParseRunOptions({bad}, p, error)) << bad;
+  }
+}
+
+}  // namespace

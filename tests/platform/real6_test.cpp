@@ -1,0 +1,74 @@
+#include "platform/real6.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+using platform::Real6;
+
+struct Encoding {
+  double value;
+  std::uint8_t bytes[6];
+};
+
+TEST(Real6, EncodesTheRecordExamples) {
+  const Encoding cases[] = {
+      {1.0, {0x81, 0, 0, 0, 0, 0x00}},
+      {-1.0, {0x81, 0, 0, 0, 0, 0x80}},
+      {0.5, {0x80, 0, 0, 0, 0, 0x00}},
+      {1000.0, {0x8A, 0, 0, 0, 0, 0x7A}},
+      {0.0, {0, 0, 0, 0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    const Real6 r = c.value;
+    EXPECT_EQ(0, std::memcmp(r.bytes, c.bytes, 6)) << c.value;
+    Real6 back;
+    std::memcpy(back.bytes, c.bytes, 6);
+    EXPECT_EQ(c.value, static_cast<double>(back));
+  }
+}
+
+TEST(Real6, ZeroExponentReadsAsZeroWhateverTheFraction) {
+  Real6 r;
+  const std::uint8_t bytes[6] = {0, 0x12, 0x34, 0x56, 0x78, 0xFF};
+  std::memcpy(r.bytes, bytes, 6);
+  EXPECT_EQ(0.0, static_cast<double>(r));
+}
+
+TEST(Real6, RoundsToNearestWithin39Bits) {
+  const double values[] = {0.1, 1.0 / 3.0, 2.2e-9, 123456.789, -6.25e-5, 3.14159265358979};
+  for (double v : values) {
+    const double back = Real6(v);
+    EXPECT_LE(std::fabs(back - v), std::fabs(v) * std::ldexp(1.0, -40)) << v;
+  }
+  // A value just under a power of two rounds up into the next exponent.
+  const double almostTwo = 2.0 - std::ldexp(1.0, -45);
+  EXPECT_EQ(2.0, static_cast<double>(Real6(almostTwo)));
+}
+
+TEST(Real6, RangeLimitsAndNaN) {
+  EXPECT_EQ(0.0, static_cast<double>(Real6(1e-45)));
+  EXPECT_EQ(Real6::Max(), static_cast<double>(Real6(1e300)));
+  EXPECT_EQ(-Real6::Max(), static_cast<double>(Real6(-1e300)));
+  EXPECT_EQ(Real6::Max(), static_cast<double>(Real6(std::numeric_limits<double>::infinity())));
+  EXPECT_EQ(0.0, static_cast<double>(Real6(std::numeric_limits<double>::quiet_NaN())));
+  EXPECT_NEAR(1.7e38, Real6::Max(), 0.01e38);
+  EXPECT_NEAR(2.94e-39, Real6::MinPositive(), 0.01e-39);
+  EXPECT_EQ(Real6::MinPositive(), static_cast<double>(Real6(Real6::MinPositive())));
+}
+
+TEST(Int16LE, StoresLittleEndianSigned) {
+  platform::Int16LE v = -2;
+  EXPECT_EQ(0xFE, v.bytes[0]);
+  EXPECT_EQ(0xFF, v.bytes[1]);
+  EXPECT_EQ(-2, static_cast<int>(v));
+  v = 510;
+  EXPECT_EQ(0xFE, v.bytes[0]);
+  EXPECT_EQ(0x01, v.bytes[1]);
+}
+
+}  // namespace
