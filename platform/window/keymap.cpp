@@ -1,0 +1,170 @@
+#include "platform/window/keymap.h"
+
+#include <cctype>
+
+#include "platform/codepage.h"
+#include "platform/key_script.h"
+
+namespace platform::window {
+
+namespace {
+
+// Scan codes of keys that type nothing, with their Shift, Ctrl and Alt variants
+// (0 where the PC gives no code for the combination).
+struct ExtendedKey {
+  SDL_Keycode key;
+  std::uint8_t plain, shift, ctrl, alt;
+};
+
+constexpr ExtendedKey kExtended[] = {
+    {SDLK_F1, 59, 84, 94, 104},   {SDLK_F2, 60, 85, 95, 105},   {SDLK_F3, 61, 86, 96, 106},
+    {SDLK_F4, 62, 87, 97, 107},   {SDLK_F5, 63, 88, 98, 108},   {SDLK_F6, 64, 89, 99, 109},
+    {SDLK_F7, 65, 90, 100, 110},  {SDLK_F8, 66, 91, 101, 111},  {SDLK_F9, 67, 92, 102, 112},
+    {SDLK_F10, 68, 93, 103, 113}, {SDLK_F11, 133, 135, 137, 139}, {SDLK_F12, 134, 136, 138, 140},
+    {SDLK_HOME, 71, 71, 119, 0},  {SDLK_UP, 72, 72, 0, 0},      {SDLK_PAGEUP, 73, 73, 132, 0},
+    {SDLK_LEFT, 75, 75, 115, 0},  {SDLK_RIGHT, 77, 77, 116, 0}, {SDLK_END, 79, 79, 117, 0},
+    {SDLK_DOWN, 80, 80, 0, 0},    {SDLK_PAGEDOWN, 81, 81, 118, 0}, {SDLK_INSERT, 82, 82, 0, 0},
+    {SDLK_DELETE, 83, 83, 0, 0},
+};
+
+// The keypad with Num Lock off acts as the cursor keys.
+struct KeypadKey {
+  SDL_Keycode key;
+  SDL_Keycode acts;
+};
+constexpr KeypadKey kKeypad[] = {
+    {SDLK_KP_7, SDLK_HOME}, {SDLK_KP_8, SDLK_UP},     {SDLK_KP_9, SDLK_PAGEUP}, {SDLK_KP_4, SDLK_LEFT},
+    {SDLK_KP_6, SDLK_RIGHT}, {SDLK_KP_1, SDLK_END},   {SDLK_KP_2, SDLK_DOWN},   {SDLK_KP_3, SDLK_PAGEDOWN},
+    {SDLK_KP_0, SDLK_INSERT}, {SDLK_KP_PERIOD, SDLK_DELETE},
+};
+
+// Alt with the keys of the digit row: 1..9, 0, minus, equals.
+std::uint8_t AltDigitScan(SDL_Scancode scancode) {
+  if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_0)
+    return static_cast<std::uint8_t>(120 + (scancode - SDL_SCANCODE_1));
+  if (scancode == SDL_SCANCODE_MINUS) return 130;
+  if (scancode == SDL_SCANCODE_EQUALS) return 131;
+  return 0;
+}
+
+char DigitRowChar(SDL_Scancode scancode) {
+  static constexpr char kChars[] = "1234567890";
+  if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_0) return kChars[scancode - SDL_SCANCODE_1];
+  if (scancode == SDL_SCANCODE_MINUS) return '-';
+  if (scancode == SDL_SCANCODE_EQUALS) return '=';
+  return 0;
+}
+
+// Decodes one UTF-8 sequence at s; returns its length (0 at the end, 1 for a
+// malformed byte, which then stands for no character).
+int DecodeUtf8(const unsigned char* s, char32_t& out) {
+  out = 0;
+  if (s[0] == 0) return 0;
+  int len = 1;
+  char32_t cp = s[0];
+  if (cp >= 0xF0 && cp < 0xF8) {
+    len = 4;
+    cp &= 0x07;
+  } else if (cp >= 0xE0) {
+    len = 3;
+    cp &= 0x0F;
+  } else if (cp >= 0xC0) {
+    len = 2;
+    cp &= 0x1F;
+  } else if (cp >= 0x80) {
+    return 1;
+  }
+  for (int i = 1; i < len; ++i) {
+    if ((s[i] & 0xC0) != 0x80) return i;  // truncated: skip what was read
+    cp = (cp << 6) | (s[i] & 0x3F);
+  }
+  out = cp;
+  return len;
+}
+
+}  // namespace
+
+void KeyTranslator::KeyDown(const SDL_Keysym& key) {
+  Flush();
+  const Uint16 mod = key.mod;
+  const bool shift = (mod & KMOD_SHIFT) != 0;
+  const bool ctrl = (mod & KMOD_CTRL) != 0;
+  const bool alt = (mod & KMOD_ALT) != 0 && (mod & KMOD_MODE) == 0;
+
+  SDL_Keycode sym = key.sym;
+  if ((mod & KMOD_NUM) == 0) {
+    for (const KeypadKey& k : kKeypad)
+      if (k.key == sym) sym = k.acts;
+  }
+
+  switch (sym) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      Emit(ctrl ? 10 : 13);
+      return;
+    case SDLK_ESCAPE:
+      Emit(27);
+      return;
+    case SDLK_BACKSPACE:
+      Emit(ctrl ? 127 : 8);
+      return;
+    case SDLK_TAB:
+      if (shift) Emit(0, 15);
+      else Emit(9);
+      return;
+    default:
+      break;
+  }
+  for (const ExtendedKey& k : kExtended) {
+    if (k.key != sym) continue;
+    const std::uint8_t scan = alt ? k.alt : ctrl ? k.ctrl : shift ? k.shift : k.plain;
+    if (scan != 0) Emit(0, scan);
+    return;
+  }
+
+  const bool letter = sym >= SDLK_a && sym <= SDLK_z;
+  if (alt && !ctrl) {
+    if (letter) {
+      pendingChar_ = static_cast<char>(sym);
+      pendingAltScan_ = scan::AltLetter(pendingChar_);
+    } else if (const std::uint8_t digitScan = AltDigitScan(key.scancode); digitScan != 0) {
+      pendingChar_ = DigitRowChar(key.scancode);
+      pendingAltScan_ = digitScan;
+    }
+    return;
+  }
+  if (ctrl && !alt && letter) Emit(static_cast<std::uint8_t>(sym - SDLK_a + 1));
+  // Everything else types text, which arrives as a text-input event.
+}
+
+void KeyTranslator::TextInput(const char* utf8) {
+  const auto* s = reinterpret_cast<const unsigned char*>(utf8);
+  if (pendingAltScan_ != 0) {
+    char32_t cp = 0;
+    const int len = DecodeUtf8(s, cp);
+    const bool ownChar = len > 0 && s[len] == 0 && cp < 128 &&
+                         std::tolower(static_cast<int>(cp)) == static_cast<unsigned char>(pendingChar_);
+    if (ownChar) {
+      Flush();
+      return;
+    }
+    pendingAltScan_ = 0;  // a third-level character: the text is the key
+  }
+  for (;;) {
+    char32_t cp = 0;
+    const int len = DecodeUtf8(s, cp);
+    if (len == 0) break;
+    s += len;
+    if (cp < 32 || cp == 127) continue;
+    if (const std::optional<std::uint8_t> code = UnicodeToCode(cp); code && *code != 0) Emit(*code);
+  }
+}
+
+void KeyTranslator::Flush() {
+  if (pendingAltScan_ == 0) return;
+  const std::uint8_t scanCode = pendingAltScan_;
+  pendingAltScan_ = 0;
+  Emit(0, scanCode);
+}
+
+}  // namespace platform::window

@@ -1,0 +1,183 @@
+#include "platform/window/window_frontend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "platform/machine.h"
+#include "platform/window/frame_pacer.h"
+#include "platform/window/keymap.h"
+#include "platform/window/speaker.h"
+#include "platform/window/window_view.h"
+
+namespace platform {
+
+namespace {
+
+using window::FramePacer;
+using Clock = FramePacer::Clock;
+
+int WholeMs(Clock::duration d) {
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(d).count();
+  return ms < 0 ? 0 : static_cast<int>(ms);
+}
+
+class WindowFrontend final : public Frontend {
+ public:
+  explicit WindowFrontend(std::unique_ptr<window::WindowView> view)
+      : view_(std::move(view)), keys_([this](window::PcKey key) { Deliver(key); }) {
+    pacer_.SetRefreshRate(view_->RefreshRate());
+  }
+  ~WindowFrontend() override {
+    speaker_.Close();
+    view_.reset();
+    SDL_Quit();
+  }
+
+  std::string Name() const override { return "window"; }
+
+  void Start(Machine& machine) override {
+    machine_ = &machine;
+    speaker_.Open();
+    SDL_StartTextInput();
+    view_->Show();
+    Present(machine);
+  }
+
+  void Stop(Machine&) override {
+    speaker_.Close();
+    machine_ = nullptr;
+  }
+
+  void WaitForKey(Machine& machine) override {
+    const std::uint64_t before = delivered_;
+    for (;;) {
+      Collect(machine);
+      if (delivered_ != before) return;
+      Present(machine);
+      int timeout = 500;
+      if (!machine.Graphics().InGraphicsMode()) timeout = WholeMs(pacer_.UntilBlinkChange(Clock::now())) + 1;
+      SDL_Event event;
+      if (SDL_WaitEventTimeout(&event, timeout) != 0) Handle(machine, event);
+    }
+  }
+
+  void Poll(Machine& machine) override {
+    const Clock::time_point now = Clock::now();
+    if (!pacer_.PumpDue(now)) return;
+    Collect(machine);
+    if (pacer_.FrameDue(now)) Present(machine);
+  }
+
+  void Delay(Machine& machine, int ms) override {
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+      Collect(machine);
+      Clock::time_point now = Clock::now();
+      if (pacer_.FrameDue(now)) Present(machine);
+      now = Clock::now();
+      if (now >= deadline) return;
+      const Clock::duration left = deadline - now;
+      const Clock::duration wait = std::min(left, std::max(pacer_.UntilFrameDue(now), FramePacer::kPumpInterval));
+      if (wait > std::chrono::milliseconds(2)) {
+        // Wakes early for an event; the last millisecond is slept exactly.
+        SDL_WaitEventTimeout(nullptr, WholeMs(wait) - 1);
+      } else {
+        std::this_thread::sleep_for(wait);
+      }
+    }
+  }
+
+  void ToneOn(int hz) override { speaker_.ToneOn(hz); }
+  void ToneOff() override { speaker_.ToneOff(); }
+
+ private:
+  void Deliver(window::PcKey key) {
+    if (machine_ == nullptr) return;
+    machine_->PushKey(key.code, key.scan);
+    ++delivered_;
+  }
+
+  // Takes every waiting event.
+  void Collect(Machine& machine) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) Handle(machine, event);
+    keys_.Flush();
+  }
+
+  void Handle(Machine& machine, const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:
+        Close();
+        break;
+      case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+          case SDL_WINDOWEVENT_CLOSE:
+            Close();
+            break;
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+          case SDL_WINDOWEVENT_RESTORED:
+            view_->Invalidate();
+            Present(machine);
+            break;
+          case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            pacer_.SetRefreshRate(view_->RefreshRate());
+            break;
+          default:
+            break;
+        }
+        break;
+      case SDL_KEYDOWN:
+        if ((event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) &&
+            (event.key.keysym.mod & KMOD_ALT) != 0) {
+          if (event.key.repeat == 0) view_->ToggleFullscreen();
+          break;
+        }
+        keys_.KeyDown(event.key.keysym);
+        break;
+      case SDL_TEXTINPUT:
+        keys_.TextInput(event.text.text);
+        break;
+      default:
+        break;
+    }
+  }
+
+  // Closing the window ends the program as its Quit command does: the program's
+  // body is left by the halt, and the run ends with exit status 0.
+  [[noreturn]] void Close() {
+    speaker_.ToneOff();
+    throw ProgramHalt{0};
+  }
+
+  void Present(Machine& machine) { view_->Present(machine, pacer_.CursorOn(Clock::now())); }
+
+  std::unique_ptr<window::WindowView> view_;
+  window::KeyTranslator keys_;
+  window::Speaker speaker_;
+  FramePacer pacer_;
+  Machine* machine_ = nullptr;
+  std::uint64_t delivered_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Frontend> MakeWindowFrontend(const ProgramInfo& info, std::string& why) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    why = std::string("no display for a window: ") + SDL_GetError();
+    SDL_Quit();
+    return nullptr;
+  }
+  std::unique_ptr<window::WindowView> view =
+      window::WindowView::Create(info.title.empty() ? info.name : info.title, why);
+  if (!view) {
+    SDL_Quit();
+    return nullptr;
+  }
+  return std::make_unique<WindowFrontend>(std::move(view));
+}
+
+}  // namespace platform

@@ -1,0 +1,149 @@
+#include "platform/window/window_view.h"
+
+#include <array>
+
+#include "platform/machine.h"
+
+namespace platform::window {
+
+SDL_Rect LetterboxRect(int outputWidth, int outputHeight) {
+  SDL_Rect r{0, 0, outputWidth, outputHeight};
+  if (outputWidth <= 0 || outputHeight <= 0) return SDL_Rect{0, 0, 0, 0};
+  if (static_cast<long long>(outputWidth) * 3 > static_cast<long long>(outputHeight) * 4) {
+    r.w = static_cast<int>((static_cast<long long>(outputHeight) * 4 + 1) / 3);
+    r.x = (outputWidth - r.w) / 2;
+  } else {
+    r.h = static_cast<int>((static_cast<long long>(outputWidth) * 3 + 2) / 4);
+    r.y = (outputHeight - r.h) / 2;
+  }
+  return r;
+}
+
+void DefaultWindowSize(int usableWidth, int usableHeight, int& width, int& height) {
+  static constexpr std::array<std::array<int, 2>, 6> kSizes = {
+      {{1440, 1080}, {1280, 960}, {1024, 768}, {960, 720}, {800, 600}, {640, 480}}};
+  // Leave room for the window frame, panels and the rest of the desktop.
+  const int roomWidth = usableWidth * 9 / 10;
+  const int roomHeight = usableHeight * 85 / 100;
+  for (const auto& size : kSizes) {
+    if (size[0] <= roomWidth && size[1] <= roomHeight) {
+      width = size[0];
+      height = size[1];
+      return;
+    }
+  }
+  width = kSizes.back()[0];
+  height = kSizes.back()[1];
+}
+
+std::unique_ptr<WindowView> WindowView::Create(const std::string& title, std::string& why) {
+  // Sharp pixels, no waiting for the vertical retrace (frames are paced by the
+  // front-end), and the desktop's compositor left alone.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+
+  int width = 1024;
+  int height = 768;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) DefaultWindowSize(usable.w, usable.h, width, height);
+
+  SDL_Window* window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                       SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window == nullptr) {
+    why = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(window, 320, 240);
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer == nullptr) {
+    why = std::string("cannot draw in a window: ") + SDL_GetError();
+    SDL_DestroyWindow(window);
+    return nullptr;
+  }
+  return std::unique_ptr<WindowView>(new WindowView(window, renderer));
+}
+
+WindowView::~WindowView() {
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+}
+
+void WindowView::Show() {
+  SDL_ShowWindow(window_);
+  SDL_RaiseWindow(window_);
+  stale_ = true;
+}
+
+void WindowView::ToggleFullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  stale_ = true;
+}
+
+int WindowView::RefreshRate() const {
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return mode.refresh_rate;
+}
+
+bool WindowView::Upload(const Machine& machine, const Shown& next) {
+  const bool content = texture_ == nullptr || next.graphics != shown_.graphics ||
+                       next.generation != shown_.generation || next.charHeight != shown_.charHeight;
+  if (content) RenderScreen(machine, frame_);
+  if (texture_ == nullptr || frame_.width != textureWidth_ || frame_.height != textureHeight_) {
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, frame_.width,
+                                 frame_.height);
+    if (texture_ == nullptr) return false;
+    textureWidth_ = frame_.width;
+    textureHeight_ = frame_.height;
+  }
+  SDL_UpdateTexture(texture_, nullptr, frame_.pixels.data(), frame_.width * static_cast<int>(sizeof(std::uint32_t)));
+
+  if (next.cursorColumn > 0) {
+    // The underline of a PC text cursor: two scan lines near the bottom of the cell,
+    // in the cell's foreground colour.
+    const int h = next.charHeight;
+    const Cell cell = machine.Text().At(next.cursorColumn, next.cursorRow);
+    std::array<std::uint32_t, 16> line;
+    line.fill(PaletteColour(cell.attr & 0x0F));
+    const SDL_Rect r{(next.cursorColumn - 1) * 8, (next.cursorRow - 1) * h + h - 3, 8, 2};
+    SDL_UpdateTexture(texture_, &r, line.data(), 8 * static_cast<int>(sizeof(std::uint32_t)));
+  }
+  return true;
+}
+
+bool WindowView::Present(const Machine& machine, bool cursorOn) {
+  Shown next;
+  next.graphics = machine.Graphics().InGraphicsMode();
+  next.generation = next.graphics ? machine.Graphics().Generation() : machine.Text().Generation();
+  next.charHeight = next.graphics ? 0 : machine.Text().CharHeight();
+  const int column = machine.Text().WhereX();
+  const int row = machine.Text().WhereY();
+  if (!next.graphics && cursorOn && column >= 1 && column <= TextScreen::kColumns && row >= 1 &&
+      row <= TextScreen::kRows) {
+    next.cursorColumn = column;
+    next.cursorRow = row;
+  }
+  if (next == shown_ && !stale_ && texture_ != nullptr) return false;
+  if (!Upload(machine, next)) return false;
+  shown_ = next;
+  stale_ = false;
+
+  int outputWidth = 0;
+  int outputHeight = 0;
+  SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+  const SDL_Rect target = LetterboxRect(outputWidth, outputHeight);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  SDL_RenderPresent(renderer_);
+  return true;
+}
+
+}  // namespace platform::window

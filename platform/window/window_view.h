@@ -1,0 +1,70 @@
+// The window that shows the machine's active screen: the text screen (640x400 with
+// the 8x16 set, 640x350 with the 8x14 set) or the graphics screen, stretched to a
+// 4:3 picture as a monitor showed it, scaled with sharp pixels and letterboxed in a
+// resizable window.  In text mode the PC's underline cursor is drawn on top.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/screen_image.h"
+
+namespace platform {
+class Machine;
+}
+
+namespace platform::window {
+
+// Where a 4:3 picture goes in an output of the given size: as large as fits, centred.
+SDL_Rect LetterboxRect(int outputWidth, int outputHeight);
+
+// The window size chosen at start: the largest of the usual 4:3 sizes that leaves
+// room on a display whose usable area is the given size.
+void DefaultWindowSize(int usableWidth, int usableHeight, int& width, int& height);
+
+class WindowView {
+ public:
+  // Opens the window (hidden until Show); nullptr and the reason when it cannot.
+  static std::unique_ptr<WindowView> Create(const std::string& title, std::string& why);
+  ~WindowView();
+  WindowView(const WindowView&) = delete;
+  WindowView& operator=(const WindowView&) = delete;
+
+  void Show();
+  void ToggleFullscreen();
+  // The picture must be drawn again (the window was exposed or resized).
+  void Invalidate() { stale_ = true; }
+  // The refresh rate of the display the window is on, 0 when unknown.
+  int RefreshRate() const;
+
+  // Shows the machine's screen if it changed since the last frame (or the window
+  // needs it); returns true when a frame was presented.
+  bool Present(const Machine& machine, bool cursorOn);
+
+ private:
+  struct Shown {
+    bool graphics = false;
+    std::uint64_t generation = 0;
+    int charHeight = 0;
+    int cursorColumn = 0;  // 0: no cursor drawn
+    int cursorRow = 0;
+    bool operator==(const Shown&) const = default;
+  };
+
+  WindowView(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+  bool Upload(const Machine& machine, const Shown& next);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int textureWidth_ = 0;
+  int textureHeight_ = 0;
+  RgbImage frame_;
+  Shown shown_;
+  bool stale_ = true;
+};
+
+}  // namespace platform::window
