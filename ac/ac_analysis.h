@@ -1,0 +1,33 @@
+// The working state of the AC analysis, kept beside the circuit record: the real and
+// imaginary nodal matrices, the two admittance blocks (which carry y11..y22 out of
+// AssembleAndReduce) and the intermediate values of the two-port quantities.
+// Nothing in it outlives a frequency point; each call rebuilds what it reads.
+#pragma once
+
+#include "network/network.h"
+
+namespace ac {
+
+// Values carried from one two-port routine to the next at one frequency.
+struct TwoPortWork {
+  double ProductRe = 0.0;  // p = y12 * y21
+  double ProductIm = 0.0;
+  double SourceSide = 0.0;  // S = Gs + g11
+  double LoadSide = 0.0;    // L = Gl + g22
+  double GainRe = 0.0;      // Q, the last gain computed
+  double GainIm = 0.0;
+  double GainSquared = 0.0;  // |Q|^2
+  double Phase = 0.0;        // degrees, set by GainAndPhase
+};
+
+struct AcAnalysis {
+  network::NetworkMatrix ConductanceMatrix;  // real parts, mS
+  network::NetworkMatrix SusceptanceMatrix;  // imaginary parts, mS
+  // y11, y12, y21, y22 after AssembleAndReduce: real parts in BlockG.y[0..3],
+  // imaginary parts in BlockB.y[0..3].
+  network::AdmittanceBlock BlockG;
+  network::AdmittanceBlock BlockB;
+  TwoPortWork Work;
+};
+
+}  // namespace ac

@@ -1,0 +1,122 @@
+#include "ac/element_stamps.h"
+
+#include "ac/line_stamp.h"
+#include "ac/transistor_tables.h"
+
+namespace ac {
+
+using network::AdmittanceBlock;
+using network::StampConductance;
+using network::StampFourTerminal;
+using network::StampThreeTerminal;
+
+void StampResistors(const AcCircuitRecord& record, AcAnalysis& analysis) {
+  for (int i = 1; i <= record.ResistorCount; ++i) {
+    StampConductance(ElementAt(record.ResistorNodeA, i), ElementAt(record.ResistorNodeB, i),
+                     ElementAt(record.ResistorConductance, i), analysis.ConductanceMatrix);
+  }
+}
+
+void StampCapacitors(const AcCircuitRecord& record, double ratio, AcAnalysis& analysis) {
+  for (int i = 1; i <= record.CapacitorCount; ++i) {
+    StampConductance(ElementAt(record.CapacitorNodeA, i), ElementAt(record.CapacitorNodeB, i),
+                     ElementAt(record.CapacitorSusceptance, i) * ratio, analysis.SusceptanceMatrix);
+  }
+}
+
+void StampInductors(const AcCircuitRecord& record, double ratio, AcAnalysis& analysis) {
+  for (int i = 1; i <= record.InductorCount; ++i) {
+    const int b = ElementAt(record.InductorNodeB, i);
+    const int e = ElementAt(record.InductorNodeE, i);
+    const double susceptance = ElementAt(record.InductorSusceptance, i) / ratio;
+    StampConductance(b, e, susceptance, analysis.SusceptanceMatrix);
+    // The losses: a parallel conductance |b| / Q (b is negative).
+    StampConductance(b, e, -susceptance / ElementAt(record.InductorQ, i), analysis.ConductanceMatrix);
+  }
+}
+
+void StampMutuals(const AcCircuitRecord& record, double ratio, AcAnalysis& analysis) {
+  for (int i = 1; i <= record.MutualCount; ++i) {
+    const int la = ElementAt(record.CoupledInductorA, i);
+    const int lb = ElementAt(record.CoupledInductorB, i);
+    const double sA = ElementAt(record.MutualSelfA, i) / ratio;
+    const double sB = ElementAt(record.MutualSelfB, i) / ratio;
+    const double x = -ElementAt(record.MutualCoupling, i) / ratio;
+    // Terminals: b and e of inductor A, b of inductor B, against e of inductor B.
+    const AdmittanceBlock block{{sB, -x, -x, sA, x, -sA, x, -sA, sA}};
+    StampFourTerminal(ElementAt(record.InductorNodeB, la), ElementAt(record.InductorNodeE, la),
+                      ElementAt(record.InductorNodeB, lb), ElementAt(record.InductorNodeE, lb), block,
+                      analysis.SusceptanceMatrix);
+  }
+}
+
+void StampAmps(const AcCircuitRecord& record, AcAnalysis& analysis) {
+  for (int i = 1; i <= record.AmpCount; ++i) {
+    StampFourTerminal(ElementAt(record.AmpPlusInput, i), ElementAt(record.AmpMinusInput, i),
+                      ElementAt(record.AmpOutput, i), ElementAt(record.AmpCommon, i), kOpAmpBlock,
+                      analysis.ConductanceMatrix);
+  }
+}
+
+void StampTransistors(const AcCircuitRecord& record, double ratio, AcAnalysis& analysis) {
+  for (int i = 1; i <= record.TransistorCount; ++i) {
+    const TransistorSet set = TransistorAt(record, i, ratio);
+    for (int k = 0; k < 4; ++k) {
+      analysis.BlockG.y[k] = set.G[k];
+      analysis.BlockB.y[k] = set.B[k];
+    }
+    const int c = ElementAt(record.TransistorC, i);
+    const int b = ElementAt(record.TransistorB, i);
+    const int e = ElementAt(record.TransistorE, i);
+    StampThreeTerminal(c, b, e, analysis.BlockG, analysis.ConductanceMatrix);
+    StampThreeTerminal(c, b, e, analysis.BlockB, analysis.SusceptanceMatrix);
+  }
+}
+
+void StampSources(const AcCircuitRecord& record, AcAnalysis& analysis) {
+  network::NetworkMatrix& g = analysis.ConductanceMatrix;
+  for (int i = 1; i <= record.SourceCount; ++i) {
+    const double s = ElementAt(record.SourceTransconductance, i);
+    const int ctlPlus = ElementAt(record.SourceControlPlus, i);
+    const int ctlMinus = ElementAt(record.SourceControlMinus, i);
+    const int outPlus = ElementAt(record.SourceOutputPlus, i);
+    const int outMinus = ElementAt(record.SourceOutputMinus, i);
+    g(outPlus, ctlPlus) -= s;
+    g(outPlus, ctlMinus) += s;
+    g(outMinus, ctlPlus) += s;
+    g(outMinus, ctlMinus) -= s;
+  }
+}
+
+void StampLines(const AcCircuitRecord& record, double ratio, AcAnalysis& analysis) {
+  for (int i = 1; i <= record.LineCount; ++i) {
+    const LineAdmittances y = ComputeLine(ElementAt(record.LineAttenuation, i), ElementAt(record.LineAngle, i) * ratio,
+                                          ElementAt(record.LineAdmittance, i));
+    analysis.BlockG = AdmittanceBlock{{y.SelfRe, y.MutualRe, y.MutualRe, y.SelfRe, -y.SelfRe, -y.MutualRe, -y.SelfRe,
+                                       -y.MutualRe, y.SelfRe}};
+    analysis.BlockB = AdmittanceBlock{{y.SelfIm, y.MutualIm, y.MutualIm, y.SelfIm, -y.SelfIm, -y.MutualIm, -y.SelfIm,
+                                       -y.MutualIm, y.SelfIm}};
+    const int beginMinus = ElementAt(record.LineBeginMinus, i);
+    const int endPlus = ElementAt(record.LineEndPlus, i);
+    const int beginPlus = ElementAt(record.LineBeginPlus, i);
+    const int endMinus = ElementAt(record.LineEndMinus, i);
+    StampFourTerminal(beginMinus, endPlus, beginPlus, endMinus, analysis.BlockG, analysis.ConductanceMatrix);
+    StampFourTerminal(beginMinus, endPlus, beginPlus, endMinus, analysis.BlockB, analysis.SusceptanceMatrix);
+  }
+}
+
+void StampKind(char letter, const AcCircuitRecord& record, double ratio, AcAnalysis& analysis) {
+  switch (letter) {
+    case 'R': StampResistors(record, analysis); break;
+    case 'C': StampCapacitors(record, ratio, analysis); break;
+    case 'L': StampInductors(record, ratio, analysis); break;
+    case 'M': StampMutuals(record, ratio, analysis); break;
+    case 'O': StampAmps(record, analysis); break;
+    case 'T': StampTransistors(record, ratio, analysis); break;
+    case 'I': StampSources(record, analysis); break;
+    case 'V': StampLines(record, ratio, analysis); break;
+    default: break;
+  }
+}
+
+}  // namespace ac

@@ -1,0 +1,19 @@
+#include "ac/frequency_format.h"
+
+#include "platform/number_format.h"
+
+namespace ac {
+
+FrequencyReading FormatFrequency(const AcCircuitRecord& record, double f) {
+  int unit = record.FrequencyUnit;
+  while (f <= 0.999 && unit > 1) {
+    f *= 1000.0;
+    --unit;
+  }
+  const double rounded =
+      (platform::IntPart(f) * 1000.0 + static_cast<double>(platform::RoundHalfAway(platform::FracPart(f) * 1000.0))) *
+      0.001;
+  return FrequencyReading{rounded, record.UnitLetters[unit - 1]};
+}
+
+}  // namespace ac

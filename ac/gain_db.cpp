@@ -1,0 +1,52 @@
+#include "ac/gain_db.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/number_format.h"
+
+namespace ac {
+
+namespace {
+
+constexpr double kDbPerNeper = 4.3429448;  // 10 / ln 10
+constexpr double kDegreesPerRadian = 57.29577951;
+
+double WithinRange(double db) {
+  if (!(db >= kGainFloorDb)) return kGainFloorDb;  // also ln(0) and NaN
+  return std::min(db, kGainCeilingDb);
+}
+
+}  // namespace
+
+double DbOfSquare(AcCircuitRecord& record, double x) {
+  const double magnitude = std::sqrt(std::max(x, 0.0));
+  record.GainLinear = magnitude;
+  if (!(x > 0.0)) return kGainFloorDb;
+  return WithinRange(2.0 * kDbPerNeper * std::log(magnitude));
+}
+
+double DbOfPower(AcCircuitRecord& record, double x) {
+  const double power = x * static_cast<double>(record.PowerGainFactor);
+  record.GainLinear = power;
+  if (!(power > 0.0)) return kGainFloorDb;
+  return WithinRange(kDbPerNeper * std::log(power));
+}
+
+double LinearFromDb(double db) { return std::exp(db * 0.1151292); }
+
+void GainAndPhase(AcCircuitRecord& record, AcAnalysis& analysis) {
+  TwoPortWork& w = analysis.Work;
+  double phase = 0.0;
+  if (w.GainRe == 0.0) {
+    phase = w.GainIm >= 0.0 ? 90.0 : -90.0;
+  } else {
+    phase = std::atan(w.GainIm / w.GainRe) * kDegreesPerRadian;
+  }
+  phase = static_cast<double>(platform::RoundHalfAway(phase * 100.0)) / 100.0;
+  if (w.GainRe < 0.0) phase += 180.0;
+  w.Phase = phase;
+  record.GainDb = DbOfSquare(record, w.GainSquared);
+}
+
+}  // namespace ac

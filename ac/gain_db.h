@@ -1,0 +1,32 @@
+// Gains in dB with their phase.
+//
+// A gain of exactly zero has no logarithm.  Every dB value is therefore kept inside
+// [kGainFloorDb, kGainCeilingDb]: zero (and anything below the floor) reads as the
+// floor, -999.99 dB, which the numeric result prints as such and which lies below
+// every lower graph bound that can be typed (bounds lie in (-999, 999)), so a graph
+// draws it at its lower edge.  No NaN or infinity leaves these routines.
+#pragma once
+
+#include "ac/ac_analysis.h"
+#include "ac/ac_circuit_record.h"
+
+namespace ac {
+
+inline constexpr double kGainFloorDb = -999.99;
+inline constexpr double kGainCeilingDb = 999.99;
+
+// 20 log10(sqrt(x)), computed as 2 * 4.3429448 * ln(sqrt(x)); GainLinear := sqrt(x).
+double DbOfSquare(AcCircuitRecord& record, double x);
+
+// 10 log10(x * PowerGainFactor), computed as 4.3429448 * ln(x * PowerGainFactor);
+// GainLinear := x * PowerGainFactor.  With |V2/Vs|^2 this is the transducer gain.
+double DbOfPower(AcCircuitRecord& record, double x);
+
+// The plain ratio 10^(dB/20), computed as exp(dB * 0.1151292).
+double LinearFromDb(double db);
+
+// Phase of Q = analysis.Work.Gain (degrees, two decimals, in (-90, 270]) into
+// analysis.Work.Phase, and GainDb := DbOfSquare(|Q|^2).
+void GainAndPhase(AcCircuitRecord& record, AcAnalysis& analysis);
+
+}  // namespace ac

@@ -1,0 +1,23 @@
+// The check of a circuit image read from a file.  The file format has no header or
+// version, so any bytes may arrive; this refuses what would make the analysis or the
+// dialogues index outside their arrays, and accepts every image the programs write.
+#pragma once
+
+#include <string>
+
+#include "ac/ac_circuit_record.h"
+
+namespace ac {
+
+// True when the image is usable.  Otherwise false with `why` naming the first fault
+// found.  Checks NodeCount (3..50), FrequencyUnit (1..3), KindCount (0..9), the kind
+// letters of KindOrder[1..KindCount] and of UsedElements, the element counts
+// (0..50), the port nodes (in 1..NodeCount, each pair of two different
+// nodes, the two pairs not the same pair in either orientation), the nodes of every
+// element in use (1..NodeCount), the inductor numbers of the mutual inductances
+// (1..50, and the nodes of those inductors) and the transistor types (1..4); the
+// element checks cover the kinds in KindOrder or UsedElements.
+// Pure: reads the record only.
+bool CheckAcImage(const AcCircuitRecord& record, std::string& why);
+
+}  // namespace ac

@@ -1,0 +1,30 @@
+#include "ac/line_stamp.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ac {
+
+LineAdmittances ComputeLine(double attenuation, double theta, double admittance) {
+  const double a = std::exp(std::clamp(attenuation, -kLineAttenuationLimit, kLineAttenuationLimit));
+  const double c = std::cos(theta);
+  const double s = std::sin(theta);
+  // Twice sinh and cosh of gamma.
+  double shRe = (a - 1.0 / a) * c;
+  double shIm = (a + 1.0 / a) * s;
+  double chRe = (a + 1.0 / a) * c;
+  double chIm = (a - 1.0 / a) * s;
+  double shSquare = shRe * shRe + shIm * shIm;
+  if (!(shSquare >= kLineVanishingSquare)) {
+    shRe = 0.0;
+    shIm = std::sqrt(kLineVanishingSquare);
+    chRe = 2.0;
+    chIm = 0.0;
+    shSquare = kLineVanishingSquare;
+  }
+  const double k = admittance / shSquare;
+  return LineAdmittances{(shRe * chRe + shIm * chIm) * k, (shRe * chIm - shIm * chRe) * k, -2.0 * shRe * k,
+                         2.0 * shIm * k};
+}
+
+}  // namespace ac

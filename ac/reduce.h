@@ -1,0 +1,37 @@
+// The reduction of the complex nodal matrix to the two-port between the input pair
+// and the output pair.
+#pragma once
+
+#include "ac/ac_analysis.h"
+#include "ac/ac_circuit_record.h"
+
+namespace ac {
+
+// The output pair as the reduction uses it.  When OutputPlus is one of the input
+// nodes the pair is taken the other way round (Plus = OutputMinus), so that the
+// port node at position 2 of the order is never an input node; y12 and y21 of the
+// reversed port are the negatives of those of the pair as typed.
+struct OutputPort {
+  int Plus;
+  int Minus;
+  bool Reversed;
+};
+OutputPort ChooseOutputPort(const AcCircuitRecord& record);
+
+// NodeOrder[1] = InputPlus, [2] = port.Plus, [NodeCount] = InputMinus, positions
+// 3..NodeCount-1 the remaining nodes in increasing order.
+void ArrangeNodes(AcCircuitRecord& record, const OutputPort& port);
+
+// With port.Minus != InputMinus: adds row port.Plus to row port.Minus, then column
+// port.Plus to column port.Minus, in both matrices.  The variable at port.Plus is
+// then the port voltage and its equation carries the port current.
+void FoldOutputPort(const AcCircuitRecord& record, const OutputPort& port, AcAnalysis& analysis);
+
+// Complex elimination of the nodes at positions NodeCount-1 down to 3, pivoting on
+// the largest diagonal magnitude among positions 3..k (the first of equal ones); a
+// pivot of magnitude 0 has its squared magnitude taken as 1E-15.  Products with a
+// zero row or column factor are skipped.  Positions 1 and 2 are left holding the
+// reduced 2 x 2 matrix; NodeOrder records the elimination order.
+void Reduce(AcCircuitRecord& record, AcAnalysis& analysis);
+
+}  // namespace ac

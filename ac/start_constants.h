@@ -1,0 +1,20 @@
+// Values each program puts into its record at every start, whatever a loaded file
+// held before: the unit prefix letters and the set of kind letters.
+#pragma once
+
+#include "ac/ac_circuit_record.h"
+
+namespace ac {
+
+// UnitLetters := ' ', 'k', 'M' (FrequencyUnit 1, 2, 3).
+void SetUnitLetters(AcCircuitRecord& record);
+
+// The prefix letter of a FrequencyUnit 1..3.
+char UnitLetter(const AcCircuitRecord& record, int frequencyUnit);
+
+// AllowedKinds := the set of R, C, L, M, V, O, T, I (one bit per character code:
+// bit c mod 8 of byte c div 8).
+void SetAllowedKinds(AcCircuitRecord& record);
+bool IsAllowedKind(const AcCircuitRecord& record, char letter);
+
+}  // namespace ac

@@ -1,0 +1,47 @@
+#include "ac/transistor_tables.h"
+
+namespace ac {
+
+namespace {
+
+constexpr TransistorSet kBuiltIn[3] = {
+    {{0.5, 0.001, -34.0, 0.006}, {0.1, 0.007, 0.25, 0.02}},         // bipolar
+    {{0.004, 0.004, 5.0, 0.1}, {0.017, 0.0002, -0.0002, 0.01}},     // FET
+    {{0.01, 0.003, 2.0, 0.02}, {0.1, 0.002, -0.02, 0.001}},         // MOSFET
+};
+
+double UnitToMegahertz(int frequencyUnit) {
+  switch (frequencyUnit) {
+    case 3: return 1.0;
+    case 2: return 0.001;
+    default: return 0.000001;
+  }
+}
+
+}  // namespace
+
+const TransistorSet& BuiltInTransistor(int type) { return kBuiltIn[type - 1]; }
+
+double CarriedSusceptance(double b, double ratio, double measurementFrequency, int frequencyUnit) {
+  const double t = ratio / measurementFrequency * UnitToMegahertz(frequencyUnit);
+  return b > 0.0 ? b * t : b / t;
+}
+
+TransistorSet TransistorAt(const AcCircuitRecord& record, int i, double ratio) {
+  const int type = ElementAt(record.TransistorType, i);
+  TransistorSet set{};
+  if (type >= 1 && type <= 3) {
+    set = BuiltInTransistor(type);
+  } else {  // 4: the typed parameters (a checked image holds no other type)
+    const TransistorParameters& typed = ElementAt(record.TransistorParameterList, i);
+    const double measured = record.MeasurementFrequency;
+    for (int k = 0; k < 4; ++k) {
+      set.G[k] = typed.G[k];
+      set.B[k] = CarriedSusceptance(typed.B[k], ratio, measured, record.FrequencyUnit);
+    }
+  }
+  for (double& b : set.B) b *= ratio;
+  return set;
+}
+
+}  // namespace ac

@@ -1,0 +1,93 @@
+// One analysis point (AssembleAndReduce and VoltageGain) on a 50-node RC ladder and
+// on a mixed circuit of lines, transistors, an op amp and the passive kinds.  A graph
+// computes 511 such points; the ladder's target is 20 us per point (median, Release).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "ac/assemble_and_reduce.h"
+#include "ac/image_check.h"
+#include "ac/mutual_terms.h"
+#include "ac/two_port.h"
+#include "tests/ac/circuit_builder.h"
+
+namespace {
+
+using ac_test::CircuitBuilder;
+
+CircuitBuilder Ladder() {
+  // Series 1 kOhm from node k to k + 1, 0.3 mS of capacitance from each inner node to
+  // node 50; input 1-50, output 49-50.
+  CircuitBuilder c(50, 1, 50, 49, 50);
+  for (int k = 1; k < 49; ++k) c.Resistor(k, k + 1, 1.0);
+  for (int k = 2; k <= 49; ++k) c.Capacitor(k, 50, 0.3);
+  return c;
+}
+
+CircuitBuilder Mixed() {
+  // 20 nodes, reference 20: two transistor stages, an op-amp buffer, three lines, a
+  // coupled pair of inductors, a current source and the passive parts around them.
+  CircuitBuilder c(20, 1, 20, 19, 20);
+  c.Resistor(1, 2, 0.02);
+  c.Capacitor(2, 3, 5.0);
+  c.Resistor(3, 20, 0.1);
+  c.Transistor(4, 3, 5, 1);
+  c.Resistor(5, 20, 1.0);
+  c.Capacitor(5, 20, 20.0);
+  c.Resistor(4, 20, 0.2);
+  const int la = c.Inductor(4, 6, -3.0, 60.0);
+  const int lb = c.Inductor(7, 20, -1.5, 60.0);
+  const ac::MutualTerms m = ac::ComputeMutualTerms(0.6, -3.0, -1.5);
+  c.Mutual(la, lb, m.SelfA, m.SelfB, m.Coupling);
+  c.Resistor(6, 20, 0.5);
+  c.Line(7, 20, 8, 20, 20.0, 0.05, 1.2);
+  c.Line(8, 20, 9, 20, 13.3, 0.02, 0.7);
+  c.Transistor(10, 9, 20, 3);
+  c.Resistor(10, 11, 0.3);
+  c.Capacitor(11, 20, 1.0);
+  c.Amp(11, 12, 12, 20);
+  c.Resistor(12, 13, 1.0);
+  c.Source(13, 20, 14, 20, 2.0);
+  c.Resistor(14, 20, 0.4);
+  c.Inductor(14, 15, -0.8, 30.0);
+  c.Line(15, 20, 16, 17, 10.0, 0.3, 2.0);
+  c.Resistor(17, 20, 1.0);
+  c.Capacitor(16, 18, 0.7);
+  c.Resistor(18, 19, 2.0);
+  c.Resistor(19, 20, 0.5);
+  c.Transistor(19, 18, 20, 2);
+  return c;
+}
+
+void RunPoints(benchmark::State& state, CircuitBuilder c) {
+  auto analysis = std::make_unique<ac::AcAnalysis>();
+  ac::AcCircuitRecord& record = c.Record();
+  std::string why;
+  if (!ac::CheckAcImage(record, why)) {
+    state.SkipWithError(why.c_str());
+    return;
+  }
+  const double step = std::exp(std::log(1000.0) / 510);  // 0.1 .. 100 in 511 points
+  double ratio = 0.1;
+  int k = 0;
+  for (auto _ : state) {
+    record.FrequencyRatio = ratio;
+    ac::AssembleAndReduce(record, *analysis);
+    benchmark::DoNotOptimize(ac::VoltageGain(record, *analysis));
+    ratio *= step;
+    if (++k == 511) {
+      k = 0;
+      ratio = 0.1;
+    }
+  }
+}
+
+void BM_LadderPoint(benchmark::State& state) { RunPoints(state, Ladder()); }
+void BM_MixedPoint(benchmark::State& state) { RunPoints(state, Mixed()); }
+
+BENCHMARK(BM_LadderPoint)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MixedPoint)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace

@@ -1,0 +1,140 @@
+// Builds AC circuit records for the tests the way the entry dialogue fills them:
+// fresh defaults, the start constants, kinds appended in the order first used.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "ac/ac_analysis.h"
+#include "ac/ac_circuit_record.h"
+#include "ac/fresh_circuit.h"
+#include "ac/start_constants.h"
+
+namespace ac_test {
+
+inline constexpr double kOmegaPerHertz = 6.2831853;
+
+class CircuitBuilder {
+ public:
+  // Ports (ip, im) and (op, om); MHz with reference frequency 1; Rg = Rl = 1 kOhm.
+  CircuitBuilder(int nodes, int ip, int im, int op, int om) : record_(std::make_unique<ac::AcCircuitRecord>()) {
+    ac::AcCircuitRecord& r = *record_;
+    ac::SetUnitLetters(r);
+    ac::SetAllowedKinds(r);
+    ac::FreshCircuit(r);
+    r.NodeCount = static_cast<std::uint8_t>(nodes);
+    r.InputPlus = static_cast<std::uint8_t>(ip);
+    r.InputMinus = static_cast<std::uint8_t>(im);
+    r.OutputPlus = static_cast<std::uint8_t>(op);
+    r.OutputMinus = static_cast<std::uint8_t>(om);
+    r.FrequencyUnit = 3;
+    r.ReferenceFrequency = 1.0;
+    r.ReferenceOmega = kOmegaPerHertz;
+    Resistances(1.0, 1.0);
+    r.FrequencyRatio = 1.0;
+  }
+
+  ac::AcCircuitRecord& Record() { return *record_; }
+
+  void Resistances(double rg, double rl) {
+    record_->SourceResistance = rg;
+    record_->LoadResistance = rl;
+    record_->PowerGainFactor = 4.0 * rg / rl;
+  }
+
+  // Appends an element of a kind and returns its number.
+  int Add(char kind) {
+    ac::AcCircuitRecord& r = *record_;
+    if (std::string_view(r.KindOrder, r.KindCount).find(kind) == std::string_view::npos) {
+      r.KindOrder[r.KindCount++] = kind;
+      r.UsedElements.Append(kind);
+    }
+    return ++ac::ElementCount(r, kind);
+  }
+
+  int Resistor(int a, int b, double conductance) {
+    const int i = Add('R');
+    Set(record_->ResistorNodeA, i, a);
+    Set(record_->ResistorNodeB, i, b);
+    ac::ElementAt(record_->ResistorConductance, i) = conductance;
+    return i;
+  }
+  int Capacitor(int a, int b, double susceptance) {
+    const int i = Add('C');
+    Set(record_->CapacitorNodeA, i, a);
+    Set(record_->CapacitorNodeB, i, b);
+    ac::ElementAt(record_->CapacitorSusceptance, i) = susceptance;
+    return i;
+  }
+  int Inductor(int b, int e, double susceptance, double q) {
+    const int i = Add('L');
+    Set(record_->InductorNodeB, i, b);
+    Set(record_->InductorNodeE, i, e);
+    ac::ElementAt(record_->InductorSusceptance, i) = susceptance;
+    ac::ElementAt(record_->InductorQ, i) = q;
+    return i;
+  }
+  int Mutual(int la, int lb, double selfA, double selfB, double coupling) {
+    const int i = Add('M');
+    Set(record_->CoupledInductorA, i, la);
+    Set(record_->CoupledInductorB, i, lb);
+    ac::ElementAt(record_->MutualSelfA, i) = selfA;
+    ac::ElementAt(record_->MutualSelfB, i) = selfB;
+    ac::ElementAt(record_->MutualCoupling, i) = coupling;
+    return i;
+  }
+  int Amp(int plus, int minus, int out, int common) {
+    const int i = Add('O');
+    Set(record_->AmpPlusInput, i, plus);
+    Set(record_->AmpMinusInput, i, minus);
+    Set(record_->AmpOutput, i, out);
+    Set(record_->AmpCommon, i, common);
+    return i;
+  }
+  int Transistor(int c, int b, int e, int type) {
+    const int i = Add('T');
+    Set(record_->TransistorC, i, c);
+    Set(record_->TransistorB, i, b);
+    Set(record_->TransistorE, i, e);
+    Set(record_->TransistorType, i, type);
+    return i;
+  }
+  int Source(int ctlPlus, int ctlMinus, int outPlus, int outMinus, double s) {
+    const int i = Add('I');
+    Set(record_->SourceControlPlus, i, ctlPlus);
+    Set(record_->SourceControlMinus, i, ctlMinus);
+    Set(record_->SourceOutputPlus, i, outPlus);
+    Set(record_->SourceOutputMinus, i, outMinus);
+    ac::ElementAt(record_->SourceTransconductance, i) = s;
+    return i;
+  }
+  int Line(int beginPlus, int beginMinus, int endPlus, int endMinus, double admittance, double attenuation,
+           double angle) {
+    const int i = Add('V');
+    Set(record_->LineBeginPlus, i, beginPlus);
+    Set(record_->LineBeginMinus, i, beginMinus);
+    Set(record_->LineEndPlus, i, endPlus);
+    Set(record_->LineEndMinus, i, endMinus);
+    ac::ElementAt(record_->LineAdmittance, i) = admittance;
+    ac::ElementAt(record_->LineAttenuation, i) = attenuation;
+    ac::ElementAt(record_->LineAngle, i) = angle;
+    ac::ElementAt(record_->LineLength, i) = 1.0;
+    return i;
+  }
+
+ private:
+  static void Set(std::uint8_t (&list)[ac::kElementLimit], int i, int value) {
+    ac::ElementAt(list, i) = static_cast<std::uint8_t>(value);
+  }
+  std::unique_ptr<ac::AcCircuitRecord> record_;
+};
+
+// y11, y12, y21, y22 as left by AssembleAndReduce.
+struct YParameters {
+  double g[4];
+  double b[4];
+};
+
+YParameters Analyse(ac::AcCircuitRecord& record, double ratio);
+
+}  // namespace ac_test

@@ -1,0 +1,123 @@
+// The check of loaded images: every image the programs can write passes, and each
+// fault that would index outside an array is refused.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ac/assemble_and_reduce.h"
+#include "ac/image_check.h"
+#include "tests/ac/circuit_builder.h"
+
+namespace {
+
+using ac::AcCircuitRecord;
+using ac_test::CircuitBuilder;
+
+// A circuit with every kind, as the entry dialogue leaves it.
+CircuitBuilder EveryKind() {
+  CircuitBuilder c(6, 1, 6, 2, 6);
+  c.Resistor(1, 3, 1.0);
+  c.Capacitor(3, 6, 0.5);
+  c.Inductor(3, 4, -1.0, 50.0);
+  c.Inductor(5, 6, -2.0, 50.0);
+  c.Mutual(1, 2, -0.1, -0.2, 0.3);
+  c.Line(4, 6, 5, 6, 20.0, 0.1, 1.0);
+  c.Amp(5, 4, 2, 6);
+  c.Transistor(2, 3, 6, 4);
+  c.Source(3, 6, 2, 6, 1.0);
+  return c;
+}
+
+TEST(ImageCheck, AcceptsTheImagesTheProgramsWrite) {
+  std::string why = "untouched";
+  CircuitBuilder every = EveryKind();
+  EXPECT_TRUE(ac::CheckAcImage(every.Record(), why)) << why;
+  EXPECT_TRUE(why.empty());
+
+  // After an inductor is removed and the mutual inductance left uncorrected, M still
+  // names the old last inductor; its slot keeps its old nodes.
+  CircuitBuilder removed = EveryKind();
+  removed.Record().InductorCount = 1;
+  EXPECT_TRUE(ac::CheckAcImage(removed.Record(), why)) << why;
+
+  // M taken out of UsedElements with no elements left, the letter still in KindOrder;
+  // elements beyond the counts hold anything.
+  CircuitBuilder dropped = EveryKind();
+  dropped.Record().MutualCount = 0;
+  dropped.Record().UsedElements.Set("RCLVOTI");
+  ac::ElementAt(dropped.Record().ResistorNodeA, 7) = 0;
+  ac::ElementAt(dropped.Record().TransistorType, 9) = 200;
+  EXPECT_TRUE(ac::CheckAcImage(dropped.Record(), why)) << why;
+
+  // Output pairs that share a node with the input pair.
+  for (auto [op, om] : {std::pair{1, 3}, std::pair{6, 3}, std::pair{3, 1}}) {
+    CircuitBuilder c = EveryKind();
+    c.Record().OutputPlus = static_cast<std::uint8_t>(op);
+    c.Record().OutputMinus = static_cast<std::uint8_t>(om);
+    EXPECT_TRUE(ac::CheckAcImage(c.Record(), why)) << why;
+  }
+}
+
+TEST(ImageCheck, RefusesWhatWouldLeaveTheArrays) {
+  struct Case {
+    const char* name;
+    std::function<void(AcCircuitRecord&)> spoil;
+  };
+  const Case cases[] = {
+      {"two nodes", [](AcCircuitRecord& r) { r.NodeCount = 2; }},
+      {"51 nodes", [](AcCircuitRecord& r) { r.NodeCount = 51; }},
+      {"unit 0", [](AcCircuitRecord& r) { r.FrequencyUnit = 0; }},
+      {"unit 4", [](AcCircuitRecord& r) { r.FrequencyUnit = 4; }},
+      {"ten kinds", [](AcCircuitRecord& r) { r.KindCount = 10; }},
+      {"unknown kind", [](AcCircuitRecord& r) { r.KindOrder[2] = 'X'; }},
+      {"unknown used kind", [](AcCircuitRecord& r) { r.UsedElements.Set("RCZ"); }},
+      {"51 resistors", [](AcCircuitRecord& r) { r.ResistorCount = 51; }},
+      {"node 0", [](AcCircuitRecord& r) { ac::ElementAt(r.CapacitorNodeB, 1) = 0; }},
+      {"node past NodeCount", [](AcCircuitRecord& r) { ac::ElementAt(r.LineEndMinus, 1) = 7; }},
+      {"amp node", [](AcCircuitRecord& r) { ac::ElementAt(r.AmpCommon, 1) = 99; }},
+      {"source node", [](AcCircuitRecord& r) { ac::ElementAt(r.SourceOutputMinus, 1) = 0; }},
+      {"transistor node", [](AcCircuitRecord& r) { ac::ElementAt(r.TransistorE, 1) = 8; }},
+      {"transistor type 0", [](AcCircuitRecord& r) { ac::ElementAt(r.TransistorType, 1) = 0; }},
+      {"transistor type 5", [](AcCircuitRecord& r) { ac::ElementAt(r.TransistorType, 1) = 5; }},
+      {"inductor number 0", [](AcCircuitRecord& r) { ac::ElementAt(r.CoupledInductorA, 1) = 0; }},
+      {"inductor number 51", [](AcCircuitRecord& r) { ac::ElementAt(r.CoupledInductorB, 1) = 51; }},
+      {"coupled inductor's nodes",
+       [](AcCircuitRecord& r) {
+         ac::ElementAt(r.CoupledInductorB, 1) = 30;
+         ac::ElementAt(r.InductorNodeE, 30) = 0;
+       }},
+      {"input port on itself", [](AcCircuitRecord& r) { r.InputMinus = r.InputPlus; }},
+      {"output port on itself", [](AcCircuitRecord& r) { r.OutputMinus = r.OutputPlus; }},
+      {"port node outside", [](AcCircuitRecord& r) { r.OutputPlus = 9; }},
+      {"same pair", [](AcCircuitRecord& r) { r.OutputPlus = r.InputPlus; }},
+      {"same pair reversed",
+       [](AcCircuitRecord& r) {
+         r.OutputPlus = r.InputMinus;
+         r.OutputMinus = r.InputPlus;
+       }},
+  };
+  for (const Case& t : cases) {
+    CircuitBuilder c = EveryKind();
+    t.spoil(c.Record());
+    std::string why;
+    EXPECT_FALSE(ac::CheckAcImage(c.Record(), why)) << t.name;
+    EXPECT_FALSE(why.empty()) << t.name;
+  }
+}
+
+TEST(ImageCheck, AcceptedImagesAnalyseWithinTheirArrays) {
+  // Under the sanitizers this fails on any index outside the record or the matrices.
+  for (int nodes : {3, 50}) {
+    CircuitBuilder c(nodes, nodes, 1, 2, 3);
+    for (int i = 1; i <= ac::kElementLimit; ++i) c.Resistor(1 + i % nodes, 1 + (i * 7) % nodes, 1.0);
+    std::string why;
+    ASSERT_TRUE(ac::CheckAcImage(c.Record(), why)) << why;
+    const auto y = ac_test::Analyse(c.Record(), 1.0);
+    for (double v : y.g) EXPECT_TRUE(std::isfinite(v));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+// Transmission lines against ys = Y0 coth(gamma), ym = -Y0 / sinh(gamma).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <numbers>
+
+#include "tests/ac/circuit_builder.h"
+
+namespace {
+
+using ac_test::Analyse;
+using ac_test::CircuitBuilder;
+using Complex = std::complex<double>;
+
+constexpr double kY0 = 20.0;  // 50 Ohm
+
+TEST(Line, LosslessQuarterWaveHasNoSelfAdmittance) {
+  CircuitBuilder c(3, 1, 3, 2, 3);
+  c.Line(1, 3, 2, 3, kY0, 0.0, std::numbers::pi / 4);
+  const auto y = Analyse(c.Record(), 2.0);  // theta = pi/2 at twice the reference
+  for (int k = 0; k < 4; ++k) EXPECT_NEAR(y.g[k], 0.0, 1e-12) << k;
+  EXPECT_NEAR(y.b[0], 0.0, 1e-10);
+  EXPECT_NEAR(y.b[3], 0.0, 1e-10);
+  EXPECT_NEAR(y.b[1], kY0, 1e-10);
+  EXPECT_NEAR(y.b[2], kY0, 1e-10);
+}
+
+TEST(Line, MatchesTheHyperbolicForms) {
+  struct Case {
+    double attenuation;
+    double angle;
+    double ratio;
+  };
+  const Case cases[] = {{0.3, 1.0, 1.0}, {1.5, 0.8, 5.0}, {0.0, 2.5, 1.0}, {0.01, 3.0, 3.3}, {4.0, 0.2, 0.1}};
+  for (const Case& t : cases) {
+    CircuitBuilder c(3, 1, 3, 2, 3);
+    c.Line(1, 3, 2, 3, kY0, t.attenuation, t.angle);
+    const auto y = Analyse(c.Record(), t.ratio);
+    const Complex gamma(t.attenuation, t.angle * t.ratio);
+    const Complex ys = kY0 * std::cosh(gamma) / std::sinh(gamma);
+    const Complex ym = -kY0 / std::sinh(gamma);
+    const double tolerance = 1e-9 * std::abs(ys);
+    SCOPED_TRACE(t.attenuation);
+    EXPECT_NEAR(y.g[0], ys.real(), tolerance);
+    EXPECT_NEAR(y.b[0], ys.imag(), tolerance);
+    EXPECT_NEAR(y.g[3], ys.real(), tolerance);
+    EXPECT_NEAR(y.b[3], ys.imag(), tolerance);
+    for (int k : {1, 2}) {
+      EXPECT_NEAR(y.g[k], ym.real(), tolerance);
+      EXPECT_NEAR(y.b[k], ym.imag(), tolerance);
+    }
+  }
+}
+
+TEST(Line, FloatingEndPairIsAPortOfItsOwn) {
+  // Begin pair 1-3, end pair 2-4 with the output port across 2-4: nothing else
+  // touches node 4, so the two-port is the line's own.
+  CircuitBuilder c(4, 1, 3, 2, 4);
+  c.Line(1, 3, 2, 4, kY0, 0.2, 0.9);
+  const auto y = Analyse(c.Record(), 1.0);
+  const Complex gamma(0.2, 0.9);
+  const Complex ys = kY0 * std::cosh(gamma) / std::sinh(gamma);
+  const Complex ym = -kY0 / std::sinh(gamma);
+  for (int k : {0, 3}) {
+    EXPECT_NEAR(y.g[k], ys.real(), 1e-9);
+    EXPECT_NEAR(y.b[k], ys.imag(), 1e-9);
+  }
+  for (int k : {1, 2}) {
+    EXPECT_NEAR(y.g[k], ym.real(), 1e-9);
+    EXPECT_NEAR(y.b[k], ym.imag(), 1e-9);
+  }
+}
+
+TEST(Line, HugeAttenuationIsolatesTheEnds) {
+  for (double attenuation : {88.0, 500.0, 1.0e30}) {
+    CircuitBuilder c(3, 1, 3, 2, 3);
+    c.Line(1, 3, 2, 3, kY0, attenuation, 0.0);  // cos 1, sin 0: inf * 0 if e^A overflowed
+    const auto y = Analyse(c.Record(), 1.0);
+    EXPECT_NEAR(y.g[0], kY0, 1e-12);
+    EXPECT_NEAR(y.g[3], kY0, 1e-12);
+    EXPECT_EQ(y.b[0], 0.0);
+    EXPECT_LT(std::fabs(y.g[1]), 1e-30);
+    EXPECT_LT(std::fabs(y.g[2]), 1e-30);
+  }
+}
+
+TEST(Line, VanishingLosslessLineTiesItsEndsTogether) {
+  // No attenuation and no electrical length: coth and 1/sinh have their poles.
+  CircuitBuilder c(3, 1, 3, 2, 3);
+  c.Line(1, 3, 2, 3, kY0, 0.0, 0.0);
+  const auto y = Analyse(c.Record(), 1.0);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_TRUE(std::isfinite(y.g[k]) && std::isfinite(y.b[k])) << k;
+  }
+  EXPECT_GT(y.b[1], 1e14 * kY0);      // a very large link between the ends
+  EXPECT_DOUBLE_EQ(y.b[0], -y.b[1]);  // current only flows from end to end
+  EXPECT_DOUBLE_EQ(y.b[3], -y.b[2]);
+}
+
+}  // namespace
