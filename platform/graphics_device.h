@@ -1,4 +1,4 @@
-// The machine's 16-colour graphics adapter and the BGI-style drawing library that
+// The machine's 16-colour graphics adapter and the classic PC drawing library that
 // runs on it: adapter detection, the 640x350 and 640x480 screens, colours, line and
 // fill styles, lines, circles, pixels, viewports, 8x8 text with justification,
 // screen-rectangle images, and the graphics controller's row read used to write

@@ -1,0 +1,181 @@
+#include "console/field_entry.h"
+
+#include <string>
+
+#include "platform/number_format.h"
+
+namespace console {
+
+namespace {
+
+bool IsDigit(int key) { return key >= '0' && key <= '9'; }
+
+// The typed text with every 'e' made 'E' and the blanks removed.
+std::string Tidy(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == ' ') continue;
+    out.push_back(c == 'e' ? 'E' : c);
+  }
+  return out;
+}
+
+}  // namespace
+
+void FieldEntry::PlaceAfterField(int shift) {
+  // KWEL's GotoField keeps the field start, so every field ends six columns on.
+  console_.GotoField(console_.Variant() == Program::Kwel ? 3 : shift);
+}
+
+std::uint8_t FieldEntry::ReadSmallInt(int lo, int hi) {
+  console_.MarkField();
+  for (;;) {
+    console_.ClrEol();
+    const std::string text = console_.Machine().ReadLine();
+    console_.GotoField(-3);
+    long value = 0;
+    if (platform::ParseInt(text, value) && value > lo && value < hi && value >= 0 && value <= 255) {
+      PlaceAfterField(0);
+      return static_cast<std::uint8_t>(value);
+    }
+    console_.ErrorBeep();
+    console_.GotoField(-3);
+  }
+}
+
+double FieldEntry::ReadRealLine(double lo, double hi, Bounds bounds, bool tidy) {
+  console_.MarkField();
+  for (;;) {
+    console_.ClrEol();
+    const std::string text = console_.Machine().ReadLine();
+    console_.GotoField(-3);
+    double value = 0;
+    if (platform::ParseReal(text, value) && (bounds == Bounds::Open ? value > lo : value >= lo) && value < hi) {
+      if (tidy) {
+        console_.ClrEol();
+        console_.Write(Tidy(text));
+      } else {
+        PlaceAfterField(2);
+      }
+      return value;
+    }
+    console_.ErrorBeep();
+    console_.GotoField(-3);
+  }
+}
+
+double FieldEntry::ReadRealOpen(double lo, double hi) { return ReadRealLine(lo, hi, Bounds::Open, false); }
+
+double FieldEntry::ReadRealHalfOpen(double lo, double hi) { return ReadRealLine(lo, hi, Bounds::HalfOpen, false); }
+
+double FieldEntry::ReadRealTidy(double lo, double hi) { return ReadRealLine(lo, hi, Bounds::Open, true); }
+
+int FieldEntry::ReadDigitKey() {
+  for (;;) {
+    const int key = static_cast<std::uint8_t>(console_.ReadUpperKey());
+    if (IsDigit(key) || key == digit_key::kBackspace || key == digit_key::kEnter) return key;
+    console_.Tone(2000, 30);
+    if (key == digit_key::kEsc) return key;
+  }
+}
+
+int FieldEntry::ReadNumberField(int maxDigits) {
+  int key = ReadDigitKey();
+  if (key == digit_key::kEsc) return -1;
+  console_.Write(static_cast<std::uint8_t>(key));
+  std::string text(1, static_cast<char>(key));
+  int count = 1;
+  while (key != digit_key::kEnter && count <= maxDigits) {
+    key = ReadDigitKey();
+    if (IsDigit(key)) {
+      ++count;
+      text.push_back(static_cast<char>(key));
+      console_.Write(static_cast<std::uint8_t>(key));
+    } else if (key == digit_key::kBackspace) {
+      if (count > 0) {
+        --count;
+        console_.Write(8);
+        console_.Write(' ');
+        console_.Write(8);
+        text.resize(static_cast<std::size_t>(count));
+      }
+    } else if (key == digit_key::kEsc) {
+      return -1;
+    }
+  }
+  if (text == "\r") return -2;
+  long value = 0;
+  // A text that is no number (a leading Backspace, or nothing left) reads as 0,
+  // which no node or count accepts.
+  if (!platform::ParseInt(text, value)) value = 0;
+  return static_cast<int>(value);
+}
+
+void FieldEntry::ReadNode(std::uint8_t& node, int maxNode, bool second) {
+  const bool kwel = console_.Variant() == Program::Kwel;
+  for (;;) {
+    if (!kwel) console_.MarkField();
+    const int typed = ReadNumberField(2);
+    if (typed == -2) {
+      // Enter alone keeps the old node and shows it again.
+      console_.GotoField(!kwel && second ? -2 : -3);
+      console_.Write(std::to_string(node));
+      console_.Write("  ");
+      return;
+    }
+    if (typed >= 1 && typed <= maxNode) {
+      node = static_cast<std::uint8_t>(typed);
+      console_.GotoField(0);
+      return;
+    }
+    // Rejected: 0, above the maximum, or Esc.
+    console_.GotoField(-3);
+    if (kwel) {
+      console_.ClrEol();
+    } else {
+      console_.Write("     ");
+    }
+    console_.ErrorBeep();
+    console_.GotoField(-3);
+  }
+}
+
+void FieldEntry::ReadNodePair(std::uint8_t& first, std::uint8_t& second, int maxNode) {
+  const bool kwel = console_.Variant() == Program::Kwel;
+  if (!kwel && console_.WhereY() == platform::TextScreen::kRows) {
+    const int column = console_.WhereX();
+    console_.Write(13);
+    console_.Write(10);
+    console_.GotoXY(column, platform::TextScreen::kRows - 1);
+  }
+  console_.MarkField();
+  const int pairColumn = console_.FieldColumn();
+  const int pairRow = console_.FieldRow();
+  for (;;) {
+    ReadNode(first, maxNode, false);
+    console_.Write("-  ");
+    console_.MarkField();
+    ReadNode(second, maxNode, true);
+    if (first != second) break;
+    if (kwel) {
+      // The pair is typed again from column 10 of the line.
+      console_.SetFieldColumn(7);
+      console_.GotoField(0);
+      console_.MarkField();
+      console_.ClrEol();
+      console_.ErrorBeep();
+    } else {
+      console_.GotoXY(pairColumn, pairRow);
+      console_.MarkField();
+      console_.ErrorBeep();
+      console_.ClrEol();
+    }
+  }
+  if (kwel) {
+    console_.GotoField(0);
+    console_.MarkAndSkip(4);
+    console_.MarkField();
+  }
+}
+
+}  // namespace console

@@ -1,0 +1,57 @@
+// Validated entry of the numbers the user types: small integers, reals between
+// bounds, digit fields and node pairs.  Every routine reads at the cursor, loops with
+// the error tone until the value is acceptable, and leaves the cursor at a fixed
+// place after the field so that the caller can go on writing the line.  Where the
+// programs' copies differ (the cursor place after a field, the node-pair blanking),
+// the console's program variant decides.
+#pragma once
+
+#include <cstdint>
+
+#include "console/console.h"
+
+namespace console {
+
+// Keys returned by ReadDigitKey besides the digits '0'..'9'.
+namespace digit_key {
+inline constexpr int kBackspace = 8, kEnter = 13, kEsc = 27;
+}
+
+class FieldEntry {
+ public:
+  explicit FieldEntry(Console& console) : console_(console) {}
+
+  // An integer v with lo < v < hi (both bounds excluded), typed as a line.
+  std::uint8_t ReadSmallInt(int lo, int hi);
+  // A real x with lo < x < hi, typed as a line.
+  double ReadRealOpen(double lo, double hi);
+  // A real x with lo <= x < hi, typed as a line.
+  double ReadRealHalfOpen(double lo, double hi);
+  // A real x with lo < x < hi; after acceptance the field shows the typed text with
+  // every 'e' made 'E' and the blanks removed, the cursor after it.
+  double ReadRealTidy(double lo, double hi);
+
+  // One key out of Backspace, Enter, Esc and '0'..'9' (returned as its code).  Other
+  // keys are ignored; all but Backspace, Enter and the digits sound a short high tone.
+  int ReadDigitKey();
+  // Up to maxDigits + 1 digits, ending by itself after the last one or on Enter.
+  // -1 when Esc is pressed, -2 when Enter comes before any digit.
+  int ReadNumberField(int maxDigits);
+  // Two different node numbers in 1..maxNode, each typed or kept (Enter alone keeps
+  // the value passed in).  maxNode is the node count, or the inductor count when
+  // the two "nodes" are the coupled inductors of a mutual inductance.
+  void ReadNodePair(std::uint8_t& first, std::uint8_t& second, int maxNode);
+
+  Console& Con() { return console_; }
+
+ private:
+  enum class Bounds { Open, HalfOpen };
+  double ReadRealLine(double lo, double hi, Bounds bounds, bool tidy);
+  // Reads one node of a pair into `node`, keeping it on Enter alone.
+  void ReadNode(std::uint8_t& node, int maxNode, bool second);
+  void PlaceAfterField(int shift);
+
+  Console& console_;
+};
+
+}  // namespace console

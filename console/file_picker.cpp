@@ -1,0 +1,207 @@
+#include "console/file_picker.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "console/file_name.h"
+#include "platform/number_format.h"
+
+namespace console {
+
+namespace {
+
+constexpr int kListColumns[3] = {2, 28, 54};
+constexpr std::uint8_t kHighlight = 112;  // black on light grey
+
+// A name the listing and the picker can show: eight name characters at most, a
+// point and an extension of at most three, nothing that cannot be typed.
+bool Listable(const std::string& name) {
+  const auto dot = name.find('.');
+  if (dot == std::string::npos || dot == 0 || dot > 8 || name.size() - dot - 1 > 3) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const auto c = static_cast<std::uint8_t>(name[i]);
+    if (i != dot && !IsNameCharacter(c)) return false;
+  }
+  return true;
+}
+
+// Sorted on the first eight characters by code; a name that is a prefix of the
+// other keeps its place.
+bool OutOfOrder(const std::string& a, const std::string& b) {
+  const std::size_t n = std::min<std::size_t>({a.size(), b.size(), 8});
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto ca = static_cast<std::uint8_t>(a[i]);
+    const auto cb = static_cast<std::uint8_t>(b[i]);
+    if (ca != cb) return ca > cb;
+  }
+  return false;
+}
+
+}  // namespace
+
+int FilePicker::Collect(std::string_view extension) {
+  platform::FileSystem& files = console_.Machine().Files();
+  count_ = 0;
+  const std::string pattern = "*." + std::string(extension);
+  platform::DirEntry entry;
+  int first = files.FindFirst(pattern, entry);
+  int result = first;
+  while (result == platform::file_error::kNone && count_ < kMaxEntries) {
+    if (Listable(entry.name)) entries_[static_cast<std::size_t>(count_++)] = Entry{entry.name, entry.size};
+    result = files.FindNext(entry);
+  }
+  if (first == platform::file_error::kNone && count_ == 0) first = platform::file_error::kNoMoreFiles;
+  return first;
+}
+
+void FilePicker::Sort() {
+  for (int top = count_ - 1; top >= 1; --top)
+    for (int i = 0; i < top; ++i) {
+      auto& a = entries_[static_cast<std::size_t>(i)];
+      auto& b = entries_[static_cast<std::size_t>(i + 1)];
+      if (OutOfOrder(a.name, b.name)) std::swap(a, b);
+    }
+}
+
+void FilePicker::Print() {
+  for (int i = 0; i < count_; ++i) {
+    const Entry& e = entries_[static_cast<std::size_t>(i)];
+    const int row = console_.WhereY();
+    if (i % 3 == 0) {
+      console_.GotoXY(1, row);
+      console_.ClrEol();
+    }
+    const int column = kListColumns[i % 3];
+    console_.GotoXY(column, row);
+    console_.Write(e.name);
+    console_.GotoXY(column + 13, row);
+    console_.Write(platform::FormatInt(static_cast<long>(e.size), 6));
+    console_.Write(" B  \xB3");
+    if (i % 3 == 2) console_.WriteLine();
+    if ((i + 1) % kPageEntries == 0) {
+      console_.Write("< PgDown >");
+      while (console_.Machine().ReadKey() != 0) {
+      }
+      console_.Machine().ReadKey();  // the scan code
+      console_.DelLine();
+      console_.GotoXY(1, console_.WhereY());
+    }
+  }
+  if (count_ % 3 != 0) console_.WriteLine();
+}
+
+int FilePicker::ChooseFile(std::string_view extension, std::string& name, char& lastAnswer,
+                           const ChooseRules& rules) {
+  const int found = Collect(extension);
+  console_.MarkField();
+  if (found != platform::file_error::kNone) {
+    count_ = 0;
+    const Program p = console_.Variant();
+    console_.Write(p == Program::Puxan ? "   There is no file  *." : "   There is no file *.");
+    console_.Write(extension);
+    console_.WriteLine(" on the disk.");
+    const bool atOnce = p == Program::Kwel ? (rules.usedElements == "E" && rules.inChangeFile)
+                                           : (rules.usedElements.empty() || rules.inChangeFile);
+    if (atOnce) return found;
+  } else {
+    Sort();
+    Print();
+    if (!name.empty()) {
+      console_.Write(" ? [Y/N]");
+      if (console_.AskChoice("YNN") == 'Y') {
+        lastAnswer = 'A';
+        return found;
+      }
+      lastAnswer = 'N';
+      console_.DelLine();
+      name.clear();
+      console_.GotoXY(1, console_.WhereY());
+    }
+  }
+  AskFileName(name, extension);
+  return found;
+}
+
+void FilePicker::AskFileName(std::string& name, std::string_view extension) {
+  switch (console_.Variant()) {
+    case Program::Kwel: console_.Write("File: "); break;
+    case Program::Puxan: console_.Write("Name of the file : "); break;
+    case Program::Zepin: console_.Write("Name of the file: "); break;
+  }
+  console_.Write(name);
+  console_.Write(' ');
+  console_.Write(8);
+  while (name.empty()) {
+    const int key = console_.ReadKeyCode();
+    if (key == key::kUp) {
+      if (count_ > 0) name = PickFromList(count_ + 1);
+    } else if (key > 32 && key <= 255 && IsNameCharacter(static_cast<std::uint8_t>(key))) {
+      name = EditFileName(console_, extension, static_cast<std::uint8_t>(key));
+    }
+  }
+}
+
+std::string FilePicker::ReadHighlighted(int& column, int row) {
+  platform::TextScreen& screen = console_.Screen();
+  const auto blank = [&](int c) {
+    const std::uint8_t ch = screen.At(c, row).ch;
+    return ch == ' ' || ch == 0;
+  };
+  // From an empty place of a short last row, back to the last name of that row.
+  int at = column;
+  while (blank(at + 1) && at > 1) at -= 26;
+  column = at;
+  std::string name;
+  if (blank(at + 1)) return name;
+  int c = at + 1;
+  for (;;) {
+    const platform::Cell cell = screen.At(c, row);
+    console_.GotoXY(c, row);
+    screen.WriteAtCursor(cell.ch, kHighlight);
+    name.push_back(static_cast<char>(cell.ch));
+    if (cell.ch == ' ' || cell.ch == 0 || c >= platform::TextScreen::kColumns) break;
+    ++c;
+  }
+  return name;
+}
+
+std::string FilePicker::PickFromList(int count) {
+  const int startColumn = console_.WhereX();
+  const int promptRow = console_.WhereY();
+  const int last = promptRow - 1;
+  int first = last - (count - 1) / 3;
+  if ((count - 1) % 3 == 0) ++first;
+  if (first < 1) first = 1;  // rows scrolled off the top are not visited
+  if (last < first) return {};
+  int x = 1;
+  int y = first;
+  console_.GotoXY(x, y);
+  for (;;) {
+    int at = x;
+    std::string name = ReadHighlighted(at, y);
+    int key = 0;
+    do {
+      key = console_.ReadKeyCode();
+    } while (key != key::kRight && key != key::kDown && key != key::kLeft && key != key::kUp &&
+             key != key::kPgDown && key != key::kEnter);
+    console_.GotoXY(at + 1, y);
+    console_.Write(name);
+    if (!name.empty()) name.pop_back();
+    switch (key) {
+      case key::kRight: x = x >= 53 ? 1 : x + 26; break;
+      case key::kLeft: x = x < 3 ? 53 : x - 26; break;
+      case key::kDown: y = y >= last ? first : y + 1; break;
+      case key::kUp: y = y <= first ? last : y - 1; break;
+      case key::kPgDown: console_.GotoXY(startColumn, last + 1); return {};
+      default:
+        if (name.empty()) break;  // nothing under the highlight: stay
+        console_.GotoXY(startColumn, last + 1);
+        return name;
+    }
+    console_.GotoXY(x, y);
+    console_.Write(' ');
+    console_.Write(8);
+  }
+}
+
+}  // namespace console

@@ -1,0 +1,60 @@
+// Choosing a file: the files of one extension in the current folder, listed sorted
+// three to a row with their sizes; the user keeps the name in use, types a new one,
+// or moves a highlight over the listed names and takes one.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+
+namespace console {
+
+// When the chooser finds no file, it returns without asking for a name in these
+// cases: KWEL — the used kinds are exactly "E" and the Change-File command runs;
+// PUXAN, ZEPIN — no kinds are used yet, or the Change-File command runs.
+struct ChooseRules {
+  std::string_view usedElements;
+  bool inChangeFile = false;
+};
+
+class FilePicker {
+ public:
+  static constexpr int kMaxEntries = 99;
+  static constexpr int kPageEntries = 69;
+
+  explicit FilePicker(Console& console) : console_(console) {}
+
+  // Lists the files "*." + extension and settles `name`; `lastAnswer` becomes 'A'
+  // when the offered name is kept and 'N' when not.  Returns the result of the
+  // directory search: 0 when at least one file exists, otherwise its error number.
+  int ChooseFile(std::string_view extension, std::string& name, char& lastAnswer, const ChooseRules& rules);
+  // Writes the program's name prompt and fills an empty `name`, by typing (a name
+  // character starts EditFileName) or picking (Up starts PickFromList).
+  void AskFileName(std::string& name, std::string_view extension);
+  // The name under the highlight when Enter is pressed, or "" after PgDown.
+  // `count` is the number of listed names + 1; the listing stands directly above
+  // the cursor row.  Only rows of the listing that are on the screen are visited.
+  std::string PickFromList(int count);
+
+  int ListedCount() const { return count_; }
+  const std::string& ListedName(int i) const { return entries_[static_cast<std::size_t>(i)].name; }
+
+ private:
+  struct Entry {
+    std::string name;
+    std::uint32_t size = 0;
+  };
+  int Collect(std::string_view extension);
+  void Sort();
+  void Print();
+  std::string ReadHighlighted(int& column, int row);
+
+  Console& console_;
+  std::array<Entry, kMaxEntries> entries_{};
+  int count_ = 0;
+};
+
+}  // namespace console

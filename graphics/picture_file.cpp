@@ -1,0 +1,79 @@
+#include "graphics/picture_file.h"
+
+#include <cstring>
+#include <string>
+
+#include "console/file_name.h"
+#include "platform/dos_files.h"
+
+namespace graphics {
+
+using console::Program;
+
+int PictureRows(Program program, bool mode480) {
+  if (program != Program::Zepin) return 335;
+  return mode480 ? 461 : 342;
+}
+
+void ReadScreenRow(const platform::GraphicsDevice& device, int row, std::uint8_t out[80]) {
+  device.ReadRowBackgroundMask(row, out);
+}
+
+std::size_t BuildPicture(const platform::GraphicsDevice& device, int rows, std::uint8_t* out) {
+  for (int r = 0; r < rows; ++r) {
+    std::uint8_t* record = out + static_cast<std::size_t>(r) * kPictureRecordBytes;
+    record[0] = 'P';
+    ReadScreenRow(device, r, record + 1);
+  }
+  return static_cast<std::size_t>(rows) * kPictureRecordBytes;
+}
+
+bool PictureFile::SavePicture(const console::ChooseRules& rules, const std::function<void()>& redrawLabels) {
+  console::Console& con = display_.Console();
+  const Program program = con.Variant();
+  const bool zepin = program == Program::Zepin;
+  std::string& name = state_.pictureFileName;
+
+  display_.SwitchScreen('A');
+  con.Write(zepin ? "These pictures are on disk :" : "These pictures are on the disk :");
+  con.WriteLine();
+  console::FilePicker picker(con);
+  if (picker.ChooseFile("OBR", name, state_.lastAnswer, rules) != platform::file_error::kNone) con.DelLine();
+  state_.lastAnswer = 'N';
+  do {
+    con.WriteLine();
+    con.MarkField();
+    con.GotoField(-3);
+    con.Write(zepin ? "Name of the file containing the picture :  " : "The name for file with picture :  ");
+    con.Write(8);
+    if (!name.empty()) {
+      con.Write(name);
+      con.Write(" ? (Y/N)");
+      state_.lastAnswer = con.AskChoice("YNN");
+    }
+    if (state_.lastAnswer == 'N') {
+      con.GotoXY(con.FieldColumn() + 45, con.FieldRow());
+      con.ClrEol();
+      name = console::EditFileName(con, "OBR", 0);
+    }
+  } while (state_.lastAnswer != 'Y');
+
+  display_.SwitchScreen('G');
+  display_.RestoreGraph();
+  if (redrawLabels) redrawLabels();
+  platform::GraphicsDevice& g = display_.Device();
+  if (zepin) g.SetColor(drawColour_);
+  display_.ShowStatus(zepin ? "< picture is storing >" : "< picture is saving... >");
+
+  const std::size_t bytes = BuildPicture(g, PictureRows(program, display_.Mode480()), image_.data());
+  const int error = platform::WriteFileSafely(con.Machine().Files(), name, image_.data(), bytes);
+  if (error == platform::file_error::kNone) return true;
+  display_.ClearStatusLine();
+  display_.ShowStatus("Error " + std::to_string(error) + " (" + platform::FileErrorMeaning(error) + ") on " + name +
+                      " - press a key");
+  con.ReadKeyCode();
+  display_.ClearStatusLine();
+  return false;
+}
+
+}  // namespace graphics

@@ -1,0 +1,221 @@
+#include "console/field_entry.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/console/session.h"
+
+namespace {
+
+using console::FieldEntry;
+using console::Program;
+using testing_files::Session;
+
+TEST(ReadSmallInt, BoundsAreExcludedAndBadLinesTypedAgain) {
+  // 1 and 51 lie on the bounds, the empty line, abc and 300 are no acceptable
+  // numbers: five error tones, then 2 is taken.
+  Session s(Program::Kwel, "1{Enter}51{Enter}{Enter}abc{Enter}300{Enter}2{Enter}50{Enter}");
+  s.machine.Text().GotoXY(10, 5);
+  FieldEntry f(s.con);
+  EXPECT_EQ(2, f.ReadSmallInt(1, 51));
+  EXPECT_EQ(5, s.ErrorTones());
+  EXPECT_EQ("2", s.Cells(10, 5, 4).substr(0, 1));
+  EXPECT_EQ("   ", s.Cells(11, 5, 3));  // the rejected texts were cleared
+  s.machine.Text().GotoXY(10, 7);
+  EXPECT_EQ(50, f.ReadSmallInt(1, 51));
+  EXPECT_EQ(5, s.ErrorTones());
+}
+
+TEST(LineFields, CursorPlaceAfterTheFieldPerProgram) {
+  // KWEL: six columns right of the field start; PUXAN/ZEPIN: three after an
+  // integer and five after a real, and the field start moves there.
+  struct Case {
+    Program program;
+    bool real;
+    int column;
+  };
+  const Case cases[] = {{Program::Kwel, false, 16}, {Program::Kwel, true, 16}, {Program::Puxan, false, 13},
+                        {Program::Puxan, true, 15}, {Program::Zepin, false, 13}, {Program::Zepin, true, 15}};
+  for (const auto& k : cases) {
+    Session s(k.program, "7{Enter}");
+    s.machine.Text().GotoXY(10, 4);
+    FieldEntry f(s.con);
+    if (k.real) {
+      EXPECT_DOUBLE_EQ(7.0, f.ReadRealOpen(0, 10));
+    } else {
+      EXPECT_EQ(7, f.ReadSmallInt(0, 10));
+    }
+    EXPECT_EQ(k.column, s.machine.Text().WhereX());
+    EXPECT_EQ(4, s.machine.Text().WhereY());
+    EXPECT_EQ(k.program == Program::Kwel ? 10 : k.column, s.con.FieldColumn());
+  }
+}
+
+TEST(RealFields, OpenAndHalfOpenBounds) {
+  struct Case {
+    bool halfOpen;
+    const char* text;
+    bool accepted;
+    double value;
+  };
+  const Case cases[] = {
+      {false, "0", false, 0},       {true, "0", true, 0},          {false, "10", false, 0},
+      {true, "10", false, 0},       {false, "2.2E-9", true, 2.2e-9}, {false, "  5", true, 5},
+      {false, "-1", false, 0},      {true, "9.999", true, 9.999},  {false, "1,5", false, 0},
+      {false, "{Esc}", false, 0},
+  };
+  for (const auto& k : cases) {
+    // A rejected text is followed by 3, which is accepted.
+    Session s(Program::Kwel, std::string(k.text) + "{Enter}3{Enter}");
+    s.machine.Text().GotoXY(5, 3);
+    FieldEntry f(s.con);
+    const double v = k.halfOpen ? f.ReadRealHalfOpen(0, 10) : f.ReadRealOpen(0, 10);
+    EXPECT_EQ(k.accepted ? 0 : 1, s.ErrorTones()) << k.text;
+    EXPECT_DOUBLE_EQ(k.accepted ? k.value : 3.0, v) << k.text;
+  }
+}
+
+TEST(ReadRealTidy, ShowsTheTidiedTextAndRejectsEmbeddedBlanks) {
+  Session s(Program::Puxan, "1 e-3{Enter}1e-3{Enter}");
+  s.machine.Text().GotoXY(20, 6);
+  s.machine.Text().Write("old text here");
+  s.machine.Text().GotoXY(20, 6);
+  FieldEntry f(s.con);
+  EXPECT_DOUBLE_EQ(1e-3, f.ReadRealTidy(0, 1));
+  EXPECT_EQ(1, s.ErrorTones());
+  EXPECT_EQ(std::string(19, ' ') + "1E-3", s.Row(6));
+  EXPECT_EQ(24, s.machine.Text().WhereX());
+  EXPECT_EQ(6, s.machine.Text().WhereY());
+}
+
+TEST(ReadDigitKey, HighToneForOtherKeysAndEscReturned) {
+  Session s(Program::Kwel, "a{Up}5{Bksp}{Esc}");
+  FieldEntry f(s.con);
+  EXPECT_EQ('5', f.ReadDigitKey());
+  // 'a', and the extended key's two characters (0 and its scan code 'H').
+  EXPECT_EQ(3, s.TonesOf(2000, 30));
+  EXPECT_EQ(8, f.ReadDigitKey());
+  EXPECT_EQ(3, s.TonesOf(2000, 30));
+  EXPECT_EQ(27, f.ReadDigitKey());
+  EXPECT_EQ(4, s.TonesOf(2000, 30));
+}
+
+TEST(ReadNumberField, ResultsOfTheKeyLists) {
+  struct Case {
+    const char* keys;
+    int digits;
+    int result;
+    std::string echo;
+  };
+  const Case cases[] = {
+      {"{Enter}", 2, -2, ""},       {"7{Enter}", 2, 7, "7"},     {"123", 2, 123, "123"},
+      {"12{Bksp}5{Enter}", 2, 15, "15"}, {"{Esc}", 2, -1, ""},    {"4{Esc}", 2, -1, "4"},
+      {"12", 1, 12, "12"},          {"1{Bksp}{Bksp}3{Enter}", 2, 3, "3"},
+  };
+  for (const auto& k : cases) {
+    // A key after the field that must not be consumed when the field ends itself.
+    Session s(Program::Kwel, std::string(k.keys) + "9");
+    s.machine.Text().GotoXY(30, 2);
+    FieldEntry f(s.con);
+    EXPECT_EQ(k.result, f.ReadNumberField(k.digits)) << k.keys;
+    EXPECT_EQ(k.echo, s.Row(2).substr(std::min<std::size_t>(29, s.Row(2).size()))) << k.keys;
+    EXPECT_EQ('9', s.machine.ReadKey()) << k.keys;
+  }
+}
+
+TEST(ReadNodePair, KwelRetriesAndPlaces) {
+  // 0 and 6 are outside 1..5, Esc too; the pair ends at column 20.
+  Session s(Program::Kwel, "0{Enter}3{Enter}6{Enter}{Esc}4{Enter}");
+  s.machine.Text().GotoXY(7, 3);
+  FieldEntry f(s.con);
+  std::uint8_t a = 1, b = 1;
+  f.ReadNodePair(a, b, 5);
+  EXPECT_EQ(3, a);
+  EXPECT_EQ(4, b);
+  EXPECT_EQ(3, s.ErrorTones());
+  EXPECT_EQ("      3  -  4", s.Row(3));
+  EXPECT_EQ(20, s.machine.Text().WhereX());
+  EXPECT_EQ(20, s.con.FieldColumn());
+}
+
+TEST(ReadNodePair, EqualNodesRestartThePair) {
+  // KWEL types the pair again from column 10 (the first node typed stays in
+  // column 7); PUXAN and ZEPIN from the pair's own first column.
+  struct Case {
+    Program program;
+    const char* row;
+  };
+  for (const auto& k : {Case{Program::Kwel, "      3  1  -  2"}, Case{Program::Puxan, "      1  -  2"},
+                        Case{Program::Zepin, "      1  -  2"}}) {
+    Session s(k.program, "3{Enter}3{Enter}1{Enter}2{Enter}");
+    s.machine.Text().GotoXY(7, 3);
+    FieldEntry f(s.con);
+    std::uint8_t a = 1, b = 1;
+    f.ReadNodePair(a, b, 5);
+    EXPECT_EQ(1, a);
+    EXPECT_EQ(2, b);
+    EXPECT_EQ(1, s.ErrorTones());
+    EXPECT_EQ(k.row, s.Row(3));
+  }
+}
+
+TEST(ReadNodePair, EnterKeepsTheOldNodes) {
+  struct Case {
+    Program program;
+    std::string row;
+    int endColumn;
+  };
+  const Case cases[] = {{Program::Kwel, "      2  -  4", 20}, {Program::Puxan, "      2  -   4", 17}};
+  for (const auto& k : cases) {
+    Session s(k.program, "{Enter}{Enter}");
+    s.machine.Text().GotoXY(7, 3);
+    FieldEntry f(s.con);
+    std::uint8_t a = 2, b = 4;
+    f.ReadNodePair(a, b, 5);
+    EXPECT_EQ(2, a);
+    EXPECT_EQ(4, b);
+    EXPECT_EQ(0, s.ErrorTones());
+    EXPECT_EQ(k.row, s.Row(3));
+    EXPECT_EQ(k.endColumn, s.machine.Text().WhereX());
+  }
+}
+
+TEST(ReadNodePair, AcRejectedNodeIsBlankedWithFiveBlanks) {
+  Session s(Program::Puxan, "9{Enter}2{Enter}5{Enter}");
+  s.machine.Text().GotoXY(7, 3);
+  s.machine.Text().Write("xxxxxxxxxx");  // columns 7..16 hold old text
+  s.machine.Text().GotoXY(7, 3);
+  FieldEntry f(s.con);
+  std::uint8_t a = 1, b = 1;
+  f.ReadNodePair(a, b, 5);
+  EXPECT_EQ(2, a);
+  EXPECT_EQ(5, b);
+  EXPECT_EQ(1, s.ErrorTones());
+  // Five blanks over the rejected 9 and four of the x; the rest of the line stays.
+  EXPECT_EQ("2  -  5xxx", s.Cells(7, 3, 10));
+  EXPECT_EQ(16, s.machine.Text().WhereX());
+}
+
+TEST(ReadNodePair, AcOnTheLastRowMovesUpFirst) {
+  Session s(Program::Zepin, "1{Enter}2{Enter}");
+  s.machine.Text().GotoXY(1, 25);
+  s.machine.Text().Write("Input: ");
+  FieldEntry f(s.con);
+  std::uint8_t a = 0, b = 0;
+  f.ReadNodePair(a, b, 3);
+  EXPECT_EQ("Input: 1  -  2", s.Row(24));
+  EXPECT_EQ(24, s.machine.Text().WhereY());
+}
+
+TEST(ReadNodePair, MutualInductanceMaximumIsTheCallersBound) {
+  // With 2 inductors, 3 is refused although a circuit may have more nodes.
+  Session s(Program::Kwel, "3{Enter}1{Enter}2{Enter}");
+  s.machine.Text().GotoXY(7, 3);
+  FieldEntry f(s.con);
+  std::uint8_t a = 1, b = 1;
+  f.ReadNodePair(a, b, 2);
+  EXPECT_EQ(1, a);
+  EXPECT_EQ(2, b);
+  EXPECT_EQ(1, s.ErrorTones());
+}
+
+}  // namespace

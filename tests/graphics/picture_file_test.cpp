@@ -1,0 +1,143 @@
+#include "graphics/picture_file.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/graphics/graph_session.h"
+
+namespace {
+
+using console::ChooseRules;
+using console::FileState;
+using console::Program;
+using graphics::PictureFile;
+using platform::GraphicsDevice;
+using testing_files::GraphSession;
+using testing_files::MemoryFiles;
+
+std::vector<std::uint8_t> AllBackground(int rows) {
+  std::vector<std::uint8_t> v;
+  for (int r = 0; r < rows; ++r) {
+    v.push_back('P');
+    v.insert(v.end(), 80, 0xFF);
+  }
+  return v;
+}
+
+TEST(SavePicture, AllBackgroundPictureSizes) {
+  struct Case {
+    Program program;
+    GraphicsDevice::Adapter adapter;
+    std::size_t bytes;
+  };
+  const Case cases[] = {
+      {Program::Kwel, GraphicsDevice::Adapter::Vga, 27135},   // 335 rows
+      {Program::Puxan, GraphicsDevice::Adapter::Ega, 27135},
+      {Program::Zepin, GraphicsDevice::Adapter::Ega, 27702},  // 342 rows
+      {Program::Zepin, GraphicsDevice::Adapter::Vga, 37341},  // 461 rows in the 480-line mode
+  };
+  for (const auto& k : cases) {
+    GraphSession s(k.program, "pic{Enter}Y", k.adapter);
+    FileState state;
+    PictureFile pictures(s.display, state, s.drawColour);
+    ASSERT_TRUE(pictures.SavePicture(ChooseRules{"ER", false}, {}));
+    const auto* f = s.files->Find("PIC.OBR");
+    ASSERT_NE(nullptr, f);
+    EXPECT_EQ(k.bytes, f->bytes.size());
+    EXPECT_EQ(AllBackground(static_cast<int>(k.bytes / 81)), f->bytes);
+    EXPECT_EQ("PIC.OBR", state.pictureFileName);
+    EXPECT_TRUE(s.G().InGraphicsMode());
+  }
+}
+
+TEST(SavePicture, PixelsOfTheGraphAndItsLabels) {
+  GraphSession s(Program::Kwel, "pic{Enter}Y");
+  s.G().PutPixel(100, 10, 2);
+  s.G().PutPixel(635, 310, 15);
+  s.G().PutPixel(200, 150, 7);
+  FileState state;
+  PictureFile pictures(s.display, state, s.drawColour);
+  int redraws = 0;
+  // The labels lie outside the saved graph area and are drawn again.
+  ASSERT_TRUE(pictures.SavePicture(ChooseRules{"ER", false}, [&] {
+    ++redraws;
+    s.G().PutPixel(50, 20, 3);
+  }));
+  EXPECT_EQ(1, redraws);
+  auto want = AllBackground(335);
+  want[10 * 81 + 1 + 12] = 0xF7;   // x 100: byte 12, fifth pixel
+  want[310 * 81 + 1 + 79] = 0xEF;  // x 635: byte 79, fourth pixel
+  want[150 * 81 + 1 + 25] = 0x7F;  // x 200: byte 25, first pixel
+  want[20 * 81 + 1 + 6] = 0xDF;    // x 50: byte 6, third pixel
+  EXPECT_EQ(want, s.files->Find("PIC.OBR")->bytes);
+}
+
+TEST(SavePicture, NameDialogue) {
+  // An existing picture, the name kept at the listing and confirmed again.
+  auto fs = std::make_unique<MemoryFiles>();
+  fs->Add("OLD.OBR", std::vector<std::uint8_t>(81, 'P'));
+  GraphSession s(Program::Zepin, "YNnew{Enter}Y", GraphicsDevice::Adapter::Ega, std::move(fs));
+  FileState state;
+  state.pictureFileName = "OLD.OBR";
+  PictureFile pictures(s.display, state, s.drawColour);
+  ASSERT_TRUE(pictures.SavePicture(ChooseRules{"RC", false}, {}));
+  EXPECT_EQ("NEW.OBR", state.pictureFileName);
+  EXPECT_EQ(27702u, s.files->Find("NEW.OBR")->bytes.size());
+  EXPECT_EQ(81u, s.files->Find("OLD.OBR")->bytes.size());
+  EXPECT_EQ('Y', state.lastAnswer);
+}
+
+TEST(SavePicture, TextScreenPrompts) {
+  GraphSession s(Program::Kwel, "pic{Enter}");
+  FileState state;
+  PictureFile pictures(s.display, state, s.drawColour);
+  EXPECT_THROW(pictures.SavePicture(ChooseRules{"ER", false}, {}), platform::KeysExhausted);
+  std::string rows[4];
+  for (int r = 1; r <= 4; ++r)
+    for (int c = 1; c <= 80; ++c) rows[r - 1].push_back(static_cast<char>(s.machine.Text().At(c, r).ch));
+  auto trim = [](std::string t) {
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    return t;
+  };
+  EXPECT_EQ("These pictures are on the disk :", trim(rows[0]));
+  EXPECT_EQ("   There is no file *.OBR on the disk.", trim(rows[1]));
+  EXPECT_EQ("", trim(rows[2]));  // the typed name's line was deleted
+  EXPECT_EQ("The name for file with picture : PIC.OBR ? (Y/N)", trim(rows[3]));
+}
+
+TEST(SavePicture, WriteFailureKeepsTheOldFileAndTheGraph) {
+  auto fs = std::make_unique<MemoryFiles>();
+  const std::vector<std::uint8_t> old(162, 'P');
+  fs->Add("PIC.OBR", old);
+  fs->readOnly = true;
+  GraphSession s(Program::Kwel, "YY{Esc}", GraphicsDevice::Adapter::Vga, std::move(fs));
+  s.G().PutPixel(300, 100, 4);
+  FileState state;
+  state.pictureFileName = "PIC.OBR";
+  PictureFile pictures(s.display, state, s.drawColour);
+  EXPECT_FALSE(pictures.SavePicture(ChooseRules{"ER", false}, {}));
+  EXPECT_EQ(old, s.files->Find("PIC.OBR")->bytes);
+  EXPECT_EQ(1u, s.files->Count());
+  EXPECT_TRUE(s.G().InGraphicsMode());
+  EXPECT_EQ(4, s.G().GetPixel(300, 100));  // the graph is back on the screen
+  EXPECT_TRUE(s.machine.ScriptFinished());  // the key that acknowledged the error
+}
+
+TEST(PictureRows, PerProgramAndMode) {
+  EXPECT_EQ(335, graphics::PictureRows(Program::Kwel, false));
+  EXPECT_EQ(335, graphics::PictureRows(Program::Puxan, false));
+  EXPECT_EQ(342, graphics::PictureRows(Program::Zepin, false));
+  EXPECT_EQ(461, graphics::PictureRows(Program::Zepin, true));
+}
+
+TEST(ReadScreenRow, BitPerPixelLeftmostInTheTopBit) {
+  GraphSession s(Program::Kwel, "");
+  for (int x : {0, 9, 17, 639}) s.G().PutPixel(x, 7, 1 + x % 15);
+  std::uint8_t row[80];
+  graphics::ReadScreenRow(s.G(), 7, row);
+  for (int x = 0; x < 640; ++x) {
+    const bool background = x != 0 && x != 9 && x != 17 && x != 639;
+    EXPECT_EQ(background, ((row[x / 8] >> (7 - x % 8)) & 1) != 0) << x;
+  }
+}
+
+}  // namespace
