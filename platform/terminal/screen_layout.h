@@ -1,0 +1,31 @@
+// Where the screens go on a terminal of a given size: the 80 x 25 text screen
+// centred (or, on a smaller terminal, a message asking for more room), and the
+// graphics picture as large as the terminal allows with its shape kept.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::terminal {
+
+struct Area {
+  int left = 0;  // 0-based cells
+  int top = 0;
+  int columns = 0;
+  int rows = 0;
+  friend bool operator==(const Area&, const Area&) = default;
+};
+
+// The text screen's place, or nothing when the terminal is smaller than 80 x 25.
+std::optional<Area> TextArea(int columns, int rows);
+
+// The largest centred area for a picture `pictureAspect` times as wide as high, on
+// cells `cellAspect` times as wide as high.
+Area PictureArea(int columns, int rows, double pictureAspect, double cellAspect);
+
+// The message shown while the terminal is too small, in lines of at most `columns`
+// characters (words longer than that are cut).
+std::vector<std::string> TooSmallMessage(const std::string& program, int columns, int rows);
+
+}  // namespace platform::terminal
