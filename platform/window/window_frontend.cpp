@@ -171,6 +171,17 @@ std::unique_ptr<Frontend> MakeWindowFrontend(const ProgramInfo& info, std::strin
     SDL_Quit();
     return nullptr;
   }
+  // Without a display the video system may fall back to drawing into memory; that
+  // is no window for a user, unless it was asked for by name.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  const bool invisible = driver != nullptr && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0 ||
+                                               SDL_strcmp(driver, "evdev") == 0);
+  if (invisible && (asked == nullptr || SDL_strcasecmp(asked, driver) != 0)) {
+    why = "no display for a window";
+    SDL_Quit();
+    return nullptr;
+  }
   std::unique_ptr<window::WindowView> view =
       window::WindowView::Create(info.title.empty() ? info.name : info.title, why);
   if (!view) {

@@ -91,30 +91,39 @@ int WindowView::RefreshRate() const {
   return mode.refresh_rate;
 }
 
+void WindowView::DrawCursor(const Machine& machine, int column, int row, int charHeight, bool on) {
+  // The underline of a PC text cursor: two scan lines near the bottom of the cell,
+  // in the cell's foreground colour; off, the cell's own pixels come back.
+  const SDL_Rect r{(column - 1) * 8, (row - 1) * charHeight + charHeight - 3, 8, 2};
+  std::array<std::uint32_t, 16> pixels;
+  for (int y = 0; y < r.h; ++y)
+    for (int x = 0; x < r.w; ++x)
+      pixels[static_cast<std::size_t>(y * 8 + x)] =
+          on ? PaletteColour(machine.Text().At(column, row).attr & 0x0F)
+             : frame_.pixels[static_cast<std::size_t>((r.y + y) * frame_.width + r.x + x)];
+  SDL_UpdateTexture(texture_, &r, pixels.data(), 8 * static_cast<int>(sizeof(std::uint32_t)));
+}
+
 bool WindowView::Upload(const Machine& machine, const Shown& next) {
   const bool content = texture_ == nullptr || next.graphics != shown_.graphics ||
                        next.generation != shown_.generation || next.charHeight != shown_.charHeight;
-  if (content) RenderScreen(machine, frame_);
-  if (texture_ == nullptr || frame_.width != textureWidth_ || frame_.height != textureHeight_) {
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, frame_.width,
-                                 frame_.height);
-    if (texture_ == nullptr) return false;
-    textureWidth_ = frame_.width;
-    textureHeight_ = frame_.height;
+  if (content) {
+    RenderScreen(machine, frame_);
+    if (texture_ == nullptr || frame_.width != textureWidth_ || frame_.height != textureHeight_) {
+      if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, frame_.width,
+                                   frame_.height);
+      if (texture_ == nullptr) return false;
+      textureWidth_ = frame_.width;
+      textureHeight_ = frame_.height;
+    }
+    SDL_UpdateTexture(texture_, nullptr, frame_.pixels.data(),
+                      frame_.width * static_cast<int>(sizeof(std::uint32_t)));
+  } else if (shown_.cursorColumn > 0) {
+    // Only the cursor changed: put back the cell it was drawn over.
+    DrawCursor(machine, shown_.cursorColumn, shown_.cursorRow, shown_.charHeight, false);
   }
-  SDL_UpdateTexture(texture_, nullptr, frame_.pixels.data(), frame_.width * static_cast<int>(sizeof(std::uint32_t)));
-
-  if (next.cursorColumn > 0) {
-    // The underline of a PC text cursor: two scan lines near the bottom of the cell,
-    // in the cell's foreground colour.
-    const int h = next.charHeight;
-    const Cell cell = machine.Text().At(next.cursorColumn, next.cursorRow);
-    std::array<std::uint32_t, 16> line;
-    line.fill(PaletteColour(cell.attr & 0x0F));
-    const SDL_Rect r{(next.cursorColumn - 1) * 8, (next.cursorRow - 1) * h + h - 3, 8, 2};
-    SDL_UpdateTexture(texture_, &r, line.data(), 8 * static_cast<int>(sizeof(std::uint32_t)));
-  }
+  if (next.cursorColumn > 0) DrawCursor(machine, next.cursorColumn, next.cursorRow, next.charHeight, true);
   return true;
 }
 

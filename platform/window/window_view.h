@@ -56,6 +56,7 @@ class WindowView {
 
   WindowView(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
   bool Upload(const Machine& machine, const Shown& next);
+  void DrawCursor(const Machine& machine, int column, int row, int charHeight, bool on);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

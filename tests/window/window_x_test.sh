@@ -1,0 +1,222 @@
+#!/bin/bash
+# One case of the window front-end, run on a virtual X server (Xvfb) whose screen
+# is kept in a file, so that what the window shows can be compared with the
+# headless snapshot of the same run.  Keys are typed with xdotool through the X
+# server as a keyboard would.  Exit status 77 (skip) where no X server can start.
+#
+#   window_x_test.sh CASE PROBE SCREEN_COMPARE CLOSE_WINDOW TONE_CHECK [KWEL]
+set -u
+case_name=$1 probe=$2 compare=$3 close_window=$4 tone_check=$5 kwel=${6:-}
+here=$(cd "$(dirname "$0")" && pwd)
+
+skip() { echo "SKIP: $*"; exit 77; }
+fail() { echo "FAIL ($case_name): $*"; exit 1; }
+
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed (Debian packages xvfb and xdotool)"
+done
+if [ "$case_name" = kwel_menu ] && [ ! -x "$kwel" ]; then skip "kwel is not built${kwel:+ ($kwel missing)}"; fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/window_test.XXXXXX")
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cd "$work" || exit 1
+
+# The X server picks a free display number and writes it to descriptor 3 when ready.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -fbdir "$work" 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do
+  [ -s "$work/display" ] && break
+  kill -0 "${pids[0]}" 2>/dev/null || break
+  sleep 0.1
+done
+[ -s "$work/display" ] || skip "no X server could start: $(tail -n 3 "$work/xvfb.log" | tr '\n' ' ')"
+export DISPLAY=":$(head -n 1 "$work/display")"
+unset WAYLAND_DISPLAY
+export SDL_VIDEODRIVER=x11
+export SDL_AUDIODRIVER=dummy
+# In sanitizer builds: the libraries of the window system, loaded and unloaded by
+# the video system, leave allocations behind whose owner the leak checker cannot
+# name.  Memory errors are still caught; the window's own code is leak-checked by
+# the unit tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+screen="$work/Xvfb_screen0"
+
+# Starts a window run in the background: run_pid, win, and the window's geometry.
+start_window() {
+  "$@" >"$work/run.out" 2>&1 &
+  run_pid=$!
+  pids+=("$run_pid")
+  win=$(timeout 10 xdotool search --sync --onlyvisible --pid "$run_pid" 2>/dev/null | head -n 1)
+  [ -n "$win" ] || fail "no window appeared: $(cat "$work/run.out")"
+  xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+  read_geometry
+}
+read_geometry() {
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  win_x=$X win_y=$Y win_w=$WIDTH win_h=$HEIGHT
+}
+
+# Waits for the run to end: status.
+wait_exit() {
+  for _ in $(seq $(($1 * 10))); do
+    kill -0 "$run_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$run_pid" 2>/dev/null && fail "the program did not end: $(cat "$work/run.out")"
+  wait "$run_pid"
+  status=$?
+}
+
+# Compares the window's area with a picture until they agree (the window may still
+# be drawing) or five seconds pass.
+compare_until() {
+  local picture=$1
+  shift
+  for _ in $(seq 50); do
+    "$compare" "$screen" "$picture" "$win_x" "$win_y" "$win_w" "$win_h" "$@" >"$work/compare.out" 2>&1 && {
+      cat "$work/compare.out"
+      return 0
+    }
+    sleep 0.1
+  done
+  cat "$work/compare.out"
+  fail "the window does not show $picture"
+}
+
+# Asks the window to close as the window manager's close button does; the run must
+# end with status 0.
+close_and_expect_zero() {
+  "$close_window" "$win" || fail "cannot send the close request"
+  wait_exit 5
+  [ "$status" = 0 ] || fail "closing the window gave exit status $status: $(cat "$work/run.out")"
+}
+
+# The snapshot picture a headless run of the same keys leaves: NAME.png.
+headless_picture() {  # NAME KEYS-FILE PROGRAM...
+  local name=$1 keys=$2
+  shift 2
+  "$@" --display=headless ${keys:+--keys=$keys} --screen="$name" >"$work/headless.out" 2>&1
+  [ -s "$name.png" ] || fail "the headless run wrote no $name.png: $(cat "$work/headless.out")"
+}
+
+case "$case_name" in
+  text_screen)
+    export WINDOW_PROBE=screen
+    headless_picture expected "" "$probe"
+    start_window "$probe" --display=window
+    compare_until expected.png --cursor
+    # The cursor blinks: over a second the window shows it on and off, always in the
+    # cell where the program left it.
+    seen_on=0 seen_off=0
+    for _ in $(seq 12); do
+      "$compare" "$screen" expected.png "$win_x" "$win_y" "$win_w" "$win_h" --cursor >"$work/blink.out" 2>&1 ||
+        fail "$(cat "$work/blink.out")"
+      if grep -q ' 0 cells' "$work/blink.out"; then seen_off=1; fi
+      if grep -q ' 1 cells (22,25)$' "$work/blink.out"; then seen_on=1; fi
+      sleep 0.1
+    done
+    [ $seen_on = 1 ] && [ $seen_off = 1 ] || fail "the cursor at (22,25) does not blink (on $seen_on, off $seen_off)"
+    echo "cursor blinks at column 22, row 25"
+    close_and_expect_zero
+    ;;
+  ega_text_screen)
+    # The 8x14 character set of an EGA: 640x350 text pixels, also shown at 4:3.
+    export WINDOW_PROBE=screen
+    headless_picture expected "" "$probe" --adapter=ega
+    start_window "$probe" --display=window --adapter=ega
+    compare_until expected.png --cursor
+    grep -q '^picture 640x350 ' "$work/compare.out" || fail "the EGA text screen is not 640x350"
+    close_and_expect_zero
+    ;;
+  graphics_screen)
+    export WINDOW_PROBE=screen
+    printf 'g' >g.keys
+    headless_picture expected g.keys "$probe"
+    start_window "$probe" --display=window --keys=g.keys
+    compare_until expected.png
+    # A window of another shape shows the same picture at 4:3 between black bars.
+    xdotool windowsize "$win" 1000 600
+    for _ in $(seq 30); do
+      read_geometry
+      [ "$win_w" = 1000 ] && [ "$win_h" = 600 ] && break
+      sleep 0.1
+    done
+    [ "$win_w" = 1000 ] || fail "the window was not resized"
+    compare_until expected.png
+    close_and_expect_zero
+    ;;
+  keys)
+    export WINDOW_PROBE=keys WINDOW_PROBE_LOG="$work/keys.log"
+    start_window "$probe" --display=window
+    xdotool key --delay 30 alt+m alt+o
+    xdotool type --delay 30 'ř'
+    xdotool key --delay 30 Return F1 Up ctrl+c
+    xdotool type --delay 30 'aČ'
+    # Alt+Enter belongs to the window (full screen), not to the program.
+    xdotool key --delay 30 alt+Return Escape
+    wait_exit 5
+    [ "$status" = 0 ] || fail "exit status $status: $(cat "$work/run.out")"
+    expected=$'0 50\n0 24\n169\n13\n0 59\n0 72\n3\n97\n128\n27'
+    got=$(cat "$work/keys.log")
+    [ "$got" = "$expected" ] || fail "keys read: $(echo "$got" | tr '\n' ',') expected $(echo "$expected" | tr '\n' ',')"
+    echo "keys read: $(echo "$got" | tr '\n' ',')"
+    ;;
+  close_mid_run)
+    export WINDOW_PROBE=busy WINDOW_PROBE_LOG="$work/busy.log"
+    start_window "$probe" --display=window
+    for _ in $(seq 30); do
+      grep -q busy "$work/busy.log" 2>/dev/null && break
+      sleep 0.1
+    done
+    # While the program computes, the window keeps showing new frames, also after
+    # it was moved.
+    xdotool windowmove "$win" 40 30
+    sleep 0.3
+    cp "$screen" frame1
+    sleep 0.3
+    cp "$screen" frame2
+    cmp -s frame1 frame2 && fail "no new frame was shown while the program computed"
+    read_geometry
+    [ "$win_x" = 40 ] && [ "$win_y" = 30 ] || fail "the window did not move (at $win_x,$win_y)"
+    close_and_expect_zero
+    grep -q unwound "$work/busy.log" || fail "the program's end of run did not happen"
+    echo "closed mid-run: exit status 0, the program ended as it does on Quit"
+    ;;
+  tone)
+    export WINDOW_PROBE=tone WINDOW_PROBE_LOG="$work/tone.log"
+    export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/speaker.raw"
+    timeout 20 "$probe" --display=window >"$work/run.out" 2>&1
+    status=$?
+    [ "$status" = 0 ] || fail "exit status $status: $(cat "$work/run.out")"
+    ms=$(sed -n 's/^delay //p' "$work/tone.log")
+    [ -n "$ms" ] && [ "$ms" -ge 300 ] && [ "$ms" -le 340 ] || fail "a delay of 300 ms took ${ms:-?} ms"
+    echo "a delay of 300 ms took $ms ms"
+    # 440 Hz as the timer plays it: 1193182 / 2711.
+    "$tone_check" "$work/speaker.raw" 48000 440.126 300 || fail "the speaker did not play 440 Hz for 300 ms"
+    ;;
+  no_audio)
+    export WINDOW_PROBE=tone WINDOW_PROBE_LOG="$work/tone.log"
+    export SDL_AUDIODRIVER=no_such_audio_driver
+    timeout 20 "$probe" --display=window >"$work/run.out" 2>&1
+    status=$?
+    [ "$status" = 0 ] || fail "without audio the run gave exit status $status: $(cat "$work/run.out")"
+    grep -q '^delay ' "$work/tone.log" || fail "the run did not get through its tone"
+    echo "without an audio device the tone is silent and the run ends with status 0"
+    ;;
+  kwel_menu)
+    headless_picture expected "$here/kwel_menu.keys" "$kwel"
+    start_window "$kwel" --display=window --keys="$here/kwel_menu.keys"
+    compare_until expected.png --cursor ${WINDOW_TEST_SCREENSHOT:+--crop "$WINDOW_TEST_SCREENSHOT"}
+    close_and_expect_zero
+    ;;
+  *)
+    fail "unknown case"
+    ;;
+esac
+echo "PASS ($case_name)"
