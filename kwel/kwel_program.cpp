@@ -1,16 +1,18 @@
 #include "kwel/kwel_program.h"
 
+#include <string>
 #include <string_view>
 
 #include "console/banner_text.h"
+#include "kwel/change_menu.h"
+#include "kwel/graph_command.h"
+#include "kwel/keyboard_dialogue.h"
+#include "kwel/listing.h"
+#include "kwel/numeric_command.h"
 
 namespace kwel {
 
-KwelProgram::KwelProgram(platform::Machine& machine)
-    : machine_(machine),
-      console_(machine, console::Program::Kwel),
-      sets_(machine),
-      display_(console_, sets_, area_.record.DrawColour, area_.record.ColourScreen) {}
+KwelProgram::KwelProgram(platform::Machine& machine) : session_(machine) {}
 
 void KwelProgram::Run() {
   try {
@@ -19,32 +21,33 @@ void KwelProgram::Run() {
     InputChoice();
     MainMenu();
   } catch (const platform::ProgramHalt&) {
-    sets_.SelectRomFont();
+    session_.sets.SelectRomFont();
     throw;
   }
-  sets_.SelectRomFont();
+  session_.sets.SelectRomFont();
 }
 
 void KwelProgram::StartUp() {
-  CircuitRecord& r = area_.record;
-  display_.CheckAdapter();
-  console_.SetAdapterColours(display_.Driver(), display_.Mode(), r.DrawColour, r.ColourScreen);
-  console_.TextBackground(7);
-  console_.TextColor(0);
-  display_.StartGraphics();
-  display_.SwitchScreen('A');
+  Session& s = session_;
+  CircuitRecord& r = s.Rec();
+  s.display.CheckAdapter();
+  s.console.SetAdapterColours(s.display.Driver(), s.display.Mode(), r.DrawColour, r.ColourScreen);
+  s.console.TextBackground(7);
+  s.console.TextColor(0);
+  s.display.StartGraphics();
+  s.display.SwitchScreen('A');
 
   r.LastDisplay = 'u';
   r.UsedElements.Set("E");
   r.ElementOrder(1) = 'E';
   for (int i = 2; i <= KindLimit; ++i) r.ElementOrder(i) = 'a';
-  listingCounter_ = 0;
-  console_.ClrScr();
+  s.listingCounter = 0;
+  s.console.ClrScr();
   r.AllowedKinds = CharacterSet{};
   for (char k : std::string_view("ERCLMOTID")) r.AllowedKinds.Add(static_cast<unsigned char>(k));
   r.NonlinearKindCount = 0;
-  circuitFileName_.clear();
-  pictureFileName_.clear();
+  s.files.circuitFileName.clear();
+  s.area.SetPictureFileName("");
   r.NonlinearPresent = 0;
   ElementCount(r, 'D') = 0;
   ElementCount(r, 'T') = 0;
@@ -53,8 +56,8 @@ void KwelProgram::StartUp() {
 }
 
 void KwelProgram::Banner() {
-  console::Console& c = console_;
-  const CircuitRecord& r = area_.record;
+  console::Console& c = session_.console;
+  const CircuitRecord& r = session_.area.record;
   c.TextBackground(7);
   c.ClrScr();
   c.TextColor(0);
@@ -101,43 +104,56 @@ void KwelProgram::Banner() {
 }
 
 void KwelProgram::InputChoice() {
+  Session& s = session_;
   char key = 0;
   do {
-    key = console_.ReadUpperKey();
+    key = s.console.ReadUpperKey();
   } while (key != 'K' && key != 'D');
-  console_.GotoXY(1, console_.WhereY());
-  console_.DelLine();
-  console_.Write(13);
+  s.console.GotoXY(1, s.console.WhereY());
+  s.console.DelLine();
+  s.console.Write(13);
   if (key == 'K') {
-    FreshCircuit(area_.record, nodeMap_);
+    FreshCircuit(s.Rec(), s.nodeMap);
+    KeyboardDialogue(s);
+  } else if (s.circuitFile.LoadCircuit() != console::LoadResult::Loaded) {
+    // No circuit file to start from (or none could be read): the program ends.
+    throw platform::ProgramHalt{0};
   }
-  // The keyboard dialogue and the circuit-file load come with their own commands.
-  area_.record.CurrentKind = 'A';
-  area_.record.NotConverged = 0;
-}
-
-void KwelProgram::StartRun() {
-  stopRequested_ = false;
+  s.Rec().CurrentKind = 'A';
+  s.Rec().NotConverged = 0;
 }
 
 void KwelProgram::MainMenu() {
+  Session& s = session_;
+  CircuitRecord& r = s.Rec();
+  console::Console& c = s.console;
   for (;;) {
-    console_.GotoXY(18, 25);
-    console_.WriteMenuLine("Numeric / Graphic / Change / List / Quit");
-    console_.EraseMenuComma();
+    c.GotoXY(18, 25);
+    c.WriteMenuLine("Numeric / Graphic / Change / List / Quit");
+    c.EraseMenuComma();
     char key = 0;
     do {
-      key = console_.ReadUpperKey();
+      key = c.ReadUpperKey();
     } while (key != 'N' && key != 'G' && key != 'C' && key != 'L' && key != 'Q');
-    console_.TextBackground(0);
-    console_.ClrScr();
-    StartRun();
-    if (key == 'Q') {
-      console_.TextColor(15);
-      console_.TextBackground(0);
-      return;
+    r.LastKey = key;
+    c.TextBackground(0);
+    c.ClrScr();
+    s.engine.StartRun();
+    switch (key) {
+      case 'N': NumericCommand(s); break;
+      case 'G': GraphCommand(s); break;
+      case 'C': ChangeMenu(s); break;
+      case 'L': {
+        const std::string name = ListingFileName(s.files.circuitFileName, s.listingCounter);
+        const int error = WriteListing(c, s.machine.Files(), r, s.files.circuitFileName, s.listingCounter);
+        if (error != platform::file_error::kNone) console::ShowFileError(c, error, name);
+        break;
+      }
+      default:
+        c.TextColor(15);
+        c.TextBackground(0);
+        return;
     }
-    // N, G, C and L arrive with the commands' own code.
   }
 }
 

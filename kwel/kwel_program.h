@@ -1,14 +1,9 @@
-// The transient program: one object holds the whole state of a run — the circuit
-// record, the engine's node map, the console and graphics state and the names in use.
+// The transient program: start-up, banner, the choice between typing a circuit and
+// loading one, and the main menu "Numeric / Graphic / Change / List / Quit" until
+// Quit.  One object holds the whole state of a run (its Session).
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "console/character_sets.h"
-#include "console/console.h"
-#include "graphics/display.h"
-#include "kwel/circuit_record.h"
+#include "kwel/session.h"
 #include "platform/machine.h"
 
 namespace kwel {
@@ -21,31 +16,20 @@ class KwelProgram {
   void Run();
 
   // State a run works on (tests read it).
-  KwelDataArea& Area() { return area_; }
-  CircuitRecord& Record() { return area_.record; }
-  network::NodeMap& Map() { return nodeMap_; }
-  console::Console& Console() { return console_; }
-  graphics::Display& Display() { return display_; }
+  KwelDataArea& Area() { return session_.area; }
+  CircuitRecord& Record() { return session_.area.record; }
+  network::NodeMap& Map() { return session_.nodeMap; }
+  console::Console& Console() { return session_.console; }
+  graphics::Display& Display() { return session_.display; }
+  Session& State() { return session_; }
 
  private:
   void StartUp();
   void Banner();
   void InputChoice();
   void MainMenu();
-  void StartRun();
 
-  platform::Machine& machine_;
-  console::Console console_;
-  console::CharacterSets sets_;
-  KwelDataArea area_{};
-  network::NodeMap nodeMap_{};
-  graphics::Display display_;
-
-  std::string circuitFileName_;
-  std::string pictureFileName_;
-  char graphUnit_ = 0;         // the time unit when the last Change command began
-  bool stopRequested_ = false;
-  int listingCounter_ = 0;
+  Session session_;
 };
 
 }  // namespace kwel

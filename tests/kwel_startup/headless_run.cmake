@@ -1,9 +1,9 @@
-# kwel --display=headless --keys=s.txt with s.txt = "{snap a}K{snap b}Q": the banner and the
-# prompt in a.txt, the menu line in b.txt, exit 0; a script that ends early exits 3 and still
+# kwel --display=headless --keys=s.txt: the banner and the prompt in a.txt; a one-source
+# circuit typed at the keyboard, then the menu line in b.txt, exit 0; a script that ends early exits 3 and still
 # writes the last screen; a bad option exits 2.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-file(WRITE ${WORK}/s.txt "{snap a}K{snap b}Q")
+file(WRITE ${WORK}/s.txt "{snap a}K{Enter}12{Enter}2{Enter}1{Enter}2{Enter}G1{Enter}1{Enter}2{Enter}2{Enter}1{Enter}1{Enter}0{Enter}GN{snap b}Q")
 execute_process(COMMAND ${PROGRAM} --display=headless --keys=s.txt --tones=tones.log
                 WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status)
 if(NOT status EQUAL 0)

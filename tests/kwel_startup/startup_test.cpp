@@ -71,7 +71,9 @@ TEST_F(KwelStartup, BannerAndInputPrompt) {
 }
 
 TEST_F(KwelStartup, KeyboardBranchMenuAndQuit) {
-  EXPECT_EQ(0, Run("xK{snap b}q"));
+  // A two-node circuit of one voltage source, typed at the keyboard, then the menu.
+  EXPECT_EQ(0, Run("xK{Enter}1" "2{Enter}2{Enter}1{Enter}2{Enter}G" "1{Enter}1{Enter}2{Enter}2{Enter}1{Enter}1{Enter}0{Enter}G"
+                   "N{snap b}q"));
   // Quitting clears the screen; the menu itself was on the snapshot.
   std::string menu;
   std::ifstream b(dir_ / "b.txt");
@@ -87,9 +89,9 @@ TEST_F(KwelStartup, KeyboardBranchMenuAndQuit) {
   EXPECT_EQ('u', program_->Record().LastDisplay);
   EXPECT_EQ('N', program_->Record().GraphState);
   EXPECT_EQ("E", program_->Record().UsedElements.Str());
+  EXPECT_EQ(1, program_->Record().SourceCount);
   EXPECT_EQ('A', program_->Record().CurrentKind);
-  EXPECT_EQ(1, program_->Record().ScopeNode1) << "the fresh circuit's defaults";
-  EXPECT_EQ(2, program_->Record().ScopeNode2);
+  EXPECT_EQ(2, program_->Record().NodeCount);
 }
 
 TEST_F(KwelStartup, RefusedAdaptersShowTheMessageAndExitZero) {

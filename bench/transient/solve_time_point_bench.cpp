@@ -1,0 +1,146 @@
+// Time per SolveTimePoint: a 50-node RC ladder (the linear case, one solve per
+// point) and a bridge rectifier with an RC load (Newton iterations per point).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "kwel/circuit_record.h"
+#include "transient/engine.h"
+
+namespace {
+
+// No key, unless a time point takes more than 10000 solves: then a key stops the
+// run so that a benchmark that does not converge ends with an error.  Counts the
+// convergence checks (one per solve of a nonlinear circuit).
+class NoKeys : public transient::RunControl {
+ public:
+  long checks = 0;
+  long checksThisPoint = 0;
+  bool KeyWaiting() override {
+    ++checks;
+    return ++checksThisPoint > 10000;
+  }
+  transient::StopAnswer AskStop(double) override { return transient::StopAnswer::Stop(); }
+};
+
+// The record as the entry dialogue leaves it, in µs units.
+struct Circuit {
+  kwel::CircuitRecord rec{};
+  network::NodeMap map{};
+
+  Circuit(int nodes, int reference) {
+    kwel::FreshCircuit(rec, map);
+    rec.TimeUnit = kwel::MicroSign;
+    rec.NodeCount = static_cast<std::uint8_t>(nodes);
+    rec.ReferenceNode = static_cast<std::uint8_t>(reference);
+    kwel::RebuildNodeMap(rec, map);
+    rec.KindCount = 0;
+  }
+  void Kind(char kind) {
+    rec.KindCount = static_cast<std::uint8_t>(rec.KindCount + 1);
+    rec.ElementOrder(rec.KindCount) = kind;
+  }
+  static std::uint8_t N(int n) { return static_cast<std::uint8_t>(n); }
+};
+
+void Run(benchmark::State& state, Circuit& c, double step) {
+  NoKeys keys;
+  transient::Engine engine(c.rec, c.map, keys);
+  engine.StartRun();
+  c.rec.RunStep = step;
+  engine.SolveTimePoint();  // the operating point
+  c.rec.DcMode = 0;
+  keys.checks = 0;
+  for (auto _ : state) {
+    c.rec.CurrentTime = c.rec.CurrentTime + c.rec.RunStep;
+    keys.checksThisPoint = 0;
+    engine.SolveTimePoint();
+    benchmark::DoNotOptimize(c.rec.NodeVector(1));
+    if (engine.StopRequested()) {
+      state.SkipWithError("a time point did not converge");
+      break;
+    }
+  }
+  if (c.rec.NonlinearPresent) {
+    state.counters["solves_per_point"] =
+        static_cast<double>(keys.checks) / static_cast<double>(state.iterations());
+  }
+}
+
+// Source with Ri 1 kOhm into node 1; 1 kOhm between neighbours and from node 49
+// to the reference (49 resistors); 1 nF from each of the nodes 1..49 to the
+// reference node 50.
+void RcLadder50(benchmark::State& state) {
+  Circuit c(50, 50);
+  c.Kind('E');
+  c.Kind('R');
+  c.Kind('C');
+  c.rec.SourceCount = 1;
+  c.rec.SourcePlusNode(1) = 1;
+  c.rec.SourceMinusNode(1) = 50;
+  c.rec.SourceType(1) = '5';
+  c.rec.SourceAmplitude(1) = 1.0;
+  c.rec.SourceConductance(1) = 1.0;
+  c.rec.SourceRate(1) = 2.0 * std::numbers::pi / 100.0;
+  c.rec.SourceCarrier(1) = 100.0;
+  c.rec.ResistorCount = 49;
+  c.rec.CapacitorCount = 49;
+  for (int k = 1; k <= 49; ++k) {
+    c.rec.ResistorNodeA(k) = Circuit::N(k);
+    c.rec.ResistorNodeB(k) = Circuit::N(k + 1);
+    c.rec.ResistorConductance(k) = 1.0;
+    c.rec.CapacitorNodeA(k) = Circuit::N(k);
+    c.rec.CapacitorNodeB(k) = 50;
+    c.rec.Capacitance(k) = 1.0;
+  }
+  Run(state, c, 0.05);
+}
+BENCHMARK(RcLadder50);
+
+// A 10 V, 20 µs sine behind 50 Ohm across a diode bridge (nodes 1 and 2) feeding
+// 1 kOhm parallel 100 nF between nodes 3 and 4 (the reference).  1 MOhm from
+// each input node to the reference fixes their common level while all four
+// diodes block (without it the iteration can cycle there for ever).
+void BridgeRectifier(benchmark::State& state) {
+  Circuit c(4, 4);
+  c.Kind('E');
+  c.Kind('D');
+  c.Kind('R');
+  c.Kind('C');
+  c.rec.NonlinearKindCount = 1;
+  c.rec.ElementOrder(kwel::KindLimit + 1) = 'D';
+  c.rec.NonlinearPresent = 1;
+  c.rec.SourceCount = 1;
+  c.rec.SourcePlusNode(1) = 1;
+  c.rec.SourceMinusNode(1) = 2;
+  c.rec.SourceType(1) = '5';
+  c.rec.SourceAmplitude(1) = 10.0;
+  c.rec.SourceConductance(1) = 1000.0 / 50.0;
+  c.rec.SourceRate(1) = 2.0 * std::numbers::pi / 20.0;
+  c.rec.SourceCarrier(1) = 20.0;
+  const int diodes[4][2] = {{1, 3}, {2, 3}, {4, 1}, {4, 2}};
+  c.rec.DiodeCount = 4;
+  for (int k = 1; k <= 4; ++k) {
+    c.rec.DiodeAnode(k) = Circuit::N(diodes[k - 1][0]);
+    c.rec.DiodeCathode(k) = Circuit::N(diodes[k - 1][1]);
+  }
+  const int resistors[3][2] = {{3, 4}, {1, 4}, {2, 4}};
+  const double conductance[3] = {1.0, 0.001, 0.001};
+  c.rec.ResistorCount = 3;
+  for (int k = 1; k <= 3; ++k) {
+    c.rec.ResistorNodeA(k) = Circuit::N(resistors[k - 1][0]);
+    c.rec.ResistorNodeB(k) = Circuit::N(resistors[k - 1][1]);
+    c.rec.ResistorConductance(k) = conductance[k - 1];
+  }
+  c.rec.CapacitorCount = 1;
+  c.rec.CapacitorNodeA(1) = 3;
+  c.rec.CapacitorNodeB(1) = 4;
+  c.rec.Capacitance(1) = 100.0;
+  Run(state, c, 0.05);
+}
+BENCHMARK(BridgeRectifier);
+
+}  // namespace
+
+BENCHMARK_MAIN();

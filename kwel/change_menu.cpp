@@ -1,0 +1,115 @@
+#include "kwel/change_menu.h"
+
+#include <string>
+
+#include "kwel/element_choice.h"
+#include "kwel/node_entry.h"
+#include "kwel/save_question.h"
+#include "kwel/session.h"
+#include "platform/number_format.h"
+
+namespace kwel {
+
+namespace {
+
+constexpr int kFirstCurveColour = 2;
+constexpr int kColourLimit = 16;
+
+// The next curve drawn over a kept graph gets the next colour (2..15).
+void AdvanceCurveColour(CircuitRecord& r) {
+  if (r.ColourScreen != 1) return;
+  ++r.DrawColour;
+  if (r.DrawColour >= kColourLimit) r.DrawColour = kFirstCurveColour;
+}
+
+char ReadChoice(Session& s) {
+  const CircuitRecord& r = s.Rec();
+  for (;;) {
+    char key = s.console.ReadUpperKey();
+    if (key == 'U') key = 'N';
+    if (key == 'S') key = 'F';
+    if (key == 'N' || key == 'F' || key == 'K') return key;
+    for (int i = 1; i <= r.KindCount; ++i) {
+      if (key != 0 && r.ElementOrder(i) == key) return key;
+    }
+  }
+}
+
+void ChangeNodes(Session& s) {
+  CircuitRecord& r = s.Rec();
+  console::Console& c = s.console;
+  using platform::FormatInt;
+  c.WriteLine("Reference node : " + FormatInt(r.ReferenceNode, 0) + ", scope nodes : " + FormatInt(r.ScopeNode1, 0) +
+              " - " + FormatInt(r.ScopeNode2, 0));
+  c.DrawRule(196);
+  ReferenceNodeEntry(s);
+  ScopeNodeEntry(s);
+}
+
+// The display settings a Change-File load keeps.
+struct DisplaySettings {
+  platform::Real6 scopeStart, scopeEnd, scopeStep, integrationStep, resultTime, timePerPixel, voltageFrom, voltageTo,
+      markerSpacing, stepInPixels;
+};
+
+DisplaySettings Remember(const CircuitRecord& r) {
+  return {r.ScopeStart,   r.ScopeEnd,    r.ScopeStep, r.IntegrationStep, r.ResultTime,
+          r.TimePerPixel, r.VoltageFrom, r.VoltageTo, r.MarkerSpacing,   r.StepInPixels};
+}
+
+void PutBack(CircuitRecord& r, const DisplaySettings& d) {
+  r.ScopeStart = d.scopeStart;
+  r.ScopeEnd = d.scopeEnd;
+  r.ScopeStep = d.scopeStep;
+  r.IntegrationStep = d.integrationStep;
+  r.ResultTime = d.resultTime;
+  r.TimePerPixel = d.timePerPixel;
+  r.VoltageFrom = d.voltageFrom;
+  r.VoltageTo = d.voltageTo;
+  r.MarkerSpacing = d.markerSpacing;
+  r.StepInPixels = d.stepInPixels;
+}
+
+}  // namespace
+
+void LoadAnotherCircuit(Session& s) {
+  CircuitRecord& r = s.Rec();
+  s.graphUnit = r.TimeUnit;
+  const DisplaySettings kept = Remember(r);
+  s.fileSettings.inChangeFile = true;
+  s.circuitFile.LoadCircuit();
+  s.fileSettings.inChangeFile = false;
+  r.GraphState = 'Z';
+  r.NotConverged = 0;
+  PutBack(r, kept);
+}
+
+void ChangeMenu(Session& s) {
+  CircuitRecord& r = s.Rec();
+  console::Console& c = s.console;
+  s.graphUnit = r.TimeUnit;
+  r.GraphState = 'Z';
+  AdvanceCurveColour(r);
+
+  c.TextColor(7);
+  c.Write(10);
+  c.Write(" Change: ");
+  for (int i = 1; i <= r.KindCount; ++i) c.WriteMenuLine(std::string(1, r.ElementOrder(i)));
+  c.WriteMenuLine("Nodes, File;");
+  c.EraseMenuComma();
+
+  const char key = ReadChoice(s);
+  c.ClrScr();
+  if (key == 'N') {
+    ChangeNodes(s);
+  } else if (key == 'F') {
+    LoadAnotherCircuit(s);
+  } else if (key != 'K') {
+    r.CurrentKind = key;
+    ChangeElements(s);
+  }
+  c.WriteLine();
+  AskSaveOnDisk(s);
+}
+
+}  // namespace kwel

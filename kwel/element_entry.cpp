@@ -1,0 +1,70 @@
+#include "kwel/element_entry.h"
+
+#include <string>
+
+#include "kwel/entry_kinds.h"
+#include "kwel/session.h"
+#include "platform/number_format.h"
+
+namespace kwel {
+
+void GotoColumn(Session& s, int column) { s.console.GotoXY(column, s.console.FieldRow()); }
+
+double ReadNonzeroReal(Session& s, double lo, double hi) {
+  console::Console& c = s.console;
+  for (;;) {
+    const int column = c.WhereX();
+    const double value = s.fields.ReadRealOpen(lo, hi);
+    if (value != 0.0) return value;
+    GotoColumn(s, column);
+    c.ErrorBeep();
+    c.ClrEol();
+  }
+}
+
+void ReadSingleNode(Session& s, std::uint8_t& node, int maxNode) {
+  console::Console& c = s.console;
+  c.MarkField();
+  for (;;) {
+    const int typed = s.fields.ReadNumberField(2);
+    if (typed == -2) {
+      c.GotoField(-3);
+      c.Write(std::to_string(node) + "  ");
+      return;
+    }
+    if (typed >= 1 && typed <= maxNode) {
+      node = static_cast<std::uint8_t>(typed);
+      c.GotoField(0);
+      return;
+    }
+    c.GotoField(-3);
+    c.ClrEol();
+    c.ErrorBeep();
+    c.GotoField(-3);
+  }
+}
+
+void EnterElement(Session& s, int k) {
+  CircuitRecord& r = s.Rec();
+  const char kind = r.CurrentKind;
+  r.CurrentIndex = static_cast<std::uint8_t>(k);
+  if (kind == 'D') {
+    s.console.Write(" D" + platform::FormatInt(k, 0) + "      ");
+  } else {
+    s.console.Write(std::string(1, kind) + platform::FormatInt(k, 2) + "      ");
+  }
+  switch (kind) {
+    case 'R': EnterResistor(s, k); break;
+    case 'C': EnterCapacitor(s, k); break;
+    case 'L': EnterInductor(s, k); break;
+    case 'M': EnterCoupling(s, k); break;
+    case 'O': EnterOpAmp(s, k); break;
+    case 'T': EnterTransistor(s, k); break;
+    case 'I': EnterVccs(s, k); break;
+    case 'E': EnterSource(s, k); break;
+    case 'D': EnterDiode(s, k); break;
+    default: break;
+  }
+}
+
+}  // namespace kwel

@@ -1,0 +1,70 @@
+#include "kwel/graph_command.h"
+
+#include <string>
+
+#include "kwel/scope_grid.h"
+#include "kwel/scope_plot.h"
+#include "kwel/scope_settings.h"
+#include "kwel/session.h"
+
+namespace kwel {
+
+namespace {
+
+// Shows the old graph and asks whether to clear it; true when it is kept.
+bool KeepOldGraph(Session& s) {
+  CircuitRecord& r = s.Rec();
+  if (r.LastDisplay != 'G' || r.GraphState != 'Z' || s.graphUnit != r.TimeUnit) return false;
+  s.display.RestoreGraph();
+  DrawLabels(s.display.Device(), s.console, r);
+  s.display.ShowStatus("* *  To clear old graph ?  * *");
+  return s.console.AskChoice("YNN") == 'N';
+}
+
+void OfferPicture(Session& s) {
+  CircuitRecord& r = s.Rec();
+  char answer = 0;
+  do {
+    s.display.ClearStatusLine();
+    s.display.SaveGraph();
+    s.display.ShowStatus("Text / Save on disk / Don't save");
+    answer = s.console.AskChoice("TSD");
+    s.display.ClearStatusLine();
+    if (answer == 'S') {
+      s.files.pictureFileName = s.area.PictureFileName();
+      const std::string used = r.UsedElements.Str();
+      s.pictures.SavePicture(console::ChooseRules{used, false},
+                             [&s] { DrawLabels(s.display.Device(), s.console, s.Rec()); });
+      s.area.SetPictureFileName(s.files.pictureFileName);
+    } else if (answer == 'T') {
+      s.annotator.AnnotateGraph();
+    }
+  } while (answer != 'S' && answer != 'D');
+}
+
+}  // namespace
+
+void GraphCommand(Session& s) {
+  CircuitRecord& r = s.Rec();
+  s.display.SwitchScreen('G');
+  if (KeepOldGraph(s)) {
+    DrawGrid(s.display.Device(), s.console, r);
+  } else {
+    do {
+      s.display.SwitchScreen('G');
+    } while (!AskScopeSettings(s));
+  }
+  if (r.ScopeStart > 0.0) {
+    s.engine.AdvanceTo(r.ScopeStart, r.IntegrationStep);
+  } else {
+    r.RunStep = r.TimePerPixel;
+  }
+  s.display.ShowStatus("< hit any key to break >");
+  PlotCurves(s);
+  OfferPicture(s);
+  r.LastDisplay = 'G';
+  r.GraphState = 'G';
+  s.display.SwitchScreen('A');
+}
+
+}  // namespace kwel

@@ -1,0 +1,61 @@
+#include "kwel/node_entry.h"
+
+#include "kwel/session.h"
+
+namespace kwel {
+
+namespace {
+bool UsesCouplings(const CircuitRecord& r) { return r.UsedElements.Str().find('M') != std::string::npos; }
+}  // namespace
+
+void NodeCountEntry(Session& s) {
+  console::Console& c = s.console;
+  CircuitRecord& r = s.Rec();
+  const int least = UsesCouplings(r) ? 3 : 2;
+  for (;;) {
+    c.Write(13);
+    c.Write("Number of nodes (" + std::to_string(least) + " - 50) :");
+    r.NodeCount = s.fields.ReadSmallInt(1, ListSize + 1);
+    const int row = c.FieldRow();  // the prompt's row, after any scrolling
+    c.WriteLine();
+    if (r.NodeCount >= least) return;
+    c.ErrorBeep();
+    c.GotoXY(1, row);
+    c.ClrEol();
+  }
+}
+
+void ReferenceNodeEntry(Session& s) {
+  console::Console& c = s.console;
+  CircuitRecord& r = s.Rec();
+  const int row = c.WhereY();
+  for (;;) {
+    c.Write("Reference node :");
+    const int node = s.fields.ReadNumberField(2);
+    if (node >= 1 && node <= r.NodeCount) {
+      r.ReferenceNode = static_cast<std::uint8_t>(node);
+      break;
+    }
+    c.ErrorBeep();
+    c.GotoXY(1, row);
+    c.ClrEol();
+  }
+  RebuildNodeMap(r, s.nodeMap);
+}
+
+void ScopeNodeEntry(Session& s) {
+  console::Console& c = s.console;
+  CircuitRecord& r = s.Rec();
+  const int above = r.NodeCount + 1;
+  c.WriteLine();
+  c.Write("Scope nodes : ");
+  c.MarkField();
+  r.ScopeNode1 = s.fields.ReadSmallInt(0, above);
+  c.Write("-  ");
+  c.MarkField();
+  r.ScopeNode2 = s.fields.ReadSmallInt(0, above);
+  c.GotoField(0);
+  c.WriteLine();
+}
+
+}  // namespace kwel

@@ -1,0 +1,96 @@
+#include "kwel/scope_grid.h"
+
+#include <cmath>
+#include <string>
+
+#include "kwel/scope_geometry.h"
+#include "kwel/time_format.h"
+#include "platform/number_format.h"
+
+namespace kwel {
+
+namespace {
+
+using G = platform::GraphicsDevice;
+using platform::Real6;
+
+// Values the settings are computed with are held as the record holds its reals.
+double Stored(double value) { return Real6(value); }
+
+void HorizontalLines(G& g, const CircuitRecord& rec) {
+  const double h = Stored(rec.MarkerSpacing / (rec.VoltageTo - rec.VoltageFrom));
+  if (!(h > 0.0) || !std::isfinite(h)) return;  // bounds a loaded file never set
+  const double n = platform::IntPart(Stored(1.0 / h));
+  auto row = [&](double k) { return static_cast<int>(platform::RoundHalfAway(k * h * PlotRows + PlotTop)); };
+  if (h * PlotRows < 1.0) {
+    // Lines closer than a pixel cover every row down to the last one.
+    const int last = row(n);
+    for (int y = PlotTop; y <= last; ++y) g.Line(PlotLeft, y, PlotRight, y);
+    return;
+  }
+  for (double k = 0; k <= n; k += 1.0) {
+    const int y = row(k);
+    g.Line(PlotLeft, y, PlotRight, y);
+  }
+}
+
+void VerticalLines(G& g, const CircuitRecord& rec) {
+  const double step = rec.StepInPixels;
+  constexpr int kLastColumn = PlotRight + 1;
+  if (!(step > 0.0) || !std::isfinite(step)) return;
+  if (step < 1.0) {
+    // Lines closer than a pixel cover every column.
+    for (int x = PlotLeft; x <= kLastColumn; ++x) g.Line(x, PlotTop, x, PlotBottom);
+    return;
+  }
+  int x = PlotLeft;
+  double s = 0.0;
+  do {
+    s = Stored(s + step);
+    g.Line(x, PlotTop, x, PlotBottom);
+    x = static_cast<int>(platform::RoundHalfAway(s)) + PlotLeft;
+  } while (x <= kLastColumn);
+}
+
+std::string TimeLabel(const console::Console& c, CircuitRecord& rec, const char* prefix, double t,
+                      const char* closing) {
+  FormatTime(rec, t);
+  std::string suffix(1, rec.DisplayUnit);
+  suffix += closing;
+  return c.FormatValueLabel(prefix, rec.DisplayValue, suffix);
+}
+
+}  // namespace
+
+void DrawLabels(G& g, const console::Console& c, CircuitRecord& rec) {
+  g.SetColor(GridColour);
+  g.SetTextJustify(G::kLeftText, G::kCenterText);
+  g.OutTextXY(10, 15, c.FormatValueLabel(" ", rec.VoltageTo, "V"));
+  g.OutTextXY(35, 140, "step");
+  g.OutTextXY(1, 155, c.FormatValueLabel(" ", rec.MarkerSpacing, "V"));
+  g.OutTextXY(5, 310, c.FormatValueLabel(" ", rec.VoltageFrom, "V"));
+
+  g.SetTextJustify(G::kLeftText, G::kBottomText);
+  g.OutTextXY(50, 328, TimeLabel(c, rec, " ", rec.ScopeStart, "s"));
+  g.OutTextXY(257, 328, TimeLabel(c, rec, "(step ", rec.ScopeStep, "s)"));
+  std::string nodes = "U" + platform::FormatInt(rec.ScopeNode1, 0) + "-" + platform::FormatInt(rec.ReferenceNode, 0);
+  if (rec.ScopeNode1 != rec.ScopeNode2) {
+    nodes += ";   U" + platform::FormatInt(rec.ScopeNode2, 0) + "-" + platform::FormatInt(rec.ReferenceNode, 0);
+  }
+  nodes += ";";
+  g.OutTextXY(280, 9, nodes);
+
+  g.SetTextJustify(G::kRightText, G::kBottomText);
+  g.OutTextXY(635, 328, TimeLabel(c, rec, " ", rec.ScopeEnd, "s"));
+  g.SetColor(rec.DrawColour);
+}
+
+void DrawGrid(G& g, const console::Console& c, CircuitRecord& rec) {
+  g.SetColor(GridColour);
+  g.SetLineStyle(G::kDottedLine, 0, G::kNormalWidth);
+  HorizontalLines(g, rec);
+  VerticalLines(g, rec);
+  DrawLabels(g, c, rec);
+}
+
+}  // namespace kwel

@@ -1,0 +1,51 @@
+#include "kwel/session.h"
+
+#include <cstddef>
+#include <cstring>
+
+#include "kwel/circuit_summary.h"
+#include "kwel/kwel_image_check.h"
+
+namespace kwel {
+
+namespace {
+
+console::CircuitFileSettings FileSettings(Session& s) {
+  console::CircuitFileSettings f;
+  f.record = reinterpret_cast<std::uint8_t*>(&s.area.record);
+  f.recordSize = RecordSize;
+  f.extension = "KWE";
+  f.keptByteOffset = offsetof(CircuitRecord, LastDisplay);
+  f.currentKindOffset = offsetof(CircuitRecord, CurrentKind);
+  // The chooser's last answer is the record's last-key byte.
+  f.lastAnswerOffset = offsetof(CircuitRecord, LastKey);
+  f.usedElements = [&s] { return s.Rec().UsedElements.Str(); };
+  f.check = [](const std::uint8_t* image, std::size_t size, std::string& why) {
+    if (size != RecordSize) {
+      why = "not a circuit image";
+      return false;
+    }
+    CircuitRecord candidate;
+    std::memcpy(&candidate, image, RecordSize);
+    return CheckKwelImage(candidate, why);
+  };
+  f.showSummary = [&s] { ShowCircuitSummary(s); };
+  return f;
+}
+
+}  // namespace
+
+Session::Session(platform::Machine& m)
+    : machine(m),
+      console(m, console::Program::Kwel),
+      sets(m),
+      display(console, sets, area.record.DrawColour, area.record.ColourScreen),
+      fields(console),
+      fileSettings(FileSettings(*this)),
+      circuitFile(console, fileSettings, files),
+      annotator(display),
+      pictures(display, files, area.record.DrawColour),
+      stopDialogue(console, display, area.record),
+      engine(area.record, nodeMap, stopDialogue) {}
+
+}  // namespace kwel

@@ -1,0 +1,36 @@
+#include "kwel/time_format.h"
+
+#include "platform/number_format.h"
+
+namespace kwel {
+
+void FormatTime(CircuitRecord& rec, double t) {
+  const char unit = rec.TimeUnit;
+  char shown = unit;
+  double scaled = t;
+  if (unit == 'n' && t >= 1000000.0) {
+    shown = 'm';
+    scaled = t / 1000000.0;
+  } else if (unit == 'n' && t >= 1000.0) {
+    shown = MicroSign;
+    scaled = t / 1000.0;
+  } else if (unit == MicroSign && t >= 1000.0) {
+    shown = 'm';
+    scaled = t / 1000.0;
+  }
+  rec.DisplayUnit = shown;
+  // Only the fraction is rounded, so the whole part never carries into the unit.
+  const double whole = platform::IntPart(scaled);
+  const double thousandths = static_cast<double>(platform::RoundHalfAway(platform::FracPart(scaled) * 1000.0));
+  rec.DisplayValue = (whole * 1000.0 + thousandths) * 0.001;
+}
+
+std::string DisplayedTime(const CircuitRecord& rec) {
+  std::string text = platform::FormatFixed(rec.DisplayValue, 7, 3);
+  text += ' ';
+  text += rec.DisplayUnit;
+  text += 's';
+  return text;
+}
+
+}  // namespace kwel

@@ -1,0 +1,173 @@
+// Gaussian elimination with diagonal pivoting.  Rows and columns are exchanged
+// together through the node map, so every pivot is a diagonal entry; the node at
+// the last map position (the reference node) takes no part.
+//
+// Nodal matrices are sparse, so the work follows the entries that can be nonzero,
+// kept as one bit mask per row and per column (bit n for node n):
+// - the pivot search reads a short array of diagonal magnitudes by position;
+//   the position it finds is the first with the largest magnitude;
+// - only the rows whose mask has the pivot column are looked at (and skipped when
+//   the entry is exactly 0), and a row update visits only the pivot row's columns;
+// - back substitution adds only the terms of columns the row can hold, in
+//   position order.
+// A term left out would subtract f * 0 or 0 * x, so every entry and every voltage
+// comes out as from the plain form (SolveNetworkPlain), operation for operation.
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+#include "network/network.h"
+#include "network/solve_network_plain.h"
+
+namespace network {
+
+namespace {
+
+using Mask = std::uint64_t;
+static_assert(NodeLimit < 64);
+
+constexpr Mask Bit(int i) { return Mask{1} << i; }
+
+// Takes the lowest set bit off `bits` and returns its number.
+int PopLowest(Mask& bits) {
+  const int i = std::countr_zero(bits);
+  bits &= bits - 1;
+  return i;
+}
+
+// The nodes at map positions 1..count as a mask; false when the map repeats a
+// node or holds one outside 1..NodeLimit.
+bool DistinctNodes(const NodeMap& p, int count, Mask& nodes) {
+  nodes = 0;
+  for (int i = 1; i <= count; ++i) {
+    const int node = p[i];
+    if (node < 1 || node > NodeLimit || (nodes & Bit(node)) != 0) return false;
+    nodes |= Bit(node);
+  }
+  return true;
+}
+
+// The columns 1..NodeLimit of a row that are not 0, as a mask.  Runs of eight
+// zero entries (the usual case in a sparse row) are passed over in one test.
+Mask NonzeroColumns(const double* row) {
+  Mask bits = 0;
+  for (int c0 = 0; c0 <= NodeLimit; c0 += 8) {
+    const int end = std::min(c0 + 8, NodeLimit + 1);
+    std::uint64_t any = 0;
+    for (int c = c0; c < end; ++c) any |= std::bit_cast<std::uint64_t>(row[c]);
+    if ((any << 1) == 0) continue;  // all +0 or -0
+    for (int c = c0; c < end; ++c) bits |= Mask{row[c] != 0.0} << c;
+  }
+  return bits & ~Bit(0);
+}
+
+// The first of positions 1..m with the largest magnitude, which is where a scan
+// that moves only on a strictly larger value ends.  (A NaN never moves it.)
+int PivotPosition(const double* magnitude, int m) {
+  double m0 = magnitude[1];
+  double m1 = m0;
+  double m2 = m0;
+  double m3 = m0;
+  int i = 2;
+  for (; i + 3 <= m; i += 4) {
+    m0 = magnitude[i] > m0 ? magnitude[i] : m0;
+    m1 = magnitude[i + 1] > m1 ? magnitude[i + 1] : m1;
+    m2 = magnitude[i + 2] > m2 ? magnitude[i + 2] : m2;
+    m3 = magnitude[i + 3] > m3 ? magnitude[i + 3] : m3;
+  }
+  for (; i <= m; ++i) m0 = magnitude[i] > m0 ? magnitude[i] : m0;
+  m0 = m1 > m0 ? m1 : m0;
+  m0 = m2 > m0 ? m2 : m0;
+  m0 = m3 > m0 ? m3 : m0;
+  for (int j = 1; j <= m; ++j) {
+    if (magnitude[j] == m0) return j;
+  }
+  return 1;  // magnitude[1] is a NaN and nothing is larger
+}
+
+}  // namespace
+
+void SolveNetwork(NetworkMatrix& a, NodeVector& v, NodeMap& map, int nodeCount) {
+  const int n = std::clamp(nodeCount, 0, NodeLimit);
+  Mask active = 0;  // the nodes not yet eliminated
+  if (!DistinctNodes(map, n - 1, active)) {
+    SolveNetworkPlain(a, v, map, nodeCount);
+    return;
+  }
+  auto& p = map;
+
+  int position[NodeLimit + 1];      // by node: its map position
+  double magnitude[NodeLimit + 1];  // by position: |diagonal|
+  Mask rowMask[NodeLimit + 1];      // by node: the active columns its row can hold
+  Mask columnMask[NodeLimit + 1];   // by node: the active rows its column can hold
+  for (int i = 1; i <= n - 1; ++i) {
+    const int node = p[i];
+    position[node] = i;
+    magnitude[i] = std::fabs(a(node, node));
+    columnMask[node] = 0;
+    rowMask[node] = NonzeroColumns(a.at[node]) & active;
+  }
+  for (int i = 1; i <= n - 1; ++i) {
+    const int node = p[i];
+    for (Mask bits = rowMask[node]; bits != 0;) columnMask[PopLowest(bits)] |= Bit(node);
+  }
+
+  // Elimination from the last non-reference position down to position 2; the node
+  // left at position 1 is solved by back substitution alone.
+  for (int m = n - 1; m >= 2; --m) {
+    const int best = PivotPosition(magnitude, m);  // ties keep the lowest position
+    const int k = p[best];
+    std::swap(p[best], p[m]);
+    std::swap(magnitude[best], magnitude[m]);
+    position[p[best]] = best;
+    position[k] = m;
+    active &= ~Bit(k);
+
+    if (a(k, k) == 0.0) a(k, k) = ZeroPivot;
+    const double pivot = a(k, k);
+    const double* pivotRow = a.at[k];
+    const Mask pivotColumns = rowMask[k] & active;
+    rowMask[k] = pivotColumns;  // what back substitution reads of this row
+    for (Mask rows = columnMask[k] & active; rows != 0;) {
+      const int r = PopLowest(rows);
+      double* row = a.at[r];
+      if (row[k] == 0.0) continue;
+      const double f = row[k] / pivot;
+      v(r) -= f * v(k);
+      for (Mask columns = pivotColumns; columns != 0;) {
+        const int c = PopLowest(columns);
+        row[c] -= f * pivotRow[c];
+      }
+      const Mask fill = pivotColumns & ~rowMask[r];
+      rowMask[r] |= fill;
+      for (Mask bits = fill; bits != 0;) columnMask[PopLowest(bits)] |= Bit(r);
+      magnitude[position[r]] = std::fabs(row[r]);
+    }
+  }
+
+  // Back substitution in the order of elimination reversed.
+  for (int j = 1; j <= n - 1; ++j) {
+    const int r = p[j];
+    const double* row = a.at[r];
+    Mask earlier = 0;  // the positions below j this row can hold
+    for (Mask bits = rowMask[r]; bits != 0;) earlier |= Bit(position[PopLowest(bits)]);
+    earlier &= Bit(j) - 1;
+    double x = v(r);
+    while (earlier != 0) {
+      const int node = p[PopLowest(earlier)];
+      x -= row[node] * v(node);
+    }
+    if (std::fabs(row[r]) > NegligibleDiagonal) {
+      x = x / row[r];
+    } else if (x != 0.0) {
+      x = std::copysign(UnsolvableVoltage, x);
+    } else {
+      x = UnsolvableVoltage;
+    }
+    v(r) = x;
+  }
+}
+
+}  // namespace network

@@ -1,0 +1,58 @@
+# The kwel program itself, headless from key scripts: the typing scripts of
+# examples/typing/ make exactly the circuit files kept in examples/, each graph
+# script of examples/ loads its circuit and draws its graph, and a listing is
+# written; every run ends with exit status 0 and --screen writes the last screen.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+
+file(GLOB typing ${EXAMPLES}/typing/*.keys)
+foreach(script ${typing})
+  execute_process(COMMAND ${PROGRAM} --display=headless --keys=${script}
+                  WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${script}: exit status ${status}, want 0\n${err}")
+  endif()
+endforeach()
+
+file(GLOB kept RELATIVE ${EXAMPLES} ${EXAMPLES}/*.KWE)
+list(LENGTH kept count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "no circuit files in ${EXAMPLES}")
+endif()
+foreach(name ${kept})
+  if(NOT EXISTS ${WORK}/${name})
+    message(FATAL_ERROR "no typing script makes ${name}")
+  endif()
+  file(SHA256 ${WORK}/${name} made)
+  file(SHA256 ${EXAMPLES}/${name} want)
+  if(NOT made STREQUAL want)
+    message(FATAL_ERROR "${name} typed again differs from examples/${name}")
+  endif()
+endforeach()
+
+file(GLOB graphs ${EXAMPLES}/*.keys)
+foreach(script ${graphs})
+  file(READ ${script} text)
+  string(REGEX MATCH "{snap ([^}]+)}" found "${text}")
+  set(snap ${CMAKE_MATCH_1})
+  execute_process(COMMAND ${PROGRAM} --display=headless --keys=${script}
+                  WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
+  if(NOT status EQUAL 0 OR NOT EXISTS ${WORK}/${snap}.png)
+    message(FATAL_ERROR "${script}: exit status ${status}, snapshot ${snap}.png: want 0 and the picture\n${err}")
+  endif()
+endforeach()
+
+file(WRITE ${WORK}/list.keys "DRCLOW{Enter}L{snap listed}Q")
+execute_process(COMMAND ${PROGRAM} --display=headless --keys=list.keys --screen=last
+                WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT EXISTS ${WORK}/last.txt)
+  message(FATAL_ERROR "listing run: exit status ${status}, want 0 and last.txt")
+endif()
+file(READ ${WORK}/listed.txt listed)
+if(NOT listed MATCHES "\n              > Listing is in 'RCLOW.KW0' <\n")
+  message(FATAL_ERROR "the listing message is not at column 15 of row 10:\n${listed}")
+endif()
+file(READ ${WORK}/RCLOW.KW0 listing)
+if(NOT listing MATCHES "^List of elements \\(file RCLOW.KWE\\);   ref. node: 3, time unit: ")
+  message(FATAL_ERROR "unexpected listing:\n${listing}")
+endif()

@@ -1,0 +1,28 @@
+// Everything the element routines work on while one set of nodal equations is
+// assembled: the circuit, the matrix and right-hand side being built, the node
+// voltages of the last accepted time point, and the time point itself.
+#pragma once
+
+#include "kwel/circuit_record.h"
+#include "network/network.h"
+#include "transient/noise_generator.h"
+
+namespace transient {
+
+struct Assembly {
+  kwel::CircuitRecord& record;
+  network::NetworkMatrix& matrix;
+  network::NodeVector& currents;        // right-hand side: current pushed into each node, mA
+  const network::NodeVector& previous;  // PreviousVoltage, V
+  NoiseGenerator& noise;
+  double time;  // CurrentTime
+  double step;  // RunStep
+  bool dcMode;  // operating point: capacitors open, inductors their series resistance
+
+  // The first step after the operating point, where inductor histories restart.
+  bool FirstStep() const { return time == step; }
+
+  void Inject(int node, double current) { currents(node) += current; }
+};
+
+}  // namespace transient

@@ -1,0 +1,91 @@
+#include "transient/engine.h"
+
+#include "platform/real6.h"
+#include "transient/assemble_network.h"
+#include "transient/assembly.h"
+#include "transient/convergence.h"
+
+namespace transient {
+
+namespace {
+constexpr double kStartDiodeVoltage = 0.5;
+constexpr double kLongestPreRunStep = 1.0;  // one time unit
+
+// The tolerance is held at the precision of the record's reals, so that a move of
+// exactly the tolerance, measured between stored values, still counts as converged.
+double StoredPrecision(double value) { return platform::Real6(value); }
+}  // namespace
+
+Engine::Engine(kwel::CircuitRecord& record, network::NodeMap& map, RunControl& control)
+    : rec_(record), map_(map), control_(control), tolerance_(StoredPrecision(StartTolerance)) {}
+
+void Engine::StartRun() {
+  tolerance_ = StoredPrecision(StartTolerance);
+  rec_.CurrentTime = 0.0;
+  rec_.SawSign = 1;
+  rec_.SawStart = 0.0;
+  rec_.DcMode = 1;
+  stopRequested_ = false;
+  kwel::FillList(rec_.PreviousVoltage, 0.0);
+  for (int k = 1; k <= rec_.DiodeCount; ++k) rec_.DiodeVoltage(k) = kStartDiodeVoltage;
+}
+
+void Engine::SolveOnce() {
+  network::ClearVector(voltages_);
+  network::ClearMatrix(matrix_, rec_.NodeCount);
+  Assembly a{rec_, matrix_, voltages_, previous_, noise_, rec_.CurrentTime, rec_.RunStep, rec_.DcMode != 0};
+  AssembleNetwork(a);
+  network::SolveNetwork(matrix_, voltages_, map_, rec_.NodeCount);
+  voltages_(rec_.ReferenceNode) = 0.0;
+}
+
+bool Engine::CheckPoint() {
+  if (!rec_.NonlinearPresent) return false;  // a linear circuit is solved once per point
+  CheckConvergence(rec_, voltages_, tolerance_, control_, stopRequested_);
+  return rec_.NotConverged && !stopRequested_;
+}
+
+void Engine::Accept() {
+  for (int n = 1; n <= network::NodeLimit; ++n) rec_.NodeVector(n) = voltages_(n);
+  kwel::CopyList(rec_.InductorHistory, rec_.InductorHistoryOld);
+  kwel::CopyList(rec_.CouplingHistoryA, rec_.CouplingHistoryAOld);
+  kwel::CopyList(rec_.CouplingHistoryB, rec_.CouplingHistoryBOld);
+  kwel::CopyList(rec_.NodeVector, rec_.PreviousVoltage);
+}
+
+void Engine::SolveTimePoint() {
+  // Every iteration of this point sees the same previous voltages.
+  for (int n = 1; n <= network::NodeLimit; ++n) previous_(n) = rec_.PreviousVoltage(n);
+  for (;;) {
+    SolveOnce();
+    bool again = CheckPoint();
+    while (!again && stopRequested_) {
+      const StopAnswer answer = control_.AskStop(tolerance_);
+      if (answer.stop) break;  // accept the last iterate; the callers end their loops
+      tolerance_ = StoredPrecision(answer.millivolts / 1000.0);
+      stopRequested_ = false;
+      again = CheckPoint();  // the same solution, checked with the new tolerance
+    }
+    if (!again) break;
+  }
+  Accept();
+}
+
+void Engine::AdvanceTo(double target, double step) {
+  double h = step;
+  if (h > kLongestPreRunStep) h = kLongestPreRunStep;
+  if (h == 0.0) h = target / 2.0;
+  rec_.RunStep = h;
+  control_.AdvanceStarted(target);
+  const double last = target - static_cast<double>(rec_.RunStep);
+  SolveTimePoint();
+  rec_.DcMode = 0;
+  while (rec_.CurrentTime < last && !stopRequested_) {
+    rec_.CurrentTime = rec_.CurrentTime + rec_.RunStep;
+    SolveTimePoint();
+  }
+  rec_.RunStep = target - rec_.CurrentTime;
+  rec_.CurrentTime = target;
+}
+
+}  // namespace transient

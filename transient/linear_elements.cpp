@@ -1,0 +1,42 @@
+#include "transient/linear_elements.h"
+
+namespace transient {
+
+void AddResistors(Assembly& a) {
+  const kwel::CircuitRecord& rec = a.record;
+  for (int k = 1; k <= rec.ResistorCount; ++k) {
+    network::StampConductance(rec.ResistorNodeA(k), rec.ResistorNodeB(k), rec.ResistorConductance(k), a.matrix);
+  }
+}
+
+void AddCapacitors(Assembly& a) {
+  if (a.dcMode) return;
+  const kwel::CircuitRecord& rec = a.record;
+  for (int k = 1; k <= rec.CapacitorCount; ++k) {
+    const int na = rec.CapacitorNodeA(k);
+    const int nb = rec.CapacitorNodeB(k);
+    const double g = rec.Capacitance(k) / a.step;
+    const double j = g * (a.previous(na) - a.previous(nb));
+    network::StampConductance(na, nb, g, a.matrix);
+    a.Inject(na, j);
+    a.Inject(nb, -j);
+  }
+}
+
+void AddVccs(Assembly& a) {
+  const kwel::CircuitRecord& rec = a.record;
+  network::NetworkMatrix& m = a.matrix;
+  for (int k = 1; k <= rec.VccsCount; ++k) {
+    const double s = rec.Transconductance(k);
+    const int cPlus = rec.VccsPlusControl(k);
+    const int cMinus = rec.VccsMinusControl(k);
+    const int oPlus = rec.VccsPlusOutput(k);
+    const int oMinus = rec.VccsMinusOutput(k);
+    m(oPlus, cPlus) -= s;
+    m(oPlus, cMinus) += s;
+    m(oMinus, cPlus) += s;
+    m(oMinus, cMinus) -= s;
+  }
+}
+
+}  // namespace transient
