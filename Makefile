@@ -33,7 +33,7 @@ test: test-deps
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DSUITE_BENCH=ON -DSUITE_TESTS=OFF
 	cmake --build build-bench -j $(JOBS)
-	for b in build-bench/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done
+	for b in build-bench/bench/*/*; do [ -f "$$b" ] && [ -x "$$b" ] && "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done; true
 
 clean:
 	rm -rf $(BUILD) build-bench build-asan

@@ -1,34 +1,45 @@
 #include "platform/real6.h"
 
+#include <bit>
 #include <cmath>
 
 namespace platform {
 
+// Both directions work on the bits of the IEEE double: its 52-bit fraction holds the
+// 39-bit one with 13 bits to spare, and its exponent bias 1023 lies 894 above the
+// 6-byte real's 129.  The conversions sit on the engine's inner loops, so they avoid
+// the library's frexp/ldexp.
+
 namespace {
-constexpr double kTwo39 = 549755813888.0;  // 2^39
 constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << 39) - 1;
+constexpr int kBiasShift = 1023 - 129;
+constexpr int kDroppedBits = 52 - 39;
 }  // namespace
 
 Real6 Real6::FromDouble(double value) {
   Real6 r{};
-  if (std::isnan(value) || value == 0.0) return r;
-  const bool negative = std::signbit(value);
-  double magnitude = std::fabs(value);
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const bool negative = (bits >> 63) != 0;
+  const int doubleExponent = static_cast<int>((bits >> 52) & 0x7FF);
+  const std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
   int exponent = 0;
   std::uint64_t fraction = 0;
-  if (std::isinf(magnitude)) {
-    exponent = 255;
+  if (doubleExponent == 0x7FF) {
+    if (mantissa != 0) return r;  // NaN: stored as 0
+    exponent = 255;               // infinity: the largest value of that sign
     fraction = kFractionMask;
+  } else if (doubleExponent == 0) {
+    return r;  // zero and the subnormals lie far below the smallest 6-byte value
   } else {
-    int e2 = 0;
-    const double mantissa = std::frexp(magnitude, &e2);  // magnitude = mantissa * 2^e2, mantissa in [0.5, 1)
-    exponent = e2 + 128;
-    double scaled = std::nearbyint((2.0 * mantissa - 1.0) * kTwo39);
-    if (scaled >= kTwo39) {  // rounding carried into the hidden bit
-      scaled = 0.0;
+    exponent = doubleExponent - kBiasShift;
+    fraction = mantissa >> kDroppedBits;
+    const std::uint64_t rest = mantissa & ((std::uint64_t{1} << kDroppedBits) - 1);
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << (kDroppedBits - 1);
+    if (rest > kHalf || (rest == kHalf && (fraction & 1) != 0)) ++fraction;  // to nearest, ties to even
+    if (fraction > kFractionMask) {  // rounding carried into the hidden bit
+      fraction = 0;
       ++exponent;
     }
-    fraction = static_cast<std::uint64_t>(scaled);
     if (exponent < 1) return r;  // too small: 0
     if (exponent > 255) {        // too large: the largest value of that sign
       exponent = 255;
@@ -48,13 +59,13 @@ double Real6::ToDouble() const {
   if (bytes[0] == 0) return 0.0;
   std::uint64_t fraction = 0;
   for (int i = 5; i >= 1; --i) fraction = (fraction << 8) | bytes[i];
-  const bool negative = (fraction >> 39) & 1;
+  const std::uint64_t sign = (fraction >> 39) & 1;
   fraction &= kFractionMask;
-  const double value = std::ldexp(1.0 + static_cast<double>(fraction) / kTwo39, bytes[0] - 129);
-  return negative ? -value : value;
+  const auto exponent = static_cast<std::uint64_t>(bytes[0] + kBiasShift);
+  return std::bit_cast<double>((sign << 63) | (exponent << 52) | (fraction << kDroppedBits));
 }
 
-double Real6::Max() { return std::ldexp(2.0 - 1.0 / kTwo39, 255 - 129); }
+double Real6::Max() { return std::ldexp(2.0 - std::ldexp(1.0, -39), 255 - 129); }
 double Real6::MinPositive() { return std::ldexp(1.0, 1 - 129); }
 
 }  // namespace platform

@@ -3,48 +3,21 @@
 #include <filesystem>
 #include <fstream>
 
-#include "kwel/kwel_program.h"
-#include "platform/runner.h"
+#include "tests/kwel/kwel_session.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
+// The start-up screens, read through a scripted in-process session.
 class KwelStartup : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("kwel_startup_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   int Run(const std::string& keys, platform::GraphicsDevice::Adapter adapter = platform::GraphicsDevice::Adapter::Vga) {
-    platform::MachineOptions o;
-    platform::KeyScriptError error;
-    EXPECT_TRUE(platform::ParseKeyScript(keys, o.script, error)) << error.Text();
-    o.adapter = adapter;
-    o.directory = dir_.string();
-    o.snapDirectory = dir_.string();
-    program_.reset();
-    machine_ = std::make_unique<platform::Machine>(o);
-    program_ = std::make_unique<kwel::KwelProgram>(*machine_);
-    return platform::RunOnMachine(*machine_, [this](platform::Machine&) { program_->Run(); });
+    return session_.Run(keys, adapter);
   }
+  std::string Row(int row) const { return session_.Row(row); }
+  int Foreground(int col, int row) { return session_.Machine().Text().At(col, row).attr & 0x0F; }
+  int Background(int col, int row) { return session_.Machine().Text().At(col, row).attr >> 4; }
 
-  std::string Row(int row) const {
-    std::string out;
-    for (int c = 1; c <= 80; ++c) out += static_cast<char>(machine_->Text().At(c, row).ch);
-    while (!out.empty() && out.back() == ' ') out.pop_back();
-    return out;
-  }
-  int Foreground(int col, int row) const { return machine_->Text().At(col, row).attr & 0x0F; }
-  int Background(int col, int row) const { return machine_->Text().At(col, row).attr >> 4; }
-
-  fs::path dir_;
-  std::unique_ptr<platform::Machine> machine_;
-  std::unique_ptr<kwel::KwelProgram> program_;
+  kwel_test::Session session_;
 };
 
 TEST_F(KwelStartup, BannerAndInputPrompt) {
@@ -67,7 +40,7 @@ TEST_F(KwelStartup, BannerAndInputPrompt) {
   EXPECT_EQ(15, Foreground(1, 15));
   EXPECT_EQ(0, Background(1, 15));
   EXPECT_EQ(0, Background(1, 25));
-  EXPECT_TRUE(machine_->Text().UserFontShown()) << "the program's own set is loaded";
+  EXPECT_TRUE(session_.Machine().Text().UserFontShown()) << "the program's own set is loaded";
 }
 
 TEST_F(KwelStartup, KeyboardBranchMenuAndQuit) {
@@ -76,22 +49,22 @@ TEST_F(KwelStartup, KeyboardBranchMenuAndQuit) {
                    "N{snap b}q"));
   // Quitting clears the screen; the menu itself was on the snapshot.
   std::string menu;
-  std::ifstream b(dir_ / "b.txt");
+  std::ifstream b(session_.Dir() / "b.txt");
   for (int i = 0; i < 25; ++i) std::getline(b, menu);
   EXPECT_EQ(std::string(17, ' ') + "Numeric / Graphic / Change / List / Quit", menu);
-  std::ifstream attr(dir_ / "b.attr");
+  std::ifstream attr(session_.Dir() / "b.attr");
   std::string line;
   for (int i = 0; i < 25; ++i) std::getline(attr, line);
   EXPECT_EQ("0F", line.substr(17 * 2, 2));  // N
   EXPECT_EQ("07", line.substr(18 * 2, 2));  // u
   EXPECT_EQ("0F", line.substr(27 * 2, 2));  // G
-  EXPECT_FALSE(machine_->Text().UserFontShown()) << "the adapter's own set is back at the end";
-  EXPECT_EQ('u', program_->Record().LastDisplay);
-  EXPECT_EQ('N', program_->Record().GraphState);
-  EXPECT_EQ("E", program_->Record().UsedElements.Str());
-  EXPECT_EQ(1, program_->Record().SourceCount);
-  EXPECT_EQ('A', program_->Record().CurrentKind);
-  EXPECT_EQ(2, program_->Record().NodeCount);
+  EXPECT_FALSE(session_.Machine().Text().UserFontShown()) << "the adapter's own set is back at the end";
+  EXPECT_EQ('u', session_.Program().Record().LastDisplay);
+  EXPECT_EQ('N', session_.Program().Record().GraphState);
+  EXPECT_EQ("E", session_.Program().Record().UsedElements.Str());
+  EXPECT_EQ(1, session_.Program().Record().SourceCount);
+  EXPECT_EQ('A', session_.Program().Record().CurrentKind);
+  EXPECT_EQ(2, session_.Program().Record().NodeCount);
 }
 
 TEST_F(KwelStartup, RefusedAdaptersShowTheMessageAndExitZero) {
@@ -106,10 +79,10 @@ TEST_F(KwelStartup, RefusedAdaptersShowTheMessageAndExitZero) {
 TEST_F(KwelStartup, MonochromeColours) {
   EXPECT_EQ(platform::kExitKeysRanOut, Run("", platform::GraphicsDevice::Adapter::EgaMono));
   EXPECT_EQ(10, Foreground(27, 11)) << "light green on a monochrome screen";
-  EXPECT_EQ(3, program_->Record().DrawColour);
-  EXPECT_EQ(0, program_->Record().ColourScreen);
-  EXPECT_EQ(10, machine_->Text().TextAttr() & 0x0F);
-  EXPECT_EQ(14, machine_->Text().CharHeight()) << "the 8x14 set on an EGA";
+  EXPECT_EQ(3, session_.Program().Record().DrawColour);
+  EXPECT_EQ(0, session_.Program().Record().ColourScreen);
+  EXPECT_EQ(10, session_.Machine().Text().TextAttr() & 0x0F);
+  EXPECT_EQ(14, session_.Machine().Text().CharHeight()) << "the 8x14 set on an EGA";
 }
 
 }  // namespace

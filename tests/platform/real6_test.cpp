@@ -72,3 +72,23 @@ TEST(Int16LE, StoresLittleEndianSigned) {
 }
 
 }  // namespace
+
+namespace {
+
+// The conversion agrees with rounding the exact value to 39 fraction bits, over many
+// magnitudes and both signs.
+TEST(Real6, AgreesWithArithmeticRounding) {
+  std::uint64_t state = 12345;
+  for (int i = 0; i < 20000; ++i) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    const double mantissa = 1.0 + static_cast<double>(state >> 11) / 9007199254740992.0;
+    const int exponent = static_cast<int>((state >> 3) % 200) - 100;
+    const double v = std::ldexp((state & 1) ? -mantissa : mantissa, exponent);
+    int e2 = 0;
+    const double m = std::frexp(std::fabs(v), &e2);
+    const double rounded = std::ldexp(std::nearbyint(std::ldexp(m, 40)), e2 - 40);
+    EXPECT_EQ(std::copysign(rounded, v), static_cast<double>(platform::Real6(v))) << v;
+  }
+}
+
+}  // namespace
