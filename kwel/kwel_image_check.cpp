@@ -101,6 +101,14 @@ struct Checker {
     for (int k = 1; k <= rec.SourceCount; ++k) {
       if (!InRange(rec.SourceType(k), '1', '9')) return FailElement('E', k, "unknown waveform");
     }
+    // The limiter divides by the range between the limits and by the working gain;
+    // entry always keeps U- below U+ and the gain away from 0.
+    for (int k = 1; k <= rec.OpAmpCount; ++k) {
+      if (!(double(rec.OpAmpUpperLimit(k)) > double(rec.OpAmpLowerLimit(k)))) {
+        return FailElement('O', k, "has its lower limit not below the upper one");
+      }
+      if (double(rec.OpAmpGain(k)) == 0.0) return FailElement('O', k, "has no gain");
+    }
     for (int k = 1; k <= rec.TransistorCount; ++k) {
       const char type = rec.TransistorType(k);
       if (!InRange(type, '1', '6')) return FailElement('T', k, "unknown transistor type");

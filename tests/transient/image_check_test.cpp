@@ -93,6 +93,8 @@ TEST(ImageCheckTest, RefusesImagesThatWouldReachOutsideTheLists) {
       {"capacitor node above the count", [](CircuitRecord& r) { r.CapacitorNodeA(1) = 7; }},
       {"inductor node 0", [](CircuitRecord& r) { r.InductorNodeE(2) = 0; }},
       {"op-amp common node above the count", [](CircuitRecord& r) { r.OpAmpCommon(1) = 50; }},
+      {"op-amp limits equal", [](CircuitRecord& r) { r.OpAmpLowerLimit(1) = r.OpAmpUpperLimit(1); }},
+      {"op-amp gain 0", [](CircuitRecord& r) { r.OpAmpGain(1) = 0.0; }},
       {"transistor collector 0", [](CircuitRecord& r) { r.TransistorCollector(2) = 0; }},
       {"MOSFET substrate 0", [](CircuitRecord& r) { r.TransistorSubstrate(2) = 0; }},
       {"current-source control node above the count", [](CircuitRecord& r) { r.VccsMinusControl(1) = 9; }},
