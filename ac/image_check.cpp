@@ -63,6 +63,14 @@ bool CheckKind(const AcCircuitRecord& r, char kind, std::string& why) {
     if (kind == 'T') {
       const int type = ElementAt(r.TransistorType, i);
       if (type < 1 || type > 4) return Fail(why, Element(kind, i) + " has type " + std::to_string(type));
+      // Typed y-parameters are carried from MeasurementFrequency, which is typed
+      // (above 0) with them.
+      if (type == 4 && !(static_cast<double>(r.MeasurementFrequency) > 0.0)) {
+        return Fail(why, Element(kind, i) + " is typed but MeasurementFrequency is not above 0");
+      }
+    }
+    if (kind == 'L' && !(static_cast<double>(ElementAt(r.InductorQ, i)) > 0.0)) {
+      return Fail(why, Element(kind, i) + " has a Q that is not above 0");
     }
     if (kind == 'M') {
       if (!CheckInductorNodes(r, ElementAt(r.CoupledInductorA, i), kind, i, why)) return false;
@@ -101,6 +109,10 @@ bool CheckAcImage(const AcCircuitRecord& r, std::string& why) {
     if (!IsKindLetter(letter)) return Fail(why, "UsedElements holds a letter that is no element kind");
   }
   if (!CheckPorts(r, why)) return false;
+  // Rg and Rl are typed above 0; the two-port quantities divide by them.
+  if (!(static_cast<double>(r.SourceResistance) > 0.0) || !(static_cast<double>(r.LoadResistance) > 0.0)) {
+    return Fail(why, "SourceResistance or LoadResistance is not above 0");
+  }
   // Only the kinds in use are visited by the analysis (KindOrder) and the dialogues
   // (KindOrder, UsedElements); the bytes of the others are never read.
   for (char kind : kKindLetters) {

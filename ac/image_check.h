@@ -1,6 +1,8 @@
 // The check of a circuit image read from a file.  The file format has no header or
 // version, so any bytes may arrive; this refuses what would make the analysis or the
-// dialogues index outside their arrays, and accepts every image the programs write.
+// dialogues index outside their arrays, and the zero or negative values that the
+// entry never stores where the analysis divides by them; it accepts every image the
+// programs write.
 #pragma once
 
 #include <string>
@@ -15,8 +17,10 @@ namespace ac {
 // (0..50), the port nodes (in 1..NodeCount, each pair of two different
 // nodes, the two pairs not the same pair in either orientation), the nodes of every
 // element in use (1..NodeCount), the inductor numbers of the mutual inductances
-// (1..50, and the nodes of those inductors) and the transistor types (1..4); the
-// element checks cover the kinds in KindOrder or UsedElements.
+// (1..50, and the nodes of those inductors), the transistor types (1..4), and that
+// SourceResistance, LoadResistance, the Q of every inductor and, when a transistor
+// of type 4 is counted, MeasurementFrequency are above 0; the element checks cover
+// the kinds in KindOrder or UsedElements.
 // Pure: reads the record only.
 bool CheckAcImage(const AcCircuitRecord& record, std::string& why);
 

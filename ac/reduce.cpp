@@ -5,7 +5,12 @@
 namespace ac {
 
 namespace {
+// A pivot of magnitude 0 (a node whose own admittance cancels or is missing while
+// others still couple through it) is taken as the small real sqrt(1E-15), squared
+// magnitude 1E-15: the couplings through the node then come out very large, as
+// for a node held by a tiny admittance, instead of vanishing.
 constexpr double kZeroPivotSquare = 1.0E-15;
+constexpr double kZeroPivot = 3.1622776601683794E-8;  // sqrt(kZeroPivotSquare)
 }  // namespace
 
 OutputPort ChooseOutputPort(const AcCircuitRecord& record) {
@@ -69,9 +74,10 @@ void Reduce(AcCircuitRecord& record, AcAnalysis& analysis) {
     const int p = order[k];
     record.PivotPosition = static_cast<std::uint8_t>(best);
 
-    const double pivotRe = g[p][p];
-    const double pivotIm = b[p][p];
-    const double d = bestSquare == 0.0 ? kZeroPivotSquare : bestSquare;
+    const bool zeroPivot = bestSquare == 0.0;
+    const double pivotRe = zeroPivot ? kZeroPivot : g[p][p];
+    const double pivotIm = zeroPivot ? 0.0 : b[p][p];
+    const double d = zeroPivot ? kZeroPivotSquare : bestSquare;
 
     int used = 0;
     for (int j = 1; j <= k - 1; ++j) {

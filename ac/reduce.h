@@ -29,8 +29,9 @@ void FoldOutputPort(const AcCircuitRecord& record, const OutputPort& port, AcAna
 
 // Complex elimination of the nodes at positions NodeCount-1 down to 3, pivoting on
 // the largest diagonal magnitude among positions 3..k (the first of equal ones); a
-// pivot of magnitude 0 has its squared magnitude taken as 1E-15.  Products with a
-// zero row or column factor are skipped.  Positions 1 and 2 are left holding the
+// pivot of magnitude 0 is taken as the real sqrt(1E-15) (squared magnitude 1E-15),
+// so what couples through that node becomes very large.  Products with a zero row
+// or column factor are skipped.  Positions 1 and 2 are left holding the
 // reduced 2 x 2 matrix; NodeOrder records the elimination order.
 void Reduce(AcCircuitRecord& record, AcAnalysis& analysis);
 

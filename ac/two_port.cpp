@@ -36,6 +36,7 @@ Admittance InputAdmittance(const AcAnalysis& analysis) {
   const Y y = ParametersOf(analysis);
   const TwoPortWork& w = analysis.Work;
   const double d = w.LoadSide * w.LoadSide + y.b22 * y.b22;
+  if (d == 0.0) return Admittance{y.g11, y.b11};
   return Admittance{y.g11 - (w.ProductRe * w.LoadSide + w.ProductIm * y.b22) / d,
                     y.b11 - (w.ProductIm * w.LoadSide - w.ProductRe * y.b22) / d};
 }
@@ -44,6 +45,7 @@ Admittance OutputAdmittance(const AcAnalysis& analysis) {
   const Y y = ParametersOf(analysis);
   const TwoPortWork& w = analysis.Work;
   const double d = w.SourceSide * w.SourceSide + y.b11 * y.b11;
+  if (d == 0.0) return Admittance{y.g22, y.b22};
   return Admittance{y.g22 - (w.ProductRe * w.SourceSide + w.ProductIm * y.b11) / d,
                     y.b22 - (w.ProductIm * w.SourceSide - w.ProductRe * y.b11) / d};
 }

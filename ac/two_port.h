@@ -20,6 +20,10 @@ void PrepareTwoPort(const AcCircuitRecord& record, AcAnalysis& analysis);
 Admittance InputAdmittance(const AcAnalysis& analysis);
 // After PrepareTwoPort: Yout = y22 - p / (y11 + Gs).
 Admittance OutputAdmittance(const AcAnalysis& analysis);
+// A terminating admittance of exactly 0 (y22 + Gl = 0, or y11 + Gs = 0, as an
+// active element can make it) has no quotient: with it the numerator vanishes too
+// (0 / 0), and the term is taken as 0, leaving Yin = y11 or Yout = y22.  As with a
+// gain of a vanishing denominator, the screens then show a number, never a NaN.
 
 // Q := V2 / Vs = -y21 / (Rg Delta), Delta = (y11 + Gs)(y22 + Gl) - y12 y21, the
 // output voltage over the open-circuit source voltage.  Runs PrepareTwoPort; leaves

@@ -27,6 +27,7 @@ CircuitBuilder EveryKind() {
   c.Line(4, 6, 5, 6, 20.0, 0.1, 1.0);
   c.Amp(5, 4, 2, 6);
   c.Transistor(2, 3, 6, 4);
+  c.Record().MeasurementFrequency = 100.0;  // typed with the y-parameters
   c.Source(3, 6, 2, 6, 1.0);
   return c;
 }
@@ -105,6 +106,39 @@ TEST(ImageCheck, RefusesWhatWouldLeaveTheArrays) {
     std::string why;
     EXPECT_FALSE(ac::CheckAcImage(c.Record(), why)) << t.name;
     EXPECT_FALSE(why.empty()) << t.name;
+  }
+}
+
+TEST(ImageCheck, RefusesZerosTheEntryNeverStoresWhereTheAnalysisDivides) {
+  struct Case {
+    const char* name;
+    std::function<void(AcCircuitRecord&)> spoil;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"Rg 0", [](AcCircuitRecord& r) { r.SourceResistance = 0.0; }, false},
+      {"Rl 0", [](AcCircuitRecord& r) { r.LoadResistance = 0.0; }, false},
+      {"Rg below 0", [](AcCircuitRecord& r) { r.SourceResistance = -1.0; }, false},
+      {"Q 0", [](AcCircuitRecord& r) { ac::ElementAt(r.InductorQ, 2) = 0.0; }, false},
+      {"typed transistor, no measurement frequency", [](AcCircuitRecord& r) { r.MeasurementFrequency = 0.0; },
+       false},
+      // What no analysis reads may hold anything.
+      {"Q 0 past the count", [](AcCircuitRecord& r) { ac::ElementAt(r.InductorQ, 3) = 0.0; }, true},
+      {"no typed transistor, no measurement frequency",
+       [](AcCircuitRecord& r) {
+         ac::ElementAt(r.TransistorType, 1) = 1;
+         ac::ElementAt(r.TransistorType, 2) = 4;  // past the count
+         r.MeasurementFrequency = 0.0;
+       },
+       true},
+      {"smallest real resistances", [](AcCircuitRecord& r) { r.SourceResistance = r.LoadResistance = 3.0e-39; },
+       true},
+  };
+  for (const Case& t : cases) {
+    CircuitBuilder c = EveryKind();
+    t.spoil(c.Record());
+    std::string why;
+    EXPECT_EQ(ac::CheckAcImage(c.Record(), why), t.accepted) << t.name << ": " << why;
   }
 }
 

@@ -45,6 +45,26 @@ TEST(Reduction, IsolatedOutputPairNeedsNoPathToTheReference) {
   ExpectConductances(Analyse(c.Record(), 1.0), {0.5, 0.0, -3.0, 2.0});
 }
 
+TEST(Reduction, ZeroPivotStillCouplesThroughItsNode) {
+  // Input 1-4, output 2-4; node 3 is held by nothing but is driven by a source
+  // S1 V(1) and controls a source S2 V(3) into node 2.  A conductance Gx at node 3
+  // would give y21 = -S1 S2 / Gx; with none, the pivot is the small sqrt(1E-15) and
+  // y21 = -S1 S2 / sqrt(1E-15), a very large transfer rather than none.
+  constexpr double kG1 = 0.5, kG2 = 2.0, kS1 = 2.0, kS2 = 0.5;
+  CircuitBuilder c(4, 1, 4, 2, 4);
+  c.Resistor(1, 4, kG1);
+  c.Resistor(2, 4, kG2);
+  c.Source(1, 4, 3, 4, kS1);
+  c.Source(3, 4, 2, 4, kS2);
+  const auto y = Analyse(c.Record(), 1.0);
+  const double transfer = -kS1 * kS2 / std::sqrt(1.0e-15);
+  EXPECT_NEAR(y.g[2], transfer, 1e-12 * std::fabs(transfer));
+  EXPECT_EQ(y.g[0], kG1);
+  EXPECT_EQ(y.g[1], 0.0);
+  EXPECT_EQ(y.g[3], kG2);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(y.b[k], 0.0) << k;
+}
+
 TEST(Reduction, OutputPairSharingTheInputPlusNode) {
   // Input 1-3, output 1-2: R1 1-2, R2 2-3.  With V2 = V(1) - V(2):
   //   y11 = G2, y12 = y21 = -G2, y22 = G1 + G2.

@@ -117,6 +117,29 @@ TEST(TwoPort, NoFeedbackLeavesThePortAdmittancesAlone) {
   }
 }
 
+TEST(TwoPort, TerminationOfZeroAdmittanceLeavesThePortAlone) {
+  // G between the ports and a source S V(port) out of the same port node: a negative
+  // conductance -S there.  With S = G + 1/R the port and its termination R sum to
+  // exactly 0, the quotient p / 0 has no value and the other port shows its own y.
+  constexpr double kG = 0.5, kR = 1.0, kS = kG + 1.0 / kR;
+  for (bool atOutput : {true, false}) {
+    CircuitBuilder c(3, 1, 3, 2, 3);
+    c.Resistor(1, 2, kG);
+    const int node = atOutput ? 2 : 1;
+    c.Source(node, 3, node, 3, kS);
+    c.Resistances(kR, kR);
+    Fixture f;
+    f.Run(c.Record(), 1.0);
+    ac::PrepareTwoPort(c.Record(), *f.analysis);
+    const ac::Admittance seen = atOutput ? ac::InputAdmittance(*f.analysis) : ac::OutputAdmittance(*f.analysis);
+    EXPECT_EQ(seen.G, kG) << atOutput;
+    EXPECT_EQ(seen.B, 0.0) << atOutput;
+    // The gain stays defined: Delta = -y12 y21 = -G^2, Q = -y21 / (Rg Delta) = -1 / (Rg G).
+    ac::VoltageGain(c.Record(), *f.analysis);
+    EXPECT_NEAR(f.Gain().real(), -1.0 / (kR * kG), 1e-12) << atOutput;
+  }
+}
+
 TEST(TwoPort, NoTransferGivesTheFloorAndNoNaN) {
   // Separate resistors at the two ports (y21 = 0), and an input node that nothing
   // touches (the current gain's denominator vanishes too).
