@@ -77,6 +77,20 @@ class CircuitFile {
   std::array<std::uint8_t, kMaxRecordBytes> scratch_{};
 };
 
+// What PUXAN and ZEPIN show of a circuit just loaded (their `showSummary`).
+struct AcLoadSummary {
+  int nodeCount = 0;
+  std::string kinds;                 // the kind letters in entry order
+  std::array<int, 10> kindCounts{};  // the number of elements of each, same order
+  int inputPlus = 0, inputMinus = 0, outputPlus = 0, outputMinus = 0;
+  double referenceFrequency = 0;  // in the circuit's frequency unit
+  char unitPrefix = ' ';          // ' ', 'k' or 'M'
+};
+
+// "Number of nodes : ", the kinds with their counts, the input and output pairs and
+// the reference frequency with its unit, one per line.
+void ShowAcLoadSummary(Console& console, const AcLoadSummary& summary);
+
 // Shows a failing file operation on the text screen — its number and meaning — and
 // waits for a key.  The cursor is left at column 1 of the line after the message.
 void ShowFileError(Console& console, int error, const std::string& name);

@@ -111,13 +111,15 @@ int FieldEntry::ReadNumberField(int maxDigits) {
   return static_cast<int>(value);
 }
 
-void FieldEntry::ReadNode(std::uint8_t& node, int maxNode, bool second) {
+void FieldEntry::ReadNode(std::uint8_t& node, std::uint8_t old, int maxNode, bool second) {
   const bool kwel = console_.Variant() == Program::Kwel;
   for (;;) {
     if (!kwel) console_.MarkField();
     const int typed = ReadNumberField(2);
     if (typed == -2) {
-      // Enter alone keeps the old node and shows it again.
+      // Enter alone takes the node from before the pair was entered and shows it
+      // again, also when a restart follows a node typed in the first attempt.
+      node = old;
       console_.GotoField(!kwel && second ? -2 : -3);
       console_.Write(std::to_string(node));
       console_.Write("  ");
@@ -151,11 +153,13 @@ void FieldEntry::ReadNodePair(std::uint8_t& first, std::uint8_t& second, int max
   console_.MarkField();
   const int pairColumn = console_.FieldColumn();
   const int pairRow = console_.FieldRow();
+  const std::uint8_t oldFirst = first;
+  const std::uint8_t oldSecond = second;
   for (;;) {
-    ReadNode(first, maxNode, false);
+    ReadNode(first, oldFirst, maxNode, false);
     console_.Write("-  ");
     console_.MarkField();
-    ReadNode(second, maxNode, true);
+    ReadNode(second, oldSecond, maxNode, true);
     if (first != second) break;
     if (kwel) {
       // The pair is typed again from column 10 of the line.

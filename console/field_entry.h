@@ -37,8 +37,8 @@ class FieldEntry {
   // Up to maxDigits + 1 digits, ending by itself after the last one or on Enter.
   // -1 when Esc is pressed, -2 when Enter comes before any digit.
   int ReadNumberField(int maxDigits);
-  // Two different node numbers in 1..maxNode, each typed or kept (Enter alone keeps
-  // the value passed in).  maxNode is the node count, or the inductor count when
+  // Two different node numbers in 1..maxNode, each typed or kept (Enter alone takes
+  // the value passed in, also after equal nodes made the pair start again).  maxNode is the node count, or the inductor count when
   // the two "nodes" are the coupled inductors of a mutual inductance.
   void ReadNodePair(std::uint8_t& first, std::uint8_t& second, int maxNode);
 
@@ -47,8 +47,9 @@ class FieldEntry {
  private:
   enum class Bounds { Open, HalfOpen };
   double ReadRealLine(double lo, double hi, Bounds bounds, bool tidy);
-  // Reads one node of a pair into `node`, keeping it on Enter alone.
-  void ReadNode(std::uint8_t& node, int maxNode, bool second);
+  // Reads one node of a pair into `node`; Enter alone takes `old`, the node the
+  // pair held when its entry began.
+  void ReadNode(std::uint8_t& node, std::uint8_t old, int maxNode, bool second);
   void PlaceAfterField(int shift);
 
   Console& console_;

@@ -301,3 +301,40 @@ TEST(LoadCircuit, AdapterColoursRederivedOnlyInTheAcPrograms) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LoadCircuit, AcSummaryAfterTheLoad) {
+  struct Case {
+    double frequency;
+    char prefix;
+    const char* line;
+  };
+  for (const auto& k : {Case{10.7, 'M', "Reference frequency: 10.70 MHz"}, Case{1.0, ' ', "Reference frequency: 1.00  Hz"}}) {
+    auto fs = std::make_unique<MemoryFiles>();
+    fs->Add("AMP.PUX", Pattern(kAcBytes, 8));
+    Session s(Program::Zepin, "{Up}{Enter}", std::move(fs));
+    Program_ prog(Program::Zepin);
+    console::AcLoadSummary summary;
+    summary.nodeCount = 12;
+    summary.kinds = "RCT";
+    summary.kindCounts = {7, 2, 1};
+    summary.inputPlus = 1;
+    summary.inputMinus = 2;
+    summary.outputPlus = 11;
+    summary.outputMinus = 2;
+    summary.referenceFrequency = k.frequency;
+    summary.unitPrefix = k.prefix;
+    prog.settings.showSummary = [&] { console::ShowAcLoadSummary(s.con, summary); };
+    CircuitFile files(s.con, prog.settings, prog.state);
+    ASSERT_EQ(LoadResult::Loaded, files.LoadCircuit());
+    const char* rows[] = {"Number of nodes : 12", "Used elements :", "  R...7", "  C...2", "  T...1",
+                          "Input : 1 - 2",        "Output: 11 - 2"};
+    for (int r = 0; r < 7; ++r) EXPECT_EQ(rows[r], s.Row(r + 1));
+    EXPECT_EQ(k.line, s.Row(8));
+    EXPECT_EQ(9, s.machine.Text().WhereY());
+    EXPECT_EQ(1, s.machine.Text().WhereX());
+  }
+}
+
+}  // namespace

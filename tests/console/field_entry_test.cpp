@@ -179,6 +179,27 @@ TEST(ReadNodePair, EnterKeepsTheOldNodes) {
   }
 }
 
+TEST(ReadNodePair, EnterAfterARestartTakesTheNodesFromBefore) {
+  // 3 and 3 restart the pair; Enter on both then brings back 2 and 4, the nodes
+  // held before the entry began, not the 3 typed in the first attempt.
+  struct Case {
+    Program program;
+    const char* row;
+  };
+  for (const auto& k : {Case{Program::Kwel, "      3  2  -  4"}, Case{Program::Puxan, "      2  -   4"},
+                        Case{Program::Zepin, "      2  -   4"}}) {
+    Session s(k.program, "3{Enter}3{Enter}{Enter}{Enter}");
+    s.machine.Text().GotoXY(7, 3);
+    FieldEntry f(s.con);
+    std::uint8_t a = 2, b = 4;
+    f.ReadNodePair(a, b, 5);
+    EXPECT_EQ(2, a);
+    EXPECT_EQ(4, b);
+    EXPECT_EQ(1, s.ErrorTones());
+    EXPECT_EQ(k.row, s.Row(3));
+  }
+}
+
 TEST(ReadNodePair, AcRejectedNodeIsBlankedWithFiveBlanks) {
   Session s(Program::Puxan, "9{Enter}2{Enter}5{Enter}");
   s.machine.Text().GotoXY(7, 3);
