@@ -11,8 +11,9 @@ namespace {
 constexpr double kStartDiodeVoltage = 0.5;
 constexpr double kLongestPreRunStep = 1.0;  // one time unit
 
-// The tolerance is held at the precision of the record's reals, so that a move of
-// exactly the tolerance, measured between stored values, still counts as converged.
+// A value at the precision of the record's reals.  The tolerance is held so, so
+// that a move of exactly the tolerance, measured between stored values, still
+// counts as converged; so are the times the pre-run compares with the stored time.
 double StoredPrecision(double value) { return platform::Real6(value); }
 }  // namespace
 
@@ -77,11 +78,17 @@ void Engine::AdvanceTo(double target, double step) {
   if (h == 0.0) h = target / 2.0;
   rec_.RunStep = h;
   control_.AdvanceStarted(target);
-  const double last = target - static_cast<double>(rec_.RunStep);
+  // The pre-run goes on while the time is below target - step, both as the record
+  // holds times.  The rounded sum of the steps may still reach the target itself
+  // (0.3 in steps of 0.05); the pre-run then ends one point earlier, so that the
+  // caller's last step is never 0 or negative (C / h would be infinite).
+  const double last = StoredPrecision(target - static_cast<double>(rec_.RunStep));
   SolveTimePoint();
   rec_.DcMode = 0;
   while (rec_.CurrentTime < last && !stopRequested_) {
-    rec_.CurrentTime = rec_.CurrentTime + rec_.RunStep;
+    const double next = StoredPrecision(rec_.CurrentTime + rec_.RunStep);
+    if (!(next < target)) break;
+    rec_.CurrentTime = next;
     SolveTimePoint();
   }
   rec_.RunStep = target - rec_.CurrentTime;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/real6.h"
+
 namespace transient {
 
 double SourcePhase(const Assembly& a, int k) {
@@ -22,6 +24,15 @@ double SawCurrent(Assembly& a, int k, double current) {
     if (s < 0.0) rec.SawSign = -static_cast<int>(rec.SawSign);
   }
   return current * ((a.time - rec.SawStart) - rec.SourceDelay(k));
+}
+
+// The end of a pulse, d + 1 / rate, held as the record holds times.  The rate is
+// the stored 1 / length; its reciprocal in full precision falls just short of
+// many lengths (3, 5, 10, ...) and would end the pulse before t = d + length,
+// while the stored reciprocal gives the length back.
+double PulseEnd(const kwel::CircuitRecord& rec, int k) {
+  const platform::Real6 length = 1.0 / rec.SourceRate(k);
+  return platform::Real6(rec.SourceDelay(k) + length);
 }
 
 }  // namespace
@@ -50,10 +61,10 @@ double SourceCurrent(Assembly& a, int k) {
       if (SourcePhase(a, k) <= 0.0) current = -current;
       break;
     case '8':  // video pulse: U for one length after the delay
-      if (delay + 1.0 / rec.SourceRate(k) < a.time) current = 0.0;
+      if (PulseEnd(rec, k) < a.time) current = 0.0;
       break;
     case '9':  // radio pulse: the carrier within one length after the delay
-      if (delay + 1.0 / rec.SourceRate(k) < a.time) current = 0.0;
+      if (PulseEnd(rec, k) < a.time) current = 0.0;
       current = current * std::sin((a.time - delay) * rec.SourceCarrier(k));
       break;
     default: break;  // '2', jump from 0 to +

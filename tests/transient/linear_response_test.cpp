@@ -24,6 +24,27 @@ TEST(LinearResponseTest, RcChargingUnderBackwardEuler) {
   EXPECT_EQ(0.0, rig.V(1)) << "at the operating point the step is still 0 and the capacitor open";
 }
 
+// Target and step as the record stores them (0.3 is not a binary fraction): the
+// stored steps may sum to the target before the pre-run's bound is passed.  The
+// result is still n = T / h steps of h, the last one landing on T.
+TEST(LinearResponseTest, RcChargingAtATargetThatIsNoBinaryFraction) {
+  const struct { double target, step; } cases[] = {{0.3, 0.05}, {0.3, 0.03}, {0.3, 0.1}, {0.3, 0.06}, {0.7, 0.1}};
+  for (const auto& c : cases) {
+    Rig rig(2, 2);
+    rig.b.Source(1, 2, '2', 1.0, 1000.0);
+    rig.b.Capacitor(1, 2, 1.0);
+    rig.b.rec.ResultTime = c.target;
+    rig.b.rec.IntegrationStep = c.step;
+    rig.engine.StartRun();
+    rig.b.rec.RunStep = rig.b.rec.IntegrationStep;
+    rig.engine.AdvanceTo(rig.b.rec.ResultTime, rig.b.rec.IntegrationStep);
+    EXPECT_NEAR(c.step, rig.b.rec.RunStep, 1e-9) << c.target << " / " << c.step;
+    rig.engine.SolveTimePoint();
+    const int n = static_cast<int>(std::lround(c.target / c.step));
+    EXPECT_NEAR(1.0 - std::pow(1.0 + c.step, -n), rig.V(1), 1e-9) << c.target << " / " << c.step;
+  }
+}
+
 // A capacitor alone on a node is open at the operating point: with the source
 // already on (a falling step with a delay) the node takes the full voltage.
 TEST(LinearResponseTest, CapacitorCarriesNoCurrentAtTheOperatingPoint) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/real6.h"
 #include "tests/transient/circuit_builder.h"
 #include "tests/transient/engine_rig.h"
 #include "transient/sources.h"
@@ -51,6 +52,26 @@ TEST(WaveformTest, EveryWaveformAtChosenTimes) {
     const int k = bench.b.Source(1, 3, c.type, 2.0, 500.0, 1.0, c.length, 1.0);
     EXPECT_NEAR(c.expected, bench.At(k, c.t), 1e-9) << "type " << c.type << " at t = " << c.t;
   }
+}
+
+// The pulses last while t <= d + length, the end included, also for lengths
+// whose reciprocal (the stored rate) is no binary fraction; t as the record holds it.
+TEST(WaveformTest, PulsesAreStillOnAtTheEndOfTheirLength) {
+  const double full = 4.0;
+  for (double length : {3.0, 5.0, 10.0, 0.3, 1.5, 0.7}) {
+    for (double delay : {0.0, 1.0}) {
+      SourceBench bench;
+      const int k = bench.b.Source(1, 3, '8', 2.0, 500.0, delay, length);
+      const double end = platform::Real6(delay + length);
+      EXPECT_EQ(full, bench.At(k, end)) << "video pulse, length " << length << ", delay " << delay;
+      EXPECT_EQ(0.0, bench.At(k, delay + 1.001 * length)) << "video pulse, length " << length << ", delay " << delay;
+    }
+  }
+  // Radio pulse of length 3 with a carrier of 0.25 MHz: sin(3 * pi / 2) at its end.
+  SourceBench bench;
+  const int k = bench.b.Source(1, 3, '9', 2.0, 500.0, 1.0, 3.0, 0.25);
+  EXPECT_NEAR(-full, bench.At(k, 4.0), 1e-9);
+  EXPECT_EQ(0.0, bench.At(k, 4.01));
 }
 
 TEST(WaveformTest, SineOfPeriodTWithoutDelay) {
