@@ -59,8 +59,12 @@ void GraphCommand(Session& s) {
   } else {
     r.RunStep = r.TimePerPixel;
   }
-  s.display.ShowStatus("< hit any key to break >");
-  PlotCurves(s);
+  // A stop answered while running up to the window ends the graph there: every
+  // further time point would only open the dialogue again.
+  if (!s.engine.StopRequested()) {
+    s.display.ShowStatus("< hit any key to break >");
+    PlotCurves(s);
+  }
   OfferPicture(s);
   r.LastDisplay = 'G';
   r.GraphState = 'G';

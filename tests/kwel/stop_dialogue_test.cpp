@@ -62,6 +62,15 @@ TEST(StopDialogue, TheGraphGoesOnInItsColour) {
   EXPECT_GT(late, 0) << "the curve after the dialogue is still drawn in colour 2";
 }
 
+TEST(StopDialogue, EnterDuringTheRunUpToTheWindowEndsTheGraphAtOnce) {
+  Session s;
+  // The window starts at 30 ms: Enter in the dialogue of the run up to it is the
+  // only answer needed; the next key already answers the picture question.
+  EXPECT_EQ(0, s.Run(Rectifier() + "G30{Enter}60{Enter}10{Enter}-12{Enter}12{Enter}4{Enter}G{busy 20}{Enter}DQ"));
+  EXPECT_EQ('G', s.Rec().LastDisplay);
+  EXPECT_NE(610, static_cast<int>(s.Rec().PlotColumn)) << "no curve is drawn after the stop";
+}
+
 TEST(StopDialogue, AKeptGraphSurvivesTheDialogueOfANumericRun) {
   Session s;
   EXPECT_EQ(platform::kExitKeysRanOut,
