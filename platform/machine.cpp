@@ -21,9 +21,21 @@ Machine::Machine(MachineOptions options, std::unique_ptr<FileSystem> files)
 
 Machine::~Machine() = default;
 
-void Machine::PushKey(std::uint8_t code, std::uint8_t scan) {
+void Machine::PushScriptKey(std::uint8_t code, std::uint8_t scan) {
   keys_.push_back(code);
   if (code == 0) keys_.push_back(scan);
+}
+
+void Machine::PushKey(std::uint8_t code, std::uint8_t scan) {
+  std::deque<std::uint8_t>& queue = ScriptFinished() ? keys_ : userKeys_;
+  queue.push_back(code);
+  if (code == 0) queue.push_back(scan);
+}
+
+void Machine::ReleaseUserKeys() {
+  if (userKeys_.empty() || !ScriptFinished()) return;
+  keys_.insert(keys_.end(), userKeys_.begin(), userKeys_.end());
+  userKeys_.clear();
 }
 
 void Machine::TakeScriptSnapshots() {
@@ -39,11 +51,15 @@ std::uint8_t Machine::ReadKey() {
   while (keys_.empty()) {
     TakeScriptSnapshots();
     if (next_ < options_.script.size()) {
+      // The front-end still shows the screen and takes its events while the script types.
+      frontend_->Poll(*this);
       const ScriptItem& item = options_.script[next_++];
       busyCountdown_ = -1;
-      PushKey(item.code, item.scan);
+      PushScriptKey(item.code, item.scan);
       break;
     }
+    ReleaseUserKeys();
+    if (!keys_.empty()) break;
     frontend_->WaitForKey(*this);
   }
   const std::uint8_t key = keys_.front();
@@ -65,14 +81,15 @@ bool Machine::DeliverBusyKey() {
   busyCountdown_ = -1;
   const ScriptItem item = options_.script[i];
   options_.script.erase(options_.script.begin() + static_cast<std::ptrdiff_t>(i));
-  PushKey(item.code, item.scan);
+  PushScriptKey(item.code, item.scan);
   return true;
 }
 
 bool Machine::KeyPressed() {
   if (!keys_.empty()) return true;
   if (DeliverBusyKey()) return true;
-  if (next_ >= options_.script.size()) frontend_->Poll(*this);
+  frontend_->Poll(*this);
+  ReleaseUserKeys();
   return !keys_.empty();
 }
 

@@ -49,6 +49,8 @@ class Machine {
   // Keyboard.  An extended key arrives as 0, then its scan code.
   std::uint8_t ReadKey();
   bool KeyPressed();
+  // A key from the front-end.  While a key script is still being typed, the user's
+  // keys wait behind it.
   void PushKey(std::uint8_t code, std::uint8_t scan = 0);
   // Reads a line with echo: Backspace removes the last character, at most 127
   // characters, extended keys ignored; Enter ends it and moves to the next row.
@@ -69,6 +71,8 @@ class Machine {
  private:
   void TakeScriptSnapshots();
   bool DeliverBusyKey();
+  void PushScriptKey(std::uint8_t code, std::uint8_t scan);
+  void ReleaseUserKeys();
 
   MachineOptions options_;
   TextScreen text_;
@@ -78,6 +82,7 @@ class Machine {
   Frontend* frontend_ = &headless_;
 
   std::deque<std::uint8_t> keys_;
+  std::deque<std::uint8_t> userKeys_;  // typed while the script is still running
   std::size_t next_ = 0;  // next script item
   int busyCountdown_ = -1;
 

@@ -41,6 +41,34 @@ TEST(Machine, ScriptKeysWaitForAReadUnlessMarkedBusy) {
   EXPECT_EQ('z', m.ReadKey());
 }
 
+// A front-end that types one key of its own at the first chance it gets.
+class TypingFrontend : public platform::Frontend {
+ public:
+  std::string Name() const override { return "typing"; }
+  void Poll(Machine& m) override {
+    ++polls;
+    if (!typed) {
+      typed = true;
+      m.PushKey('u');
+    }
+  }
+  void WaitForKey(Machine&) override { throw platform::KeysExhausted{}; }
+  bool typed = false;
+  int polls = 0;
+};
+
+TEST(Machine, TheUsersKeysFollowTheScript) {
+  Machine m(Script("ab"));
+  TypingFrontend user;
+  m.SetFrontend(&user);
+  EXPECT_FALSE(m.KeyPressed()) << "the user's key waits behind the script";
+  EXPECT_EQ('a', m.ReadKey());
+  EXPECT_EQ('b', m.ReadKey());
+  EXPECT_EQ('u', m.ReadKey());
+  EXPECT_GT(user.polls, 0) << "the front-end is polled while the script types";
+  EXPECT_THROW(m.ReadKey(), platform::KeysExhausted);
+}
+
 TEST(Machine, ReadLineEchoesEditsAndEnds) {
   Machine m(Script("12{Bksp}3{Up}x{Enter}"));
   m.Text().GotoXY(5, 25);
