@@ -26,14 +26,20 @@ void Machine::PushScriptKey(std::uint8_t code, std::uint8_t scan) {
   if (code == 0) keys_.push_back(scan);
 }
 
+bool Machine::ScriptKeysTyped() const {
+  for (std::size_t i = next_; i < options_.script.size(); ++i)
+    if (options_.script[i].kind == ScriptItem::Kind::Key) return false;
+  return true;
+}
+
 void Machine::PushKey(std::uint8_t code, std::uint8_t scan) {
-  std::deque<std::uint8_t>& queue = ScriptFinished() ? keys_ : userKeys_;
+  std::deque<std::uint8_t>& queue = ScriptKeysTyped() ? keys_ : userKeys_;
   queue.push_back(code);
   if (code == 0) queue.push_back(scan);
 }
 
 void Machine::ReleaseUserKeys() {
-  if (userKeys_.empty() || !ScriptFinished()) return;
+  if (userKeys_.empty() || !ScriptKeysTyped()) return;
   keys_.insert(keys_.end(), userKeys_.begin(), userKeys_.end());
   userKeys_.clear();
 }
@@ -48,6 +54,7 @@ void Machine::TakeScriptSnapshots() {
 }
 
 std::uint8_t Machine::ReadKey() {
+  TakeScriptSnapshots();  // the program waits for a key: the screen is written first
   while (keys_.empty()) {
     TakeScriptSnapshots();
     if (next_ < options_.script.size()) {

@@ -67,6 +67,8 @@ class Machine {
   const std::vector<std::string>& SnapshotsWritten() const { return snapshots_; }
   const std::string& SnapDirectory() const { return options_.snapDirectory; }
   bool ScriptFinished() const { return next_ >= options_.script.size(); }
+  // No key of the script is left to type (snapshots may still be waiting).
+  bool ScriptKeysTyped() const;
 
  private:
   void TakeScriptSnapshots();

@@ -102,6 +102,11 @@ int RunOnMachine(Machine& machine, const std::function<void(Machine&)>& body) {
     status = halt.exitCode;
   } catch (const KeysExhausted&) {
     status = kExitKeysRanOut;
+  } catch (...) {
+    // A failure inside the program: the front-end still puts the display back.
+    machine.NoSound();
+    machine.CurrentFrontend().Stop(machine);
+    throw;
   }
   machine.NoSound();
   machine.CurrentFrontend().Stop(machine);

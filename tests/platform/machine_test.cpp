@@ -69,6 +69,20 @@ TEST(Machine, TheUsersKeysFollowTheScript) {
   EXPECT_THROW(m.ReadKey(), platform::KeysExhausted);
 }
 
+TEST(Machine, SnapshotsLeftAtTheEndOfTheScriptDoNotHoldTheUsersKeys) {
+  const auto dir = std::filesystem::temp_directory_path() / "machine_user_keys_test";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  Machine m(Script("a{snap last}", dir.string()));
+  TypingFrontend user;
+  m.SetFrontend(&user);
+  EXPECT_EQ('a', m.ReadKey());
+  EXPECT_TRUE(m.KeyPressed()) << "a computation that tests for keys sees the user's key";
+  EXPECT_EQ('u', m.ReadKey());
+  EXPECT_TRUE(std::filesystem::exists(dir / "last.txt")) << "taken when the program waited";
+  std::filesystem::remove_all(dir);
+}
+
 TEST(Machine, ReadLineEchoesEditsAndEnds) {
   Machine m(Script("12{Bksp}3{Up}x{Enter}"));
   m.Text().GotoXY(5, 25);
