@@ -153,6 +153,8 @@ case "$case_name" in
     ;;
   keys)
     export WINDOW_PROBE=keys WINDOW_PROBE_LOG="$work/keys.log"
+    # The letters outside the US layout get keycodes of their own before the run.
+    "$(dirname "$close_window")/map_keysyms" rcaron Ccaron || fail "cannot map the letters"
     start_window "$probe" --display=window
     xdotool key --delay 30 alt+m alt+o
     xdotool type --delay 30 'ř'
