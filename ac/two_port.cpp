@@ -32,22 +32,26 @@ void PrepareTwoPort(const AcCircuitRecord& record, AcAnalysis& analysis) {
   w.LoadSide = 1.0 / static_cast<double>(record.LoadResistance) + y.g22;
 }
 
+namespace {
+// A port's own admittance g + jb, less y12·y21 over the other port's y plus its
+// termination (conductance part `side`, susceptance `otherB`); exactly 0 there
+// leaves the port alone.
+Admittance Terminated(double g, double b, double side, double otherB, const TwoPortWork& w) {
+  const double d = side * side + otherB * otherB;
+  if (d == 0.0) return Admittance{g, b};
+  return Admittance{g - (w.ProductRe * side + w.ProductIm * otherB) / d,
+                    b - (w.ProductIm * side - w.ProductRe * otherB) / d};
+}
+}  // namespace
+
 Admittance InputAdmittance(const AcAnalysis& analysis) {
   const Y y = ParametersOf(analysis);
-  const TwoPortWork& w = analysis.Work;
-  const double d = w.LoadSide * w.LoadSide + y.b22 * y.b22;
-  if (d == 0.0) return Admittance{y.g11, y.b11};
-  return Admittance{y.g11 - (w.ProductRe * w.LoadSide + w.ProductIm * y.b22) / d,
-                    y.b11 - (w.ProductIm * w.LoadSide - w.ProductRe * y.b22) / d};
+  return Terminated(y.g11, y.b11, analysis.Work.LoadSide, y.b22, analysis.Work);
 }
 
 Admittance OutputAdmittance(const AcAnalysis& analysis) {
   const Y y = ParametersOf(analysis);
-  const TwoPortWork& w = analysis.Work;
-  const double d = w.SourceSide * w.SourceSide + y.b11 * y.b11;
-  if (d == 0.0) return Admittance{y.g22, y.b22};
-  return Admittance{y.g22 - (w.ProductRe * w.SourceSide + w.ProductIm * y.b11) / d,
-                    y.b22 - (w.ProductIm * w.SourceSide - w.ProductRe * y.b11) / d};
+  return Terminated(y.g22, y.b22, analysis.Work.SourceSide, y.b11, analysis.Work);
 }
 
 double VoltageGain(const AcCircuitRecord& record, AcAnalysis& analysis) {

@@ -159,14 +159,7 @@ void SolveNetwork(NetworkMatrix& a, NodeVector& v, NodeMap& map, int nodeCount) 
       const int node = p[PopLowest(earlier)];
       x -= row[node] * v(node);
     }
-    if (std::fabs(row[r]) > NegligibleDiagonal) {
-      x = x / row[r];
-    } else if (x != 0.0) {
-      x = std::copysign(UnsolvableVoltage, x);
-    } else {
-      x = UnsolvableVoltage;
-    }
-    v(r) = x;
+    v(r) = NodeVoltage(x, row[r]);
   }
 }
 

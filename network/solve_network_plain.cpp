@@ -49,14 +49,7 @@ void SolveNetworkPlain(NetworkMatrix& a, NodeVector& v, NodeMap& map, int nodeCo
     const double* row = a.at[r];
     double x = v(r);
     for (int c = 1; c <= j - 1; ++c) x -= row[p[c]] * v(p[c]);
-    if (std::fabs(row[r]) > NegligibleDiagonal) {
-      x = x / row[r];
-    } else if (x != 0.0) {
-      x = std::copysign(UnsolvableVoltage, x);
-    } else {
-      x = UnsolvableVoltage;
-    }
-    v(r) = x;
+    v(r) = NodeVoltage(x, row[r]);
   }
 }
 
