@@ -19,9 +19,6 @@ struct Assembly {
   double step;  // RunStep
   bool dcMode;  // operating point: capacitors open, inductors their series resistance
 
-  // The first step after the operating point, where inductor histories restart.
-  bool FirstStep() const { return time == step; }
-
   void Inject(int node, double current) { currents(node) += current; }
 };
 

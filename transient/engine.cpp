@@ -4,6 +4,7 @@
 #include "transient/assemble_network.h"
 #include "transient/assembly.h"
 #include "transient/convergence.h"
+#include "transient/inductors.h"
 
 namespace transient {
 
@@ -48,7 +49,8 @@ bool Engine::CheckPoint() {
 
 void Engine::Accept() {
   for (int n = 1; n <= network::NodeLimit; ++n) rec_.NodeVector(n) = voltages_(n);
-  kwel::CopyList(rec_.InductorHistory, rec_.InductorHistoryOld);
+  // The inductors keep their accepted currents, from which the next histories grow.
+  KeepInductorCurrents(rec_, voltages_, rec_.RunStep, rec_.DcMode != 0);
   kwel::CopyList(rec_.CouplingHistoryA, rec_.CouplingHistoryAOld);
   kwel::CopyList(rec_.CouplingHistoryB, rec_.CouplingHistoryBOld);
   kwel::CopyList(rec_.NodeVector, rec_.PreviousVoltage);

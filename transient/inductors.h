@@ -1,21 +1,37 @@
 // Inductors with series resistance and the mutual inductances between them, as
-// companion models of the backward-Euler rule with the fixed step h.
+// companion models of the backward-Euler rule.
 //
-// An inductor's history current is computed afresh in every iteration from its
-// accepted ("old") value and the previous voltages; at the operating point it is 0
-// and the inductor is its series resistance; at the first step after it (t = h)
-// it is the operating-point current.
+// With the step h, an inductor's current obeys r·i + (L/h)·(i − i_prev) = v, so
+// i = G·v + H with G = 1/(L/h + r) and the history H = (L/h)·G·i_prev, where
+// i_prev is the current of the last accepted point (kept in InductorHistoryOld).
+// At the operating point an inductor is its series resistance: G = 1/r, H = 0.
+// Since the history is built from the accepted current, a step of any length
+// (the shortened last step of a pre-run) continues the run correctly.
+//
+// Inductors joined by couplings form a group whose windings share the group's
+// inductance matrix Λ (L on the diagonal, M between coupled windings): the group
+// is i = Y·v + Y·(Λ/h)·i_prev with Y = (R + Λ/h)⁻¹.
 #pragma once
 
+#include "network/network.h"
 #include "transient/assembly.h"
 
 namespace transient {
 
+// Every inductor on its own: conductance G and history H.  InductorHistory
+// holds H afterwards.
 void AddInductors(Assembly& a);
 
-// Adds the difference between each coupled pair and its two single inductors.
-// Reads the inductor histories AddInductors has just computed, so it must come
-// after it in the assembly.
+// Replaces the single inductors of each coupled group by the group's admittance
+// matrix and histories.  Reads what AddInductors has just stamped and stored, so
+// it must come after it in the assembly.  CouplingHistoryA/B of each coupling
+// hold the group's history currents of its two windings, and InductorHistory
+// those of every coupled inductor.
 void AddCouplings(Assembly& a);
+
+// At the acceptance of a time point solved with `step` (or as the operating
+// point): stores each inductor's current, G·v + H (or the group's Y·v + H), in
+// InductorHistoryOld, from which the next point's histories are built.
+void KeepInductorCurrents(kwel::CircuitRecord& rec, const network::NodeVector& v, double step, bool dcMode);
 
 }  // namespace transient

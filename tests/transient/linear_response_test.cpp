@@ -57,31 +57,30 @@ TEST(LinearResponseTest, CapacitorCarriesNoCurrentAtTheOperatingPoint) {
   EXPECT_NEAR(2.0, rig.V(2), 1e-8);
 }
 
-// A step U behind Ri into an inductor L with series resistance r.  With
-// Gs = 1/Ri, X = L/h and G = 1/(X + r) the equations of the companion model are
-//   v_n = (U Gs - H_n) / (Gs + G),   H_{n+1} = (X H_n + v_n) G,   H_1 = v_0 / r,
-// so H_n = H* + (H_1 - H*) a^(n-1) with a = G X - G / (Gs + G), H* = b / (1 - a),
-// b = G U Gs / (Gs + G); the inductor current is G v_n + H_n.
-TEST(LinearResponseTest, RlCurrentFollowsTheCompanionModel) {
-  const double u = 1.0, gs = 1.0, l = 1.0, r = 0.5, h = 0.125;
-  const double x = l / h, g = 1.0 / (x + r);
-  const double alpha = g * x - g / (gs + g), beta = g * u * gs / (gs + g);
-  const double hStar = beta / (1.0 - alpha);
-  Rig rig(2, 2);
-  rig.b.Source(1, 2, '2', u, 1000.0);
-  rig.b.Inductor(1, 2, l, 1000.0 * r);
-  for (int n : {1, 2, 5, 30}) {
-    rig.RunTo(n * h, h);
-    const double hn = hStar + (0.0 - hStar) * std::pow(alpha, n - 1);
-    const double vn = (u * gs - hn) / (gs + g);
-    EXPECT_NEAR(vn, rig.V(1), 1e-10) << n;
-    EXPECT_NEAR(hn, rig.b.rec.InductorHistory(1), 1e-10) << n;
-    EXPECT_NEAR((u - vn) * gs, g * vn + hn, 1e-10) << "source and inductor carry the same current";
+// A step U behind Ri into an inductor L with series resistance r.  Backward
+// Euler: U = (Ri + r) i_n + X (i_n - i_(n-1)) with X = L/h and i_0 = 0, so
+// i_n = i* (1 - a^n) with a = X / (Ri + r + X) and i* = U / (Ri + r); the node
+// holds U - Ri i_n.  The companion model's history is X G i_(n-1), G = 1/(X + r).
+TEST(LinearResponseTest, RlCurrentFollowsBackwardEuler) {
+  const double u = 1.0, ri = 1.0, l = 1.0, h = 0.125;
+  for (double r : {0.5, 1e-6, 20.0}) {
+    const double x = l / h, g = 1.0 / (x + r);
+    const double a = x / (ri + r + x), iStar = u / (ri + r);
+    Rig rig(2, 2);
+    rig.b.Source(1, 2, '2', u, 1000.0 * ri);
+    rig.b.Inductor(1, 2, l, 1000.0 * r);
+    for (int n : {1, 2, 5, 30}) {
+      rig.RunTo(n * h, h);
+      const double in = iStar * (1.0 - std::pow(a, n));
+      const double previous = iStar * (1.0 - std::pow(a, n - 1));
+      EXPECT_NEAR(u - ri * in, rig.V(1), 1e-10) << r << " / " << n;
+      EXPECT_NEAR(x * g * previous, rig.b.rec.InductorHistory(1), 1e-10) << r << " / " << n;
+    }
   }
 }
 
 // At the operating point an inductor is its series resistance; at t = h its
-// history is the operating-point current.
+// history grows from the operating-point current v0 / r: X G v0 / r.
 TEST(LinearResponseTest, InductorStartsFromItsOperatingPointCurrent) {
   const double u = 1.0, r = 0.5, h = 0.125, x = 1.0 / h, g = 1.0 / (x + r);
   Rig rig(2, 2);
@@ -91,9 +90,10 @@ TEST(LinearResponseTest, InductorStartsFromItsOperatingPointCurrent) {
   const double v0 = u * r / (1.0 + r);
   EXPECT_NEAR(v0, rig.V(1), 1e-12);
   rig.RunTo(h, h);
-  const double h1 = v0 / r;
+  const double h1 = x * g * v0 / r;
   EXPECT_NEAR(h1, rig.b.rec.InductorHistory(1), 1e-12);
   EXPECT_NEAR((u - h1) / (1.0 + g), rig.V(1), 1e-12);
+  EXPECT_NEAR(v0, rig.V(1), 1e-12) << "a circuit at rest stays where it is";
 }
 
 // Two inductors of 1 and 4 mH coupled by k = 80 % (M = 1.6 mH), the secondary

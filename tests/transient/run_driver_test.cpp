@@ -151,7 +151,9 @@ TEST(RunDriverTest, AcceptedPointIsKeptInTheRecord) {
     EXPECT_EQ(rig.V(n), rig.b.rec.PreviousVoltage(n));
   }
   EXPECT_EQ(0.0, rig.V(3));
-  EXPECT_EQ(rig.b.rec.InductorHistory(1), rig.b.rec.InductorHistoryOld(1));
+  // The inductor's accepted current, what node 2 passes on to it, is what the
+  // next point's history grows from.
+  EXPECT_NEAR(rig.V(1) - 2.0 * rig.V(2), rig.b.rec.InductorHistoryOld(1), 1e-10);
 }
 
 }  // namespace
