@@ -1,5 +1,7 @@
 #include "kwel/edit_kind.h"
 
+#include <numbers>
+
 #include "kwel/column_header.h"
 #include "kwel/element_entry.h"
 #include "kwel/kind_names.h"
@@ -22,7 +24,10 @@ void RecomputeSourceFlags(CircuitRecord& r) {
     if (periodic && step == 0.0) step = kNoPeriodYet;
     // Only waveforms with a period, length or carrier have a span to resolve; a
     // step or noise source keeps its neutral value 1 there.
-    if (periodic && r.SourceCarrier(j) < step) step = r.SourceCarrier(j);
+    // The radio pulse keeps its carrier as an angular frequency; its span is the
+    // carrier's period.
+    const double span = type == '9' ? 2.0 * std::numbers::pi / r.SourceCarrier(j) : static_cast<double>(r.SourceCarrier(j));
+    if (periodic && span < step) step = span;
     if (r.SourceDelay(j) > 0.0 || periodic) r.TimeDependent = 1;
   }
   r.IntegrationStep = step / kStepsPerPeriod;

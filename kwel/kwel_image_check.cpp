@@ -101,13 +101,13 @@ struct Checker {
     for (int k = 1; k <= rec.SourceCount; ++k) {
       if (!InRange(rec.SourceType(k), '1', '9')) return FailElement('E', k, "unknown waveform");
     }
-    // The limiter divides by the range between the limits and by the working gain;
-    // entry always keeps U- below U+ and the gain away from 0.
+    // The limiter divides by the range between the limits; entry always keeps U-
+    // below U+.  A working gain of 0 is taken as the entered gain at the start of
+    // a run, so it is accepted.
     for (int k = 1; k <= rec.OpAmpCount; ++k) {
       if (!(double(rec.OpAmpUpperLimit(k)) > double(rec.OpAmpLowerLimit(k)))) {
         return FailElement('O', k, "has its lower limit not below the upper one");
       }
-      if (double(rec.OpAmpGain(k)) == 0.0) return FailElement('O', k, "has no gain");
     }
     for (int k = 1; k <= rec.TransistorCount; ++k) {
       const char type = rec.TransistorType(k);

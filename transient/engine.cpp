@@ -11,6 +11,7 @@ namespace transient {
 namespace {
 constexpr double kStartDiodeVoltage = 0.5;
 constexpr double kLongestPreRunStep = 1.0;  // one time unit
+constexpr double kEnteredOpAmpGain = 100000.0;
 
 // A value at the precision of the record's reals.  The tolerance is held so, so
 // that a move of exactly the tolerance, measured between stored values, still
@@ -30,6 +31,11 @@ void Engine::StartRun() {
   stopRequested_ = false;
   kwel::FillList(rec_.PreviousVoltage, 0.0);
   for (int k = 1; k <= rec_.DiodeCount; ++k) rec_.DiodeVoltage(k) = kStartDiodeVoltage;
+  // An op amp with no working gain (a file can hold 0) starts from the gain
+  // entry gives it; every other gain is kept from run to run.
+  for (int k = 1; k <= rec_.OpAmpCount; ++k) {
+    if (static_cast<double>(rec_.OpAmpGain(k)) == 0.0) rec_.OpAmpGain(k) = kEnteredOpAmpGain;
+  }
 }
 
 void Engine::SolveOnce() {

@@ -12,6 +12,21 @@ constexpr double kOutputConductance = 100.0; // 10 Ohm, mS
 constexpr double kFullGain = 100000.0;
 constexpr double kKnee = 0.95;  // the soft limiting starts at 95 % of the half range
 constexpr double kBand = 0.05;  // the outer band it works in
+// Limiting divides the working gain by (1 + w)² in every iteration; an op amp
+// held far beyond its limits would take it down to 0, after which the divisions
+// by it fail and doubling never brings it back.  Limiting keeps it at least
+// kSmallestGain (the record's reals hold it); once the inputs drive the output
+// back into its range the gain restarts from kRegrowFloor, ten doublings below
+// its full value.
+constexpr double kSmallestGain = 1e-30;
+constexpr double kRegrowFloor = kFullGain / 1024.0;
+
+// The working gain with at least the magnitude `floor`; a gain of 0 takes the
+// sign entry gives it (the working gain is the negated entered gain).
+double AtLeast(double g, double floor) {
+  if (std::fabs(g) >= floor) return g;
+  return g > 0.0 ? floor : -floor;
+}
 }  // namespace
 
 void AddOpAmps(Assembly& a) {
@@ -36,7 +51,7 @@ void AddOpAmps(Assembly& a) {
 }
 
 void UpdateOpAmp(kwel::CircuitRecord& rec, int k, const network::NodeVector& v, double tolerance) {
-  double g = -static_cast<double>(rec.OpAmpGain(k));  // the working gain
+  double g = AtLeast(-static_cast<double>(rec.OpAmpGain(k)), kSmallestGain);  // the working gain
   const double upper = rec.OpAmpUpperLimit(k);
   const double lower = rec.OpAmpLowerLimit(k);
   const double half = (upper - lower) / 2.0;
@@ -60,6 +75,7 @@ void UpdateOpAmp(kwel::CircuitRecord& rec, int k, const network::NodeVector& v, 
     // towards its full value after limiting.
     bias = out;
     if (std::fabs(g) < kFullGain) {
+      g = AtLeast(g, kRegrowFloor / 2.0);
       g = 2.0 * g;
       rec.NotConverged = 1;
     }
@@ -67,7 +83,11 @@ void UpdateOpAmp(kwel::CircuitRecord& rec, int k, const network::NodeVector& v, 
     const double w = (g * x - kKnee * hs) / hs / kBand;
     rec.OpAmpLimiterWork = w;
     bias = kKnee * hs + kBand * hs / (1.0 / w + 1.0) + mid;
-    g = g / (w + 1.0) / (w + 1.0);
+    g = AtLeast(g / (w + 1.0) / (w + 1.0), kSmallestGain);
+    // Inputs that drive the output back into its range (a reduced gain would
+    // hold it at the limit for ever) give the gain back its floor to grow from.
+    const double drive = -g * (v(rec.OpAmpPlusInput(k)) - v(rec.OpAmpMinusInput(k)));
+    if (drive * hs < 0.0) g = AtLeast(g, kRegrowFloor);
   }
   rec.OpAmpGain(k) = -g;
   rec.OpAmpBias(k) = bias;

@@ -138,14 +138,17 @@ INSTANTIATE_TEST_SUITE_P(
         SourceCase{"1", "5{Enter}1{Enter}1000{Enter}0{Enter}100{Enter}", 1, 1, 0, 2 * kPi / 100, 100, 5, 1, 0, 0},
         // A saw of 2 V and period 4 stores 2/4 V per time unit and π/4.
         SourceCase{"2", "4{Enter}2{Enter}50{Enter}0{Enter}4{Enter}", 0.5, 20, 0, kPi / 4, 4, 0.2, 1, 0, 0},
-        // A radio pulse of 10 µs on 1 MHz: 2π radians per µs, the step a twentieth of it.
-        SourceCase{"2", "9{Enter}3{Enter}1{Enter}0{Enter}10{Enter}1{Enter}", 3, 1000, 0, 0.1, 2 * kPi, 2 * kPi / 20, 1, 0,
-                   1},
-        // The same carrier in ns and ms circuits.
+        // A radio pulse of 10 µs on 1 MHz: 2π radians per µs; the step is a
+        // twentieth of the carrier's period of 1 µs.
+        SourceCase{"2", "9{Enter}3{Enter}1{Enter}0{Enter}10{Enter}1{Enter}", 3, 1000, 0, 0.1, 2 * kPi, 1.0 / 20, 1, 0, 1},
+        // The same carrier in ns and ms circuits: periods of 1000 ns and 0.001 ms.
         SourceCase{"1", "9{Enter}3{Enter}1{Enter}0{Enter}10{Enter}1{Enter}", 3, 1000, 0, 0.1, 2 * kPi / 1000,
-                   2 * kPi / 1000 / 20, 1, 0, 1},
+                   1000.0 / 20, 1, 0, 1},
         SourceCase{"3", "9{Enter}3{Enter}1{Enter}0{Enter}10{Enter}1{Enter}", 3, 1000, 0, 0.1, 2 * kPi * 1000,
-                   2 * kPi * 1000 / 20, 1, 0, 1},
+                   0.001 / 20, 1, 0, 1},
+        // 0.5 MHz in a ms circuit: a period of 0.002 ms.
+        SourceCase{"3", "9{Enter}3{Enter}1{Enter}0{Enter}10{Enter}0.5{Enter}", 3, 1000, 0, 0.1, kPi * 1000,
+                   0.002 / 20, 1, 0, 1},
         // A video pulse: the length and its reciprocal.
         SourceCase{"2", "8{Enter}-2{Enter}1{Enter}3{Enter}40{Enter}", -2, 1000, 3, 1.0 / 40, 40, 2, 1, 0, 0},
         // Steps without delay: no time to ask for, step 0; with a delay the time is asked.

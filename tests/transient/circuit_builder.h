@@ -167,7 +167,9 @@ class CircuitBuilder {
     for (int j = 1; j <= rec.SourceCount; ++j) {
       if (rec.SourceType(j) == '9') rec.RadioPulse = 1;
       if (rec.SourceType(j) > '3' && step == 0.0) step = 1e15;
-      if (rec.SourceCarrier(j) < step) step = rec.SourceCarrier(j);
+      const double span = rec.SourceType(j) == '9' ? 2.0 * std::numbers::pi / rec.SourceCarrier(j)
+                                                   : static_cast<double>(rec.SourceCarrier(j));
+      if (span < step) step = span;
       if (rec.SourceDelay(j) > 0.0 || rec.SourceType(j) > '3') rec.TimeDependent = 1;
     }
     rec.IntegrationStep = step / 20.0;

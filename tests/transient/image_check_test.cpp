@@ -59,6 +59,12 @@ TEST(ImageCheckTest, AcceptsImagesAsTheProgramWritesThem) {
   removed.rec.CouplingInductorA(1) = 77;
   EXPECT_TRUE(kwel::CheckKwelImage(removed.rec, why)) << why;
 
+  // An op amp whose working gain was saved as 0: a run starts it from the
+  // entered gain again.
+  CircuitRecord noGain = EveryKind();
+  noGain.OpAmpGain(1) = 0.0;
+  EXPECT_TRUE(kwel::CheckKwelImage(noGain, why)) << why;
+
   // The smallest circuit: one source between two nodes, the reference node 1.
   CircuitBuilder small(2, 1);
   small.Source(2, 1, '2', 1.0, 1000.0);
@@ -94,7 +100,6 @@ TEST(ImageCheckTest, RefusesImagesThatWouldReachOutsideTheLists) {
       {"inductor node 0", [](CircuitRecord& r) { r.InductorNodeE(2) = 0; }},
       {"op-amp common node above the count", [](CircuitRecord& r) { r.OpAmpCommon(1) = 50; }},
       {"op-amp limits equal", [](CircuitRecord& r) { r.OpAmpLowerLimit(1) = r.OpAmpUpperLimit(1); }},
-      {"op-amp gain 0", [](CircuitRecord& r) { r.OpAmpGain(1) = 0.0; }},
       {"transistor collector 0", [](CircuitRecord& r) { r.TransistorCollector(2) = 0; }},
       {"MOSFET substrate 0", [](CircuitRecord& r) { r.TransistorSubstrate(2) = 0; }},
       {"current-source control node above the count", [](CircuitRecord& r) { r.VccsMinusControl(1) = 9; }},

@@ -184,4 +184,36 @@ TEST(LinearResponseTest, InvertingAmplifierLimitsSoftly) {
   }
 }
 
+// Driven far beyond its limits (1E6 V into the inverting amplifier) the op amp
+// limits, and its 10 Ohm output cannot hold the limit against the input current,
+// so the run goes on until a key stops it; a later run in range must find the amplifier's gain again within a
+// bounded number of iterations, and so must one whose saved gain is 0.
+TEST(LinearResponseTest, OpAmpRecoversAfterExtremeOverdrive) {
+  // 0.5 V behind 1 kOhm with 10 kOhm feedback: -5 V, to within the iteration
+  // tolerance of 1 mV.
+  const double vin = 0.5;
+  for (bool savedAsZero : {false, true}) {
+    Rig rig(3, 3);
+    const int source = rig.b.Source(1, 3, '3', 1e6, 1000.0, 10.0);
+    rig.b.Resistor(1, 2, 10.0);
+    rig.b.OpAmp(3, 1, 2, 3, 15.0, -15.0);
+    rig.b.rec.OpAmpBias(1) = 0.0;
+    rig.control.keyAfterChecks = 5000;
+    if (savedAsZero) {
+      rig.b.rec.OpAmpGain(1) = 0.0;
+    } else {
+      rig.RunTo(0.0, 0.1);
+      EXPECT_TRUE(rig.engine.StopRequested()) << "stopped by the key after 5000 iterations";
+      EXPECT_NE(0.0, static_cast<double>(rig.b.rec.OpAmpGain(1))) << "the working gain is never lost";
+    }
+    rig.b.rec.SourceAmplitude(source) = vin;
+    rig.control.keyChecks = 0;
+    rig.RunTo(0.0, 0.1);
+    ASSERT_FALSE(rig.engine.StopRequested()) << savedAsZero;
+    EXPECT_LT(rig.control.keyChecks, 40) << "iterations of the run in range";
+    EXPECT_NEAR(-5.0, rig.V(2), 2e-3) << savedAsZero;
+    EXPECT_GE(rig.b.rec.OpAmpGain(1), 100000.0) << "the full gain again";
+  }
+}
+
 }  // namespace
