@@ -43,13 +43,15 @@ void VerticalLines(G& g, const CircuitRecord& rec) {
     for (int x = PlotLeft; x <= kLastColumn; ++x) g.Line(x, PlotTop, x, PlotBottom);
     return;
   }
-  int x = PlotLeft;
+  // The offsets are compared while still reals: a step far larger than the
+  // window (a grid step of 5E6 on a window of 1) would overflow a pixel column.
+  constexpr double kLastOffset = kLastColumn - PlotLeft;
   double s = 0.0;
   do {
-    s = Stored(s + step);
+    const int x = static_cast<int>(platform::RoundHalfAway(s)) + PlotLeft;
     g.Line(x, PlotTop, x, PlotBottom);
-    x = static_cast<int>(platform::RoundHalfAway(s)) + PlotLeft;
-  } while (x <= kLastColumn);
+    s = Stored(s + step);
+  } while (platform::RoundHalfAway(s) <= kLastOffset);
 }
 
 std::string TimeLabel(const console::Console& c, CircuitRecord& rec, const char* prefix, double t,

@@ -77,6 +77,17 @@ TEST_F(Grid, LinesCloserThanAPixelCoverTheWholeArea) {
   for (int x = 100; x <= 611; x += 5) EXPECT_EQ(1, g().GetPixel(x, 14)) << x;
 }
 
+// A time-grid step far beyond the window (a window of 1 and a step of 5E6, and
+// the largest values entry takes): the first line only, and the drawing ends.
+TEST_F(Grid, StepFarLargerThanTheWindowDrawsTheFirstLineOnly) {
+  for (double step : {510.0 * 5e6, 1e30, 611.0}) {
+    r_.StepInPixels = step;
+    kwel::DrawGrid(g(), console_, r_);
+    EXPECT_EQ(1, g().GetPixel(100, 14)) << step;
+    for (int x : {101, 200, 355, 611}) EXPECT_EQ(0, g().GetPixel(x, 14)) << step << " at " << x;
+  }
+}
+
 TEST_F(Grid, Labels) {
   kwel::DrawLabels(g(), console_, r_);
   EXPECT_TRUE(ShowsText(g(), "   5.000 V", 10, 15, G::kLeftText, G::kCenterText, 1));
