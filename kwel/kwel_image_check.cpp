@@ -76,6 +76,11 @@ struct Checker {
       if (!IsOneOf(rec.UsedElements[i], kKinds)) return Fail("unknown element kind among the used elements");
     }
     if (rec.DrawColour > kColourLimit) return Fail("drawing colour above 15");
+    // Entry stores these steps above 0, or leaves them 0 until they are first
+    // asked; a negative one would run time backwards.
+    if (double(rec.IntegrationStep) < 0.0) return Fail("negative integration step");
+    if (double(rec.TimePerPixel) < 0.0) return Fail("negative time per pixel");
+    if (double(rec.ScopeStep) < 0.0) return Fail("negative scope step");
 
     if (!Nodes('R', rec.ResistorCount, {&rec.ResistorNodeA, &rec.ResistorNodeB})) return false;
     if (!Nodes('C', rec.CapacitorCount, {&rec.CapacitorNodeA, &rec.CapacitorNodeB})) return false;

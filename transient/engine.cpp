@@ -86,6 +86,12 @@ void Engine::AdvanceTo(double target, double step) {
   if (h == 0.0) h = target / 2.0;
   rec_.RunStep = h;
   control_.AdvanceStarted(target);
+  // A step that cannot advance the time (negative, 0 or lost against it) would
+  // never reach the target: the run ends as if stopped.
+  if (!(h > 0.0) || static_cast<double>(StoredPrecision(rec_.CurrentTime + h)) <= rec_.CurrentTime) {
+    stopRequested_ = true;
+    return;
+  }
   // The pre-run goes on while the time is below target - step, both as the record
   // holds times.  The rounded sum of the steps may still reach the target itself
   // (0.3 in steps of 0.05); the pre-run then ends one point earlier, so that the

@@ -114,6 +114,9 @@ TEST(ImageCheckTest, RefusesImagesThatWouldReachOutsideTheLists) {
       {"waveform digit above 9", [](CircuitRecord& r) { r.SourceType(2) = ':'; }},
       {"transistor type 7", [](CircuitRecord& r) { r.TransistorType(1) = '7'; }},
       {"drawing colour 16", [](CircuitRecord& r) { r.DrawColour = 16; }},
+      {"integration step -1", [](CircuitRecord& r) { r.IntegrationStep = -1.0; }},
+      {"time per pixel negative", [](CircuitRecord& r) { r.TimePerPixel = -0.5; }},
+      {"scope step negative", [](CircuitRecord& r) { r.ScopeStep = -100.0; }},
   };
   const CircuitRecord good = EveryKind();
   for (const BadImage& c : cases) {

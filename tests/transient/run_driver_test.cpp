@@ -156,4 +156,19 @@ TEST(RunDriverTest, AcceptedPointIsKeptInTheRecord) {
   EXPECT_NEAR(rig.V(1) - 2.0 * rig.V(2), rig.b.rec.InductorHistoryOld(1), 1e-10);
 }
 
+// A pre-run whose step cannot advance the time (a file's step of -1, or one
+// lost against the time) ends at once as a stopped run, instead of running for
+// ever.
+TEST(RunDriverTest, APreRunWithAStepThatCannotAdvanceIsRefused) {
+  for (double step : {-1.0, 1e-30}) {
+    Rig rig(2, 2);
+    rig.b.Source(1, 2, '2', 1.0, 1000.0);
+    rig.b.Capacitor(1, 2, 1.0);
+    rig.engine.StartRun();
+    rig.b.rec.CurrentTime = step > 0.0 ? 1e6 : 0.0;
+    rig.engine.AdvanceTo(step > 0.0 ? 2e6 : 5.0, step);
+    EXPECT_TRUE(rig.engine.StopRequested()) << step;
+  }
+}
+
 }  // namespace
