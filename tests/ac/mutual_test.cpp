@@ -6,6 +6,7 @@
 #include <cmath>
 #include <complex>
 
+#include "ac/assemble_and_reduce.h"
 #include "ac/mutual_terms.h"
 #include "tests/ac/circuit_builder.h"
 
@@ -178,6 +179,30 @@ TEST(Mutual, InductorsJoinedByTwoCouplingsAreTheWholeInductanceMatrix) {
         }
       }
     }
+  }
+}
+
+// The groups follow the circuit: an analysis state used before a coupling changes
+// gives what a fresh one gives after the change.
+TEST(Mutual, ChangedCouplingIsSeenByAnAnalysisUsedBefore) {
+  CircuitBuilder c(4, 1, 3, 2, 3);
+  const int l1 = c.Inductor(1, 3, -1.0, 50.0);
+  const int l2 = c.Inductor(4, 3, -2.0, 50.0);
+  const int l3 = c.Inductor(2, 3, -0.5, 50.0);
+  c.Coupling(l1, l2, 0.5);
+  const int m = c.Coupling(l2, l3, 0.5);
+  c.Resistor(4, 3, 0.2);
+  auto used = std::make_unique<ac::AcAnalysis>();
+  c.Record().FrequencyRatio = 2.0;
+  ac::AssembleAndReduce(c.Record(), *used);
+  const double before = used->BlockB.y[1];
+  ac::ElementAt(c.Record().MutualFactor, m) = 0.2;
+  ac::AssembleAndReduce(c.Record(), *used);
+  const auto fresh = Analyse(c.Record(), 2.0);
+  EXPECT_NE(used->BlockB.y[1], before);
+  for (int n = 0; n < 4; ++n) {
+    EXPECT_EQ(used->BlockG.y[n], fresh.g[n]) << n;
+    EXPECT_EQ(used->BlockB.y[n], fresh.b[n]) << n;
   }
 }
 
