@@ -23,7 +23,7 @@ double DbOfSquare(AcCircuitRecord& record, double x);
 double DbOfPower(AcCircuitRecord& record, double x);
 
 // The plain ratio shown after a voltage or current gain in dB: |Q| itself, as
-// GainAndPhase leaves it in GainLinear.  It is not rebuilt from the dB value,
+// GainAndPhase leaves it in GainLinear.  It is not recomputed from the dB value,
 // whose constants (4.3429448 one way, 0.1151292 back) would show a gain of exactly
 // 1000 as 999.997.
 double PlainRatio(const AcCircuitRecord& record);

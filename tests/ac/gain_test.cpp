@@ -39,7 +39,7 @@ TEST(Gain, DecibelsAndPhaseOfTheComplexGain) {
 }
 
 // The plain ratio shown after a gain in dB (8:3) is |Q| itself: a gain of exactly
-// 1000 reads 60.00 dB and 1000.000, not a ratio rebuilt from the rounded dB value.
+// 1000 reads 60.00 dB and 1000.000, not a ratio recomputed from the rounded dB value.
 TEST(Gain, PlainRatioIsTheMagnitudeOfTheGain) {
   const double cases[][2] = {{1000.0, 0.0}, {-1000.0, 0.0}, {0.0, 1000.0},  {600.0, 800.0},
                              {30000.0, 40000.0}, {0.001, 0.0}, {-3.0, 4.0}, {12345.678, 0.0}};
