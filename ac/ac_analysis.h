@@ -1,9 +1,12 @@
 // The working state of the AC analysis, kept beside the circuit record: the real and
 // imaginary nodal matrices, the two admittance blocks (which carry y11..y22 out of
 // AssembleAndReduce) and the intermediate values of the two-port quantities.
-// Nothing in it outlives a frequency point; each call rebuilds what it reads.
+// Nothing in it outlives a frequency point; each call rebuilds what it reads, except
+// the groups of coupled inductors, which follow the circuit alone and are derived
+// again only when its inductors or mutual inductances change.
 #pragma once
 
+#include "ac/inductor_groups.h"
 #include "network/network.h"
 
 namespace ac {
@@ -28,6 +31,7 @@ struct AcAnalysis {
   network::AdmittanceBlock BlockG;
   network::AdmittanceBlock BlockB;
   TwoPortWork Work;
+  InductorGroups Groups;
 };
 
 }  // namespace ac

@@ -99,7 +99,9 @@ struct AcCircuitRecord {
   Real6 SourceTransconductance[kElementLimit];  // mA/V
   Real6 LineAttenuation[kElementLimit];  // nepers
   Real6 LineAdmittance[kElementLimit];   // 1000 / Z, mS
-  Real6 LineAngle[kElementLimit];        // radians at the reference frequency
+  Real6 LineAngle[kElementLimit];        // ReferenceOmega * l / (300 s): radians at the
+                                         // reference frequency in MHz circuits, 1000
+                                         // times that per unit step below MHz
   Real6 LineLength[kElementLimit];       // m
   Real6 MutualSelfA[kElementLimit];      // mS at the reference frequency
   Real6 MutualSelfB[kElementLimit];

@@ -1,5 +1,6 @@
 #include "ac/element_stamps.h"
 
+#include "ac/frequency_unit.h"
 #include "ac/line_stamp.h"
 #include "ac/transistor_tables.h"
 
@@ -36,7 +37,10 @@ void StampInductors(const AcCircuitRecord& record, double ratio, AcAnalysis& ana
 }
 
 void StampMutuals(const AcCircuitRecord& record, double ratio, AcAnalysis& analysis) {
+  InductorGroups& groups = analysis.Groups;
+  UpdateInductorGroups(record, groups);
   for (int i = 1; i <= record.MutualCount; ++i) {
+    if (!ElementAt(groups.OwnBlock, i)) continue;
     const int la = ElementAt(record.CoupledInductorA, i);
     const int lb = ElementAt(record.CoupledInductorB, i);
     const double sA = ElementAt(record.MutualSelfA, i) / ratio;
@@ -47,6 +51,26 @@ void StampMutuals(const AcCircuitRecord& record, double ratio, AcAnalysis& analy
     StampFourTerminal(ElementAt(record.InductorNodeB, la), ElementAt(record.InductorNodeE, la),
                       ElementAt(record.InductorNodeB, lb), ElementAt(record.InductorNodeE, lb), block,
                       analysis.SusceptanceMatrix);
+  }
+  // Groups of inductors in more than one coupling: the rest of their inverse
+  // inductance matrix, between the voltages across each two members.
+  network::NetworkMatrix& b = analysis.SusceptanceMatrix;
+  for (int g = 0; g < groups.GroupCount; ++g) {
+    for (int p = groups.Start[g]; p < groups.Start[g + 1]; ++p) {
+      const int i = groups.Members[p];
+      const int bi = ElementAt(record.InductorNodeB, i);
+      const int ei = ElementAt(record.InductorNodeE, i);
+      for (int q = groups.Start[g]; q < groups.Start[g + 1]; ++q) {
+        const int j = groups.Members[q];
+        const int bj = ElementAt(record.InductorNodeB, j);
+        const int ej = ElementAt(record.InductorNodeE, j);
+        const double v = groups.Correction[i - 1][j - 1] / ratio;
+        b(bi, bj) += v;
+        b(bi, ej) -= v;
+        b(ei, bj) -= v;
+        b(ei, ej) += v;
+      }
+    }
   }
 }
 
@@ -89,8 +113,13 @@ void StampSources(const AcCircuitRecord& record, AcAnalysis& analysis) {
 }
 
 void StampLines(const AcCircuitRecord& record, double ratio, AcAnalysis& analysis) {
+  // LineAngle is the electrical length at the reference frequency with the
+  // reference omega counted in the circuit's unit and the speed as 300 m/us; below
+  // MHz the angle is therefore 1000 times too large per step of the unit.
+  const double angleScale = ratio * MegahertzPerUnit(record.FrequencyUnit);
   for (int i = 1; i <= record.LineCount; ++i) {
-    const LineAdmittances y = ComputeLine(ElementAt(record.LineAttenuation, i), ElementAt(record.LineAngle, i) * ratio,
+    const LineAdmittances y = ComputeLine(ElementAt(record.LineAttenuation, i),
+                                          ElementAt(record.LineAngle, i) * angleScale,
                                           ElementAt(record.LineAdmittance, i));
     analysis.BlockG = AdmittanceBlock{{y.SelfRe, y.MutualRe, y.MutualRe, y.SelfRe, -y.SelfRe, -y.MutualRe, -y.SelfRe,
                                        -y.MutualRe, y.SelfRe}};

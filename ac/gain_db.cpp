@@ -33,7 +33,7 @@ double DbOfPower(AcCircuitRecord& record, double x) {
   return WithinRange(kDbPerNeper * std::log(power));
 }
 
-double LinearFromDb(double db) { return std::exp(db * 0.1151292); }
+double PlainRatio(const AcCircuitRecord& record) { return record.GainLinear; }
 
 void GainAndPhase(AcCircuitRecord& record, AcAnalysis& analysis) {
   TwoPortWork& w = analysis.Work;

@@ -22,8 +22,11 @@ double DbOfSquare(AcCircuitRecord& record, double x);
 // GainLinear := x * PowerGainFactor.  With |V2/Vs|^2 this is the transducer gain.
 double DbOfPower(AcCircuitRecord& record, double x);
 
-// The plain ratio 10^(dB/20), computed as exp(dB * 0.1151292).
-double LinearFromDb(double db);
+// The plain ratio shown after a voltage or current gain in dB: |Q| itself, as
+// GainAndPhase leaves it in GainLinear.  It is not recomputed from the dB value,
+// whose constants (4.3429448 one way, 0.1151292 back) would show a gain of exactly
+// 1000 as 999.997.
+double PlainRatio(const AcCircuitRecord& record);
 
 // Phase of Q = analysis.Work.Gain (degrees, two decimals, in (-90, 270]) into
 // analysis.Work.Phase, and GainDb := DbOfSquare(|Q|^2).

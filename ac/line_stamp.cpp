@@ -18,7 +18,7 @@ LineAdmittances ComputeLine(double attenuation, double theta, double admittance)
   if (!(shSquare >= kLineVanishingSquare)) {
     shRe = 0.0;
     shIm = std::sqrt(kLineVanishingSquare);
-    chRe = 2.0;
+    chRe = c < 0.0 ? -2.0 : 2.0;  // an odd number of half wavelengths inverts
     chIm = 0.0;
     shSquare = kLineVanishingSquare;
   }

@@ -6,10 +6,13 @@
 // Two limits keep every result finite.  The attenuation is taken as at most
 // kLineAttenuationLimit nepers in magnitude (e^A stays inside the real format; the
 // two ends are then isolated far below any shown digit).  A line whose
-// |2 sinh(gamma)|^2 falls below kLineVanishingSquare (a lossless line of vanishing
-// length, where coth and 1/sinh have poles) is taken as the lossless line of
-// 2 sinh(gamma) = j sqrt(kLineVanishingSquare): a susceptance of about
-// 2E15 * Y0 that ties the two ends together, which is what such a line does.
+// |2 sinh(gamma)|^2 falls below kLineVanishingSquare (a lossless line whose
+// electrical length is a whole number of half wavelengths, zero included, where
+// coth and 1/sinh have poles) is taken as the lossless line of
+// 2 sinh(gamma) = j sqrt(kLineVanishingSquare) and 2 cosh(gamma) = 2 cos(theta)
+// rounded to +-2: a susceptance of about 2E15 * Y0 that ties the end voltage to
+// the begin voltage with the sign of cos(theta), which is what such a line does
+// (an odd number of half wavelengths inverts, an even one repeats).
 #pragma once
 
 namespace ac {

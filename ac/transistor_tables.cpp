@@ -1,5 +1,7 @@
 #include "ac/transistor_tables.h"
 
+#include "ac/frequency_unit.h"
+
 namespace ac {
 
 namespace {
@@ -10,20 +12,15 @@ constexpr TransistorSet kBuiltIn[3] = {
     {{0.01, 0.003, 2.0, 0.02}, {0.1, 0.002, -0.02, 0.001}},         // MOSFET
 };
 
-double UnitToMegahertz(int frequencyUnit) {
-  switch (frequencyUnit) {
-    case 3: return 1.0;
-    case 2: return 0.001;
-    default: return 0.000001;
-  }
-}
-
 }  // namespace
 
 const TransistorSet& BuiltInTransistor(int type) { return kBuiltIn[type - 1]; }
 
-double CarriedSusceptance(double b, double ratio, double measurementFrequency, int frequencyUnit) {
-  const double t = ratio / measurementFrequency * UnitToMegahertz(frequencyUnit);
+double CarriedSusceptance(double b, double ratio, double referenceFrequency, double measurementFrequency,
+                          int frequencyUnit) {
+  double t = ratio * referenceFrequency * MegahertzPerUnit(frequencyUnit) / measurementFrequency;
+  // A reference frequency of 0 (only a damaged file holds one) would divide by 0.
+  if (!(t > 0.0)) t = platform::Real6::MinPositive();
   return b > 0.0 ? b * t : b / t;
 }
 
@@ -32,15 +29,16 @@ TransistorSet TransistorAt(const AcCircuitRecord& record, int i, double ratio) {
   TransistorSet set{};
   if (type >= 1 && type <= 3) {
     set = BuiltInTransistor(type);
+    for (double& b : set.B) b *= ratio;
   } else {  // 4: the typed parameters (a checked image holds no other type)
     const TransistorParameters& typed = ElementAt(record.TransistorParameterList, i);
+    const double reference = record.ReferenceFrequency;
     const double measured = record.MeasurementFrequency;
     for (int k = 0; k < 4; ++k) {
       set.G[k] = typed.G[k];
-      set.B[k] = CarriedSusceptance(typed.B[k], ratio, measured, record.FrequencyUnit);
+      set.B[k] = CarriedSusceptance(typed.B[k], ratio, reference, measured, record.FrequencyUnit);
     }
   }
-  for (double& b : set.B) b *= ratio;
   return set;
 }
 

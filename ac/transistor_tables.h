@@ -1,6 +1,8 @@
 // The transistor models: three built-in parameter sets and the typed y-parameters.
-// Port 1 is base-emitter, port 2 collector-emitter; values in mS, the b values at
-// the reference frequency (the analysis multiplies them by the frequency ratio).
+// Port 1 is base-emitter, port 2 collector-emitter; values in mS.  The built-in b
+// values hold at the circuit's reference frequency, whatever it is (the analysis
+// multiplies them by the frequency ratio); typed b values hold at the frequency
+// they were measured at.
 #pragma once
 
 #include "ac/ac_circuit_record.h"
@@ -15,13 +17,17 @@ struct TransistorSet {
 // Types 1 (bipolar), 2 (FET) and 3 (MOSFET).
 const TransistorSet& BuiltInTransistor(int type);
 
-// A typed susceptance b, measured at MeasurementFrequency (MHz), carried by
-// t = r / MeasurementFrequency * u with u = 1, 0.001, 0.000001 for FrequencyUnit
-// 3, 2, 1: a b greater than 0 is multiplied by t, a b of 0 or less divided by t.
-// The result still gets the factor r that every transistor's b receives.
-double CarriedSusceptance(double b, double ratio, double measurementFrequency, int frequencyUnit);
+// A typed susceptance b, measured at MeasurementFrequency (MHz), at the analysis
+// frequency f = r * ReferenceFrequency * u (MHz; u = 1, 0.001, 0.000001 for
+// FrequencyUnit 3, 2, 1): with t = f / MeasurementFrequency a b greater than 0
+// (capacitive) is multiplied by t, a b of 0 or less (inductive) divided by t.  At
+// the measurement frequency (t = 1) the typed value holds as it is.  The result
+// is the susceptance at f; it gets no further factor r.
+double CarriedSusceptance(double b, double ratio, double referenceFrequency, double measurementFrequency,
+                          int frequencyUnit);
 
-// g and b of transistor i (1-based) at frequency ratio r, b already multiplied by r.
+// g and b of transistor i (1-based) at frequency ratio r: the built-in b multiplied
+// by r, the typed b carried from the measurement frequency.
 TransistorSet TransistorAt(const AcCircuitRecord& record, int i, double ratio);
 
 }  // namespace ac

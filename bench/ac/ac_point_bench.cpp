@@ -1,5 +1,6 @@
 // One analysis point (AssembleAndReduce and VoltageGain) on a 50-node RC ladder and
-// on a mixed circuit of lines, transistors, an op amp and the passive kinds.  A graph
+// on a mixed circuit of lines, transistors, an op amp and the passive kinds, also
+// with three inductors joined by two couplings.  A graph
 // computes 511 such points; the ladder's target is 20 us per point (median, Release).
 #include <benchmark/benchmark.h>
 
@@ -61,6 +62,19 @@ CircuitBuilder Mixed() {
   return c;
 }
 
+CircuitBuilder Chained() {
+  // The mixed circuit with a third inductor coupled to the second: the three form
+  // one group stamped from their whole inductance matrix.
+  CircuitBuilder c = Mixed();
+  const int lc = c.Inductor(15, 20, -2.0, 50.0);
+  const int lb = 2;  // the inductor from node 7 to 20
+  const ac::MutualTerms m = ac::ComputeMutualTerms(0.3, -1.5, -2.0);
+  const int i = c.Mutual(lb, lc, m.SelfA, m.SelfB, m.Coupling);
+  ac::ElementAt(c.Record().MutualFactor, i) = 0.3;
+  ac::ElementAt(c.Record().MutualFactor, 1) = 0.6;
+  return c;
+}
+
 void RunPoints(benchmark::State& state, CircuitBuilder c) {
   auto analysis = std::make_unique<ac::AcAnalysis>();
   ac::AcCircuitRecord& record = c.Record();
@@ -86,8 +100,10 @@ void RunPoints(benchmark::State& state, CircuitBuilder c) {
 
 void BM_LadderPoint(benchmark::State& state) { RunPoints(state, Ladder()); }
 void BM_MixedPoint(benchmark::State& state) { RunPoints(state, Mixed()); }
+void BM_ChainedPoint(benchmark::State& state) { RunPoints(state, Chained()); }
 
 BENCHMARK(BM_LadderPoint)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_MixedPoint)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ChainedPoint)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

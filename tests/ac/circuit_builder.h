@@ -8,6 +8,7 @@
 #include "ac/ac_analysis.h"
 #include "ac/ac_circuit_record.h"
 #include "ac/fresh_circuit.h"
+#include "ac/mutual_terms.h"
 #include "ac/start_constants.h"
 
 namespace ac_test {
@@ -35,6 +36,16 @@ class CircuitBuilder {
   }
 
   ac::AcCircuitRecord& Record() { return *record_; }
+
+  // The frequency unit (1 Hz, 2 kHz, 3 MHz) and the reference frequency in it, with
+  // ReferenceOmega as the entry sets it.  Elements typed afterwards take the new
+  // ReferenceOmega.
+  void Unit(int frequencyUnit, double referenceFrequency) {
+    ac::AcCircuitRecord& r = *record_;
+    r.FrequencyUnit = static_cast<std::uint8_t>(frequencyUnit);
+    r.ReferenceFrequency = referenceFrequency;
+    r.ReferenceOmega = referenceFrequency * kOmegaPerHertz;
+  }
 
   void Resistances(double rg, double rl) {
     record_->SourceResistance = rg;
@@ -81,6 +92,16 @@ class CircuitBuilder {
     ac::ElementAt(record_->MutualSelfA, i) = selfA;
     ac::ElementAt(record_->MutualSelfB, i) = selfB;
     ac::ElementAt(record_->MutualCoupling, i) = coupling;
+    return i;
+  }
+  // A mutual inductance typed as k (a fraction) between inductors la and lb, its
+  // coupling terms derived from their stored susceptances as the entry does.
+  int Coupling(int la, int lb, double k) {
+    const double bA = ac::ElementAt(record_->InductorSusceptance, la);
+    const double bB = ac::ElementAt(record_->InductorSusceptance, lb);
+    const ac::MutualTerms terms = ac::ComputeMutualTerms(k, bA, bB);
+    const int i = Mutual(la, lb, terms.SelfA, terms.SelfB, terms.Coupling);
+    ac::ElementAt(record_->MutualFactor, i) = k;
     return i;
   }
   int Amp(int plus, int minus, int out, int common) {

@@ -76,36 +76,59 @@ TEST(ElementStamp, BuiltInTransistorsGiveTheirTables) {
   }
 }
 
-TEST(ElementStamp, TypedTransistorCarriesItsSusceptancesFromTheMeasurementFrequency) {
-  struct Case {
-    double b;
-    double ratio;
-    double measured;  // MHz
+// Typed y-parameters measured at fm: at the analysis frequency f a positive
+// (capacitive) b is b f / fm, a negative (inductive) b is b fm / f, and g stays as
+// typed, whatever the unit and the reference frequency.
+TEST(ElementStamp, TypedTransistorScalesItsSusceptancesFromTheMeasurementFrequency) {
+  constexpr double kMeasuredMegahertz = 100.0;
+  const double g[4] = {0.3, -0.01, 20.0, 0.05};
+  const double typed[4] = {3.0, -0.2, -5.0, 0.5};
+  struct Unit {
     int unit;
-    double expected;
+    double perMegahertz;  // numbers of the unit in 1 MHz
   };
-  const Case cases[] = {
-      {-0.5, 2.0, 1.0, 3, -0.5},      // -0.5 / 2 * 2
-      {0.5, 2.0, 1.0, 3, 2.0},        // 0.5 * 2 * 2
-      {0.0, 2.0, 1.0, 3, 0.0},
-      {0.5, 4.0, 0.002, 2, 4.0},      // kHz: t = 4 / 0.002 * 0.001 = 2
-      {-0.3, 4.0, 0.002, 2, -0.6},    // -0.3 / 2 * 4
-      {0.2, 10.0, 0.000001, 1, 20.0},  // Hz: t = 10 / 1e-6 * 1e-6 = 10
-  };
-  for (const Case& t : cases) {
-    CircuitBuilder c = ThreeNodes();
-    c.Record().FrequencyUnit = static_cast<std::uint8_t>(t.unit);
-    c.Record().MeasurementFrequency = t.measured;
-    const int i = c.Transistor(2, 1, 3, 4);
-    ac::TransistorParameters& p = ac::ElementAt(c.Record().TransistorParameterList, i);
-    const double g[4] = {0.3, -0.01, 20.0, 0.05};
-    for (int k = 0; k < 4; ++k) {
-      p.G[k] = g[k];
-      p.B[k] = t.b;
+  for (const Unit u : {Unit{1, 1.0e6}, Unit{2, 1.0e3}, Unit{3, 1.0}}) {
+    for (double referenceMegahertz : {1.0, 2.5}) {
+      for (double megahertz : {100.0, 1.0, 25.0, 400.0, 0.5, 1000.0}) {
+        CircuitBuilder c = ThreeNodes();
+        c.Unit(u.unit, referenceMegahertz * u.perMegahertz);
+        c.Record().MeasurementFrequency = kMeasuredMegahertz;
+        const int i = c.Transistor(2, 1, 3, 4);
+        ac::TransistorParameters& p = ac::ElementAt(c.Record().TransistorParameterList, i);
+        for (int k = 0; k < 4; ++k) {
+          p.G[k] = g[k];
+          p.B[k] = typed[k];
+        }
+        const auto y = Analyse(c.Record(), megahertz / referenceMegahertz);
+        SCOPED_TRACE(testing::Message() << "unit " << u.unit << " ref " << referenceMegahertz << " MHz, f "
+                                        << megahertz << " MHz");
+        for (int k = 0; k < 4; ++k) {
+          const double b = p.B[k];  // the typed values as the record holds them
+          const double expected = b > 0.0 ? b * megahertz / kMeasuredMegahertz : b * kMeasuredMegahertz / megahertz;
+          if (megahertz == kMeasuredMegahertz && referenceMegahertz == 1.0) {
+            EXPECT_EQ(y.b[k], b) << "b" << k;  // the typed value itself
+          } else {
+            EXPECT_NEAR(y.b[k], expected, 1e-12 * std::fabs(expected)) << "b" << k;
+          }
+          EXPECT_EQ(y.g[k], static_cast<double>(p.G[k])) << "g" << k;
+        }
+      }
     }
-    const auto y = Analyse(c.Record(), t.ratio);
-    SCOPED_TRACE(t.b);
-    ExpectNear(y, g, {t.expected, t.expected, t.expected, t.expected}, 1e-10);
+  }
+}
+
+TEST(ElementStamp, TypedTransistorSusceptanceOfZeroStaysZero) {
+  CircuitBuilder c = ThreeNodes();
+  c.Record().MeasurementFrequency = 10.0;
+  const int i = c.Transistor(2, 1, 3, 4);
+  ac::TransistorParameters& p = ac::ElementAt(c.Record().TransistorParameterList, i);
+  for (int k = 0; k < 4; ++k) {
+    p.G[k] = 0.1;
+    p.B[k] = 0.0;
+  }
+  for (double r : {0.1, 10.0, 1000.0}) {
+    const auto y = Analyse(c.Record(), r);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(y.b[k], 0.0) << k;
   }
 }
 

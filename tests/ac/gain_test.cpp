@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ac/gain_db.h"
+#include "platform/number_format.h"
 
 namespace {
 
@@ -34,7 +35,26 @@ TEST(Gain, DecibelsAndPhaseOfTheComplexGain) {
     EXPECT_NEAR(static_cast<double>(record->GainDb), t.db, 1e-4);
     EXPECT_NEAR(w.Phase, t.phase, 1e-9);
     EXPECT_NEAR(static_cast<double>(record->GainLinear), std::hypot(t.re, t.im), 1e-9);
-    EXPECT_NEAR(ac::LinearFromDb(record->GainDb), std::hypot(t.re, t.im), 1e-6);
+  }
+}
+
+// The plain ratio shown after a gain in dB (8:3) is |Q| itself: a gain of exactly
+// 1000 reads 60.00 dB and 1000.000, not a ratio recomputed from the rounded dB value.
+TEST(Gain, PlainRatioIsTheMagnitudeOfTheGain) {
+  const double cases[][2] = {{1000.0, 0.0}, {-1000.0, 0.0}, {0.0, 1000.0},  {600.0, 800.0},
+                             {30000.0, 40000.0}, {0.001, 0.0}, {-3.0, 4.0}, {12345.678, 0.0}};
+  auto record = std::make_unique<ac::AcCircuitRecord>();
+  auto analysis = std::make_unique<ac::AcAnalysis>();
+  for (const auto& t : cases) {
+    ac::TwoPortWork& w = analysis->Work;
+    w.GainRe = t[0];
+    w.GainIm = t[1];
+    w.GainSquared = t[0] * t[0] + t[1] * t[1];
+    ac::GainAndPhase(*record, *analysis);
+    const double magnitude = std::hypot(t[0], t[1]);
+    SCOPED_TRACE(testing::Message() << t[0] << " " << t[1]);
+    EXPECT_EQ(platform::FormatFixed(record->GainDb, 8, 2), platform::FormatFixed(20.0 * std::log10(magnitude), 8, 2));
+    EXPECT_EQ(platform::FormatFixed(ac::PlainRatio(*record), 8, 3), platform::FormatFixed(magnitude, 8, 3));
   }
 }
 
@@ -64,7 +84,8 @@ TEST(Gain, ZeroAndUnrepresentableGainsStayInsideTheFloorAndCeiling) {
   EXPECT_EQ(ac::DbOfPower(*record, 0.0), ac::kGainFloorDb);
   EXPECT_NEAR(ac::DbOfPower(*record, 1.0), 10.0 * std::log10(4.0), 1e-6);
   EXPECT_LT(ac::kGainFloorDb, -999.0);  // below every typed lower graph bound
-  EXPECT_TRUE(std::isfinite(ac::LinearFromDb(ac::kGainFloorDb)));
+  EXPECT_EQ(ac::DbOfSquare(*record, 0.0), ac::kGainFloorDb);
+  EXPECT_EQ(ac::PlainRatio(*record), 0.0);  // a zero gain shows the ratio 0
 }
 
 }  // namespace

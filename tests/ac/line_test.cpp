@@ -5,6 +5,7 @@
 #include <complex>
 #include <numbers>
 
+#include "ac/line_stamp.h"
 #include "tests/ac/circuit_builder.h"
 
 namespace {
@@ -96,6 +97,68 @@ TEST(Line, VanishingLosslessLineTiesItsEndsTogether) {
   EXPECT_GT(y.b[1], 1e14 * kY0);      // a very large link between the ends
   EXPECT_DOUBLE_EQ(y.b[0], -y.b[1]);  // current only flows from end to end
   EXPECT_DOUBLE_EQ(y.b[3], -y.b[2]);
+}
+
+// A line typed as the entry stores it (LineAngle = ReferenceOmega / 300 / s * l,
+// LineAttenuation = 0.115 * beta * l) has the same electrical length in every
+// frequency unit: theta = 2 pi f l / (c s) with c = 300 m/us and f in MHz.
+TEST(Line, ElectricalLengthIsTheSameInEveryFrequencyUnit) {
+  constexpr double kLength = 7.0, kShortening = 0.66, kBeta = 0.2;  // m, 1, dB/m
+  struct Unit {
+    int unit;
+    double perMegahertz;  // numbers of the unit in 1 MHz
+  };
+  for (const Unit u : {Unit{1, 1.0e6}, Unit{2, 1.0e3}, Unit{3, 1.0}}) {
+    for (double attenuation : {0.0, 0.115 * kBeta * kLength}) {
+      for (double megahertz : {0.3, 1.0, 2.2, 10.0}) {
+        CircuitBuilder c(3, 1, 3, 2, 3);
+        c.Unit(u.unit, u.perMegahertz);  // reference 1 MHz
+        const double storedAngle =
+            static_cast<double>(c.Record().ReferenceOmega) / 300.0 / kShortening * kLength;
+        c.Line(1, 3, 2, 3, kY0, attenuation, storedAngle);
+        const auto y = Analyse(c.Record(), megahertz);
+        const double theta = ac_test::kOmegaPerHertz * megahertz * kLength / (300.0 * kShortening);
+        if (megahertz == 1.0) {
+          EXPECT_NEAR(theta, 0.2221, 1e-4);  // 7 m at 1 MHz
+        }
+        const Complex gamma(attenuation, theta);
+        const Complex ys = kY0 * std::cosh(gamma) / std::sinh(gamma);
+        const Complex ym = -kY0 / std::sinh(gamma);
+        const double tolerance = 1e-9 * std::abs(ys);
+        SCOPED_TRACE(testing::Message() << "unit " << u.unit << " A " << attenuation << " f " << megahertz);
+        for (int k : {0, 3}) {
+          EXPECT_NEAR(y.g[k], ys.real(), tolerance) << k;
+          EXPECT_NEAR(y.b[k], ys.imag(), tolerance) << k;
+        }
+        for (int k : {1, 2}) {
+          EXPECT_NEAR(y.g[k], ym.real(), tolerance) << k;
+          EXPECT_NEAR(y.b[k], ym.imag(), tolerance) << k;
+        }
+      }
+    }
+  }
+}
+
+// V2 / Vs of a two-port with y11..y22 between a source of resistance rg and a load rl.
+Complex LoadedGain(Complex y11, Complex y12, Complex y21, Complex y22, double rg, double rl) {
+  const double gs = 1.0 / rg, gl = 1.0 / rl;
+  return -y21 * gs / ((y11 + gs) * (y22 + gl) - y12 * y21);
+}
+
+// A lossless line n half wavelengths long (theta = n pi, where coth and 1/sinh have
+// their poles) repeats its input voltage with the sign of cos theta: V2 / Vs =
+// cos(n pi) Rl / (Rg + Rl), the chain matrix being cos(n pi) times the unit matrix.
+TEST(Line, LosslessLineOfWholeHalfWavelengthsKeepsTheSignOfItsCosine) {
+  constexpr double kRg = 0.5, kRl = 1.0;
+  for (int n = 1; n <= 4; ++n) {
+    const double theta = n * std::numbers::pi;
+    const ac::LineAdmittances y = ac::ComputeLine(0.0, theta, kY0);
+    const Complex ys(y.SelfRe, y.SelfIm), ym(y.MutualRe, y.MutualIm);
+    const Complex gain = LoadedGain(ys, ym, ym, ys, kRg, kRl);
+    const double expected = (n % 2 == 1 ? -1.0 : 1.0) * kRl / (kRg + kRl);
+    EXPECT_NEAR(gain.real(), expected, 1e-9) << n;
+    EXPECT_NEAR(gain.imag(), 0.0, 1e-9) << n;
+  }
 }
 
 }  // namespace
