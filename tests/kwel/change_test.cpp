@@ -172,6 +172,11 @@ TEST(CircuitFile, SavedLoadedAndSavedAgainIsTheSameFile) {
   const std::string first = s.ReadFile("RC.KWE");
   ASSERT_EQ(10752u, first.size());
   EXPECT_EQ('G', first[5795]);
+  // Offset 5798: the set {O, P}, one bit for code c in bit c mod 8 of byte c div 8.
+  for (int code = 0; code < 256; ++code) {
+    const bool member = code == 'O' || code == 'P';
+    EXPECT_EQ(member, ((static_cast<unsigned char>(first[5798 + code / 8]) >> (code % 8)) & 1) != 0) << code;
+  }
   EXPECT_EQ(0, s.Run("DRC{Enter}CKYYQ", mono));
   const std::string second = s.ReadFile("RC.KWE");
   ASSERT_EQ(first.size(), second.size());
