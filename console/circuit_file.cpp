@@ -23,17 +23,44 @@ void WriteShortString12(std::uint8_t* at, const std::string& s) {
   std::memcpy(at + 1, s.data(), n);
 }
 
-// A message on one screen line between the two arrow characters.
-void WriteArrowMessage(Console& console, std::string text) {
+// A message between the two arrow characters.  A message longer than one screen
+// line goes on over the next lines, broken between words, so nothing of it is cut
+// (a cut name or number would mislead); continued lines start two columns in.
+void WriteArrowMessage(Console& console, const std::string& text) {
   console.ErrorBeep();
   console.Write(13);
-  text.resize(std::min<std::size_t>(text.size(), platform::TextScreen::kColumns - 5));
-  console.Write(16);
-  console.Write(16);
-  console.Write(text);
-  console.Write(17);
-  console.Write(17);
-  console.WriteLine();
+  // Arrows and text stay within 79 columns, so no line runs into the next.
+  constexpr std::size_t kRoom = platform::TextScreen::kColumns - 5;
+  std::size_t start = 0;
+  for (bool first = true;; first = false) {
+    const std::size_t room = first ? kRoom : kRoom - 2;
+    std::size_t end = text.size();
+    std::size_t next = text.size();
+    if (text.size() - start > room) {
+      const std::size_t space = text.rfind(' ', start + room);
+      if (space != std::string::npos && space > start) {
+        end = space;
+        next = space + 1;
+      } else {
+        end = next = start + room;  // one word longer than a line
+      }
+    }
+    if (first) {
+      console.Write(16);
+      console.Write(16);
+    } else {
+      console.Write("  ");
+    }
+    console.Write(text.substr(start, end - start));
+    if (next >= text.size()) {
+      console.Write(17);
+      console.Write(17);
+      console.WriteLine();
+      return;
+    }
+    console.WriteLine();
+    start = next;
+  }
 }
 
 }  // namespace

@@ -35,8 +35,11 @@ void Console::FatalError(int kind) {
 }
 
 char Console::ReadUpperKey() {
-  const std::uint8_t key = machine_.ReadKey();
-  return static_cast<char>(key >= 'a' && key <= 'z' ? key - 32 : key);
+  for (;;) {
+    const std::uint8_t key = machine_.ReadKey();
+    if (key != 0) return static_cast<char>(key >= 'a' && key <= 'z' ? key - 32 : key);
+    machine_.ReadKey();  // the scan code of an extended key
+  }
 }
 
 int Console::ReadKeyCode() {

@@ -36,7 +36,11 @@ class Console {
   // then the end of the program with exit code 0.
   [[noreturn]] void FatalError(int kind);
 
+  // Waits for an ordinary key and returns it upper-cased.  An extended key (a 0 and
+  // its scan code) is read whole and ignored, so that its scan code is never taken
+  // for a letter at a single-key prompt or in a typed name.
   char ReadUpperKey();
+  // Waits for a key: the character code, or minus the scan code of an extended key.
   int ReadKeyCode();
 
   void MarkField();

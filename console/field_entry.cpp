@@ -72,7 +72,8 @@ double FieldEntry::ReadRealTidy(double lo, double hi) { return ReadRealLine(lo, 
 
 int FieldEntry::ReadDigitKey() {
   for (;;) {
-    const int key = static_cast<std::uint8_t>(console_.ReadUpperKey());
+    // An extended key is answered with the tone once; its scan code is no digit.
+    const int key = console_.ReadKeyCode();
     if (IsDigit(key) || key == digit_key::kBackspace || key == digit_key::kEnter) return key;
     console_.Tone(2000, 30);
     if (key == digit_key::kEsc) return key;

@@ -39,6 +39,16 @@ bool OutOfOrder(const std::string& a, const std::string& b) {
 
 }  // namespace
 
+std::string SizeColumn(std::uint64_t bytes) {
+  if (bytes <= 999999) return platform::FormatInt(static_cast<long>(bytes), 6);
+  std::uint64_t scaled = bytes;
+  for (const char unit : {'K', 'M', 'G'}) {
+    scaled = (scaled + 1023) / 1024;
+    if (scaled <= 99999 || unit == 'G') return platform::FormatInt(static_cast<long>(scaled), 5) + unit;
+  }
+  return {};
+}
+
 int FilePicker::Collect(std::string_view extension) {
   platform::FileSystem& files = console_.Machine().Files();
   count_ = 0;
@@ -75,7 +85,7 @@ void FilePicker::Print() {
     console_.GotoXY(column, row);
     console_.Write(e.name);
     console_.GotoXY(column + 13, row);
-    console_.Write(platform::FormatInt(static_cast<long>(e.size), 6));
+    console_.Write(SizeColumn(e.size));
     console_.Write(" B  \xB3");
     if (i % 3 == 2) console_.WriteLine();
     if ((i + 1) % kPageEntries == 0) {

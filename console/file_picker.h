@@ -20,6 +20,10 @@ struct ChooseRules {
   bool inChangeFile = false;
 };
 
+// A file size as the listing shows it, right-aligned in six columns: the bytes up to
+// 999999, above that whole KiB, MiB or GiB (rounded up) with the letter K, M or G.
+std::string SizeColumn(std::uint64_t bytes);
+
 class FilePicker {
  public:
   static constexpr int kMaxEntries = 99;
@@ -45,7 +49,7 @@ class FilePicker {
  private:
   struct Entry {
     std::string name;
-    std::uint32_t size = 0;
+    std::uint64_t size = 0;
   };
   int Collect(std::string_view extension);
   void Sort();

@@ -1,5 +1,6 @@
 #include "graphics/picture_file.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -46,14 +47,19 @@ bool PictureFile::SavePicture(const console::ChooseRules& rules, const std::func
     con.GotoField(-3);
     con.Write(zepin ? "Name of the file containing the picture :  " : "The name for file with picture :  ");
     con.Write(8);
+    int questionColumn = con.WhereX();
     if (!name.empty()) {
       con.Write(name);
+      questionColumn = con.WhereX();
       con.Write(" ? (Y/N)");
       state_.lastAnswer = con.AskChoice("YNN");
     }
     if (state_.lastAnswer == 'N') {
-      con.GotoXY(con.FieldColumn() + 45, con.FieldRow());
+      // The new name goes to column 46; the question after the old name is cleared
+      // first, so none of it stays beside the new name.
+      con.GotoXY(std::min(questionColumn, con.FieldColumn() + 45), con.FieldRow());
       con.ClrEol();
+      con.GotoXY(con.FieldColumn() + 45, con.FieldRow());
       name = console::EditFileName(con, "OBR", 0);
     }
   } while (state_.lastAnswer != 'Y');

@@ -49,11 +49,28 @@ int AskElementNumber(Session& s, int count) {
   return n;
 }
 
+// After inductor `removed` went: the couplings that named it go too, and those that
+// name a later inductor follow its new number, so no coupling points at a removed
+// or a wrong inductor.
+void RenumberCouplings(CircuitRecord& r, int removed) {
+  for (int i = 1; i <= r.CouplingCount;) {
+    if (r.CouplingInductorA(i) == removed || r.CouplingInductorB(i) == removed) {
+      ShiftLists(r, 'M', i);
+      --r.CouplingCount;
+      continue;
+    }
+    if (r.CouplingInductorA(i) > removed) --r.CouplingInductorA(i);
+    if (r.CouplingInductorB(i) > removed) --r.CouplingInductorB(i);
+    ++i;
+  }
+}
+
 void FollowUpCouplings(Session& s, char removedKind) {
   CircuitRecord& r = s.Rec();
   if (!Used(r, 'M')) return;
-  if (r.InductorCount == 1) {
-    // A single inductor couples with nothing: the mutual inductances go.
+  if (r.InductorCount == 1 || r.CouplingCount == 0) {
+    // A single inductor couples with nothing, and no coupling may be left: the
+    // mutual inductances go.
     DropUsed(r, 'M');
     r.CouplingCount = 0;
     return;
@@ -113,6 +130,7 @@ void RemoveElement(Session& s) {
   }
   ShiftLists(r, kind, n);
   --count;
+  if (kind == 'L') RenumberCouplings(r, n);
   c.GotoXY(1, row);
   c.DelLine();
   WriteElementLines(c, r, kind);

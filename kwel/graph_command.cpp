@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kwel/picture_name.h"
 #include "kwel/scope_grid.h"
 #include "kwel/scope_plot.h"
 #include "kwel/scope_settings.h"
@@ -31,11 +32,11 @@ void OfferPicture(Session& s) {
     answer = s.console.AskChoice("TSD");
     s.display.ClearStatusLine();
     if (answer == 'S') {
-      s.files.pictureFileName = s.area.PictureFileName();
+      s.files.pictureFileName = KeptPictureName(s.area);
       const std::string used = r.UsedElements.Str();
       s.pictures.SavePicture(console::ChooseRules{used, false},
                              [&s] { DrawLabels(s.display.Device(), s.console, s.Rec()); });
-      s.area.SetPictureFileName(s.files.pictureFileName);
+      KeepPictureName(s.area, s.files.pictureFileName);
     } else if (answer == 'T') {
       s.annotator.AnnotateGraph();
     }

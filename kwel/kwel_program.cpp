@@ -45,6 +45,11 @@ void KwelProgram::StartUp() {
   s.console.ClrScr();
   r.AllowedKinds = CharacterSet{};
   for (char k : std::string_view("ERCLMOTID")) r.AllowedKinds.Add(static_cast<unsigned char>(k));
+  // The two answers of the go-on-or-correct question ('P' go on, 'O' correct), kept
+  // in the record beside the kinds so that a saved file holds them.
+  r.GoOnKeys = CharacterSet{};
+  r.GoOnKeys.Add('O');
+  r.GoOnKeys.Add('P');
   r.NonlinearKindCount = 0;
   s.files.circuitFileName.clear();
   s.area.SetPictureFileName("");

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 namespace platform {
 
@@ -70,6 +71,40 @@ int ErrnoToError(int e, bool writing) {
   }
 }
 
+// Writes all bytes to a descriptor; an error number.
+int WriteAll(int fd, const void* buffer, std::size_t bytes) {
+  const auto* p = static_cast<const char*>(buffer);
+  std::size_t done = 0;
+  while (done < bytes) {
+    const ssize_t n = ::write(fd, p + done, bytes - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return ErrnoToError(errno, true);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return file_error::kNone;
+}
+
+// Opens a path without waiting (a pipe without a writer, a device) and keeps the
+// descriptor only when it is a regular file; then it blocks as usual again.  The
+// truncation of a file to be written follows the check, so a device is never cut.
+int OpenRegular(const std::string& path, int flags, mode_t createMode, int& fd) {
+  fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, createMode);
+  if (fd < 0) return ErrnoToError(errno, (flags & O_ACCMODE) != O_RDONLY);
+  struct stat st {};
+  int error = file_error::kNone;
+  if (::fstat(fd, &st) != 0) error = ErrnoToError(errno, false);
+  else if (!S_ISREG(st.st_mode)) error = file_error::kAccessDenied;
+  else if ((flags & O_ACCMODE) != O_RDONLY && ::ftruncate(fd, 0) != 0) error = ErrnoToError(errno, true);
+  else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) error = ErrnoToError(errno, false);
+  if (error != file_error::kNone) {
+    ::close(fd);
+    fd = -1;
+  }
+  return error;
+}
+
 // A name handed to the host must stay inside the folder.
 bool SafeName(std::string_view name) {
   if (name.empty() || name == "." || name == "..") return false;
@@ -97,7 +132,7 @@ class HostFileSystem final : public FileSystem {
       if (name == "." || name == ".." || !Matches(pattern, name)) continue;
       struct stat st {};
       if (::stat(Path(name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-      found_.push_back(DirEntry{name, static_cast<std::uint32_t>(std::min<off_t>(st.st_size, 0xFFFFFFFF))});
+      found_.push_back(DirEntry{name, static_cast<std::uint64_t>(std::max<off_t>(st.st_size, 0))});
     }
     ::closedir(d);
     // The order a directory lists its files in is the host's; keep it stable.
@@ -137,9 +172,10 @@ class HostFileSystem final : public FileSystem {
     if (onDisk.empty()) onDisk = std::string(name);
     auto slot = std::find(fds_.begin(), fds_.end(), -1);
     if (slot == fds_.end()) return file_error::kTooManyOpenFiles;
-    const int flags = mode == Mode::Read ? O_RDONLY : (O_WRONLY | O_CREAT | O_TRUNC);
-    const int fd = ::open(Path(onDisk).c_str(), flags | O_CLOEXEC, 0644);
-    if (fd < 0) return ErrnoToError(errno, mode == Mode::Create);
+    const int flags = mode == Mode::Read ? O_RDONLY : (O_WRONLY | O_CREAT);
+    int fd = -1;
+    const int error = OpenRegular(Path(onDisk), flags, 0644, fd);
+    if (error != file_error::kNone) return error;
     *slot = fd;
     handle = static_cast<Handle>(slot - fds_.begin());
     return file_error::kNone;
@@ -165,17 +201,7 @@ class HostFileSystem final : public FileSystem {
   int Write(Handle handle, const void* buffer, std::size_t bytes) override {
     const int fd = Fd(handle);
     if (fd < 0) return file_error::kFileNotOpen;
-    const auto* p = static_cast<const char*>(buffer);
-    std::size_t done = 0;
-    while (done < bytes) {
-      const ssize_t n = ::write(fd, p + done, bytes - done);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        return ErrnoToError(errno, true);
-      }
-      done += static_cast<std::size_t>(n);
-    }
-    return file_error::kNone;
+    return WriteAll(fd, buffer, bytes);
   }
 
   int Close(Handle handle) override {
@@ -198,6 +224,36 @@ class HostFileSystem final : public FileSystem {
     return file_error::kNone;
   }
 
+  // The new content goes to a temporary file beside the file it replaces: beside the
+  // link's target when the name is a symbolic link, so the rename replaces the target
+  // (in its own folder and file system) and the link stays.
+  int WriteWhole(std::string_view name, const void* data, std::size_t bytes) override {
+    if (!SafeName(name)) return file_error::kPathNotFound;
+    std::string onDisk = ExistingName(name);
+    if (onDisk.empty()) onDisk = std::string(name);
+    std::string target = Path(onDisk);
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+      char* real = ::realpath(target.c_str(), nullptr);
+      if (real == nullptr) return ErrnoToError(errno, true);  // a dangling or looping link
+      target = real;
+      std::free(real);
+    }
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode)) return file_error::kAccessDenied;
+    const std::size_t slash = target.rfind('/');
+    const std::string temp = target.substr(0, slash + 1) + "~" + target.substr(slash + 1) + ".tmp";
+    int fd = -1;
+    int error = OpenRegular(temp, O_WRONLY | O_CREAT | O_NOFOLLOW, 0644, fd);
+    if (error != file_error::kNone) return error;
+    if (exists) ::fchmod(fd, st.st_mode & 07777);  // the file keeps its permissions
+    error = WriteAll(fd, data, bytes);
+    if (::close(fd) != 0 && error == file_error::kNone) error = ErrnoToError(errno, true);
+    if (error == file_error::kNone && ::rename(temp.c_str(), target.c_str()) != 0) error = ErrnoToError(errno, true);
+    if (error != file_error::kNone) ::unlink(temp.c_str());
+    return error;
+  }
+
  private:
   std::string Path(std::string_view name) const { return dir_ + "/" + std::string(name); }
   int Fd(Handle handle) const {
@@ -218,6 +274,11 @@ std::unique_ptr<FileSystem> MakeHostFileSystem(std::string directory) {
 }
 
 int WriteFileSafely(FileSystem& files, std::string_view name, const void* data, std::size_t bytes) {
+  return files.WriteWhole(name, data, bytes);
+}
+
+int FileSystem::WriteWhole(std::string_view name, const void* data, std::size_t bytes) {
+  FileSystem& files = *this;
   std::string target = files.ExistingName(name);
   if (target.empty()) target = std::string(name);
   std::string temp = "~";

@@ -33,7 +33,7 @@ std::string FileErrorMeaning(int error);
 
 struct DirEntry {
   std::string name;  // as found on the disk
-  std::uint32_t size = 0;
+  std::uint64_t size = 0;
 };
 
 class FileSystem {
@@ -50,6 +50,8 @@ class FileSystem {
   // The name a file has on the disk, matched without regard to case; empty if none.
   virtual std::string ExistingName(std::string_view name) = 0;
 
+  // Opens regular files only: a pipe, device or folder of that name is refused with
+  // an error at once (opening it never waits).
   virtual int Open(std::string_view name, Mode mode, Handle& handle) = 0;
   // Reads up to `bytes`; `got` tells how many were read (fewer at the end of the file).
   virtual int Read(Handle handle, void* buffer, std::size_t bytes, std::size_t& got) = 0;
@@ -57,6 +59,9 @@ class FileSystem {
   virtual int Close(Handle handle) = 0;
   virtual int Rename(std::string_view from, std::string_view to) = 0;
   virtual int Erase(std::string_view name) = 0;
+  // Replaces a file's whole content safely (see WriteFileSafely).  This default goes
+  // through Open, Write and Rename; a file layer with links writes through them.
+  virtual int WriteWhole(std::string_view name, const void* data, std::size_t bytes);
 };
 
 // The files of a real folder of the host.
@@ -65,7 +70,8 @@ std::unique_ptr<FileSystem> MakeHostFileSystem(std::string directory);
 // Writes a whole file safely: the data go to a temporary file in the same folder,
 // which replaces the old file only when it is complete, so a failure leaves the old
 // file as it was.  The file keeps the name it already has on the disk if one exists
-// in another case.  Returns an error number.
+// in another case; a name that is a symbolic link gets its target replaced and stays
+// a link.  Anything but a regular file is refused.  Returns an error number.
 int WriteFileSafely(FileSystem& files, std::string_view name, const void* data, std::size_t bytes);
 // Reads up to `capacity` bytes of a file; `got` is the count read.
 int ReadFileStart(FileSystem& files, std::string_view name, void* buffer, std::size_t capacity,

@@ -47,8 +47,8 @@ void Machine::ReleaseUserKeys() {
 void Machine::TakeScriptSnapshots() {
   while (next_ < options_.script.size() && options_.script[next_].kind == ScriptItem::Kind::Snap) {
     const std::string& name = options_.script[next_].snapName;
-    WriteSnapshot(*this, options_.snapDirectory, name);
-    snapshots_.push_back(name);
+    if (WriteSnapshot(*this, options_.snapDirectory, name)) snapshots_.push_back(name);
+    else snapshotsFailed_.push_back(name);
     ++next_;
   }
 }

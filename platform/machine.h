@@ -66,6 +66,8 @@ class Machine {
   // Snapshots written by the script, as names (for tests and reports).
   const std::vector<std::string>& SnapshotsWritten() const { return snapshots_; }
   const std::string& SnapDirectory() const { return options_.snapDirectory; }
+  // Snapshots of the script that could not be written, as names.
+  const std::vector<std::string>& SnapshotsFailed() const { return snapshotsFailed_; }
   bool ScriptFinished() const { return next_ >= options_.script.size(); }
   // No key of the script is left to type (snapshots may still be waiting).
   bool ScriptKeysTyped() const;
@@ -93,6 +95,7 @@ class Machine {
   std::uint64_t clockMs_ = 0;
   std::vector<Tone> tones_;
   std::vector<std::string> snapshots_;
+  std::vector<std::string> snapshotsFailed_;
 };
 
 }  // namespace platform

@@ -25,7 +25,7 @@ struct RunOptions {
   Display display = Display::Auto;
   std::string keysFile;  // empty: none; "-": standard input
   std::string snapDir = ".";
-  std::string screenFile;  // last screen written as a snapshot of this name
+  std::string screenFile;  // last screen written as a snapshot of this name (a path when it has a '/')
   std::string tonesFile;
   GraphicsDevice::Adapter adapter = GraphicsDevice::Adapter::Vga;
   bool help = false;
@@ -35,6 +35,9 @@ struct RunOptions {
 // Exit statuses besides the program's own.
 inline constexpr int kExitKeysRanOut = 3;
 inline constexpr int kExitBadOptions = 2;
+// The program ended in order, but a file the options asked for (--screen, --tones,
+// a snapshot in --snap-dir) could not be written.
+inline constexpr int kExitWriteFailed = 4;
 
 // The front-ends this build has; each factory gives nullptr when it cannot start
 // (no display, not a terminal) and says why in `why`.

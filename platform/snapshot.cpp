@@ -48,7 +48,8 @@ bool WriteText(const std::string& path, const std::string& content) {
 }  // namespace
 
 bool WriteSnapshot(const Machine& machine, const std::string& directory, const std::string& name) {
-  const std::string base = (directory.empty() ? std::string(".") : directory) + "/" + name;
+  const std::string base =
+      name.find('/') != std::string::npos ? name : (directory.empty() ? std::string(".") : directory) + "/" + name;
   bool ok = true;
   RgbImage image;
   if (!machine.Graphics().InGraphicsMode()) {

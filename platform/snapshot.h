@@ -13,7 +13,9 @@ class TextScreen;
 
 std::string TextSnapshot(const TextScreen& text);
 std::string AttrSnapshot(const TextScreen& text);
-// Writes the files; returns false if one could not be written.
+// Writes the files NAME.txt, NAME.attr and NAME.png (graphics: NAME.png) in
+// `directory`; a name with a '/' in it is a path of its own and ignores the folder.
+// Returns false if one could not be written.
 bool WriteSnapshot(const Machine& machine, const std::string& directory, const std::string& name);
 
 }  // namespace platform

@@ -1,4 +1,5 @@
-// Starting a program: options, the key script, the front-end, the exit status.
+// Starting a program: options, the key script, the front-end, the run, the files the
+// options ask for and the exit status.
 #include <unistd.h>
 
 #include <cstdio>
@@ -6,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 
 #include "platform/runner.h"
 #include "platform/snapshot.h"
@@ -25,13 +27,12 @@ bool ReadAll(const std::string& file, std::string& out) {
   return true;
 }
 
-}  // namespace
-
-int RunProgram(int argc, char** argv, const ProgramInfo& info, const std::function<void(Machine&)>& body) {
-  const FrontendFactories frontends = BuiltFrontends();
-  RunOptions options;
+// The options, or the exit status when the run ends here (bad options, --help,
+// --version).
+std::optional<int> ParseOrAnswer(int argc, char** argv, const ProgramInfo& info, const FrontendFactories& frontends,
+                                 RunOptions& options) {
   std::string error;
-  std::vector<std::string> args(argv + 1, argv + argc);
+  const std::vector<std::string> args(argv + 1, argv + argc);
   if (!ParseRunOptions(args, options, error)) {
     std::fprintf(stderr, "%s: %s\n%s", info.name.c_str(), error.c_str(), UsageText(info, frontends).c_str());
     return kExitBadOptions;
@@ -44,72 +45,111 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const std::functi
     std::printf("%s %s\n", info.name.c_str(), info.version.c_str());
     return 0;
   }
+  return std::nullopt;
+}
 
-  MachineOptions machineOptions;
+// The machine's settings from the options, the key script read and parsed; false
+// (with the reason on standard error) when the script cannot be used.
+bool PrepareMachine(const RunOptions& options, const ProgramInfo& info, MachineOptions& machineOptions) {
   machineOptions.adapter = options.adapter;
   machineOptions.snapDirectory = options.snapDir;
-  if (!options.keysFile.empty()) {
-    std::string script;
-    if (!ReadAll(options.keysFile, script)) {
-      std::fprintf(stderr, "%s: cannot read the key script '%s'\n", info.name.c_str(), options.keysFile.c_str());
-      return kExitBadOptions;
-    }
-    KeyScriptError scriptError;
-    if (!ParseKeyScript(script, machineOptions.script, scriptError)) {
-      std::fprintf(stderr, "%s: %s: %s\n", info.name.c_str(), options.keysFile.c_str(), scriptError.Text().c_str());
-      return kExitBadOptions;
-    }
+  if (options.keysFile.empty()) return true;
+  std::string script;
+  if (!ReadAll(options.keysFile, script)) {
+    std::fprintf(stderr, "%s: cannot read the key script '%s'\n", info.name.c_str(), options.keysFile.c_str());
+    return false;
   }
+  KeyScriptError scriptError;
+  if (!ParseKeyScript(script, machineOptions.script, scriptError)) {
+    std::fprintf(stderr, "%s: %s: %s\n", info.name.c_str(), options.keysFile.c_str(), scriptError.Text().c_str());
+    return false;
+  }
+  return true;
+}
 
-  // The front-end: a window where there is a display, else the terminal when both
-  // standard input and output are terminals, else none.
-  std::unique_ptr<Frontend> frontend;
+// The front-end the options ask for: a window where there is a display, else the
+// terminal when both standard input and output are terminals, else none.  False
+// (with the reason on standard error) when an asked-for front-end cannot start.
+bool StartFrontend(const RunOptions& options, const ProgramInfo& info, const FrontendFactories& frontends,
+                   std::unique_ptr<Frontend>& frontend) {
   std::string why;
-  const bool stdinIsKeys = options.keysFile == "-";
   switch (options.display) {
     case Display::Window:
       if (!frontends.window) {
         std::fprintf(stderr, "%s: the window front-end was not built (SDL2 missing at configure time)\n",
                      info.name.c_str());
-        return kExitBadOptions;
+        return false;
       }
       frontend = frontends.window(info, why);
       break;
     case Display::Terminal:
       if (!frontends.terminal) {
         std::fprintf(stderr, "%s: the terminal front-end was not built\n", info.name.c_str());
-        return kExitBadOptions;
+        return false;
       }
       frontend = frontends.terminal(info, why);
       break;
     case Display::Headless:
-      break;
+      return true;
     case Display::Auto: {
       const char* display = std::getenv("DISPLAY");
       const char* wayland = std::getenv("WAYLAND_DISPLAY");
+      const bool stdinIsKeys = options.keysFile == "-";
       if (frontends.window && ((display && *display) || (wayland && *wayland))) frontend = frontends.window(info, why);
       if (!frontend && frontends.terminal && !stdinIsKeys && isatty(0) && isatty(1))
         frontend = frontends.terminal(info, why);
-      why.clear();
-      break;
+      return true;
     }
   }
-  if (!frontend && (options.display == Display::Window || options.display == Display::Terminal)) {
-    std::fprintf(stderr, "%s: %s\n", info.name.c_str(), why.empty() ? "the front-end cannot start" : why.c_str());
-    return kExitBadOptions;
-  }
+  if (frontend) return true;
+  std::fprintf(stderr, "%s: %s\n", info.name.c_str(), why.empty() ? "the front-end cannot start" : why.c_str());
+  return false;
+}
+
+bool WriteTones(const Machine& machine, const std::string& file) {
+  std::ofstream tones(file, std::ios::trunc);
+  for (const Tone& t : machine.Tones()) tones << t.hz << ' ' << t.ms << '\n';
+  tones.flush();
+  return static_cast<bool>(tones);
+}
+
+// Writes what the options ask for after the run: the last screen and the tone log.
+// Every write that failed, the script's snapshots among them, is reported on
+// standard error; returns false if there was one.
+bool WriteRunOutputs(const Machine& machine, const RunOptions& options, const ProgramInfo& info) {
+  bool ok = true;
+  const auto report = [&](const std::string& what) {
+    std::fprintf(stderr, "%s: cannot write %s\n", info.name.c_str(), what.c_str());
+    ok = false;
+  };
+  for (const std::string& name : machine.SnapshotsFailed())
+    report("the snapshot '" + name + "' in the folder '" + options.snapDir + "'");
+  if (!options.screenFile.empty() && !WriteSnapshot(machine, options.snapDir, options.screenFile))
+    report("the screen snapshot '" + options.screenFile + "'");
+  if (!options.tonesFile.empty() && !WriteTones(machine, options.tonesFile))
+    report("the tone log '" + options.tonesFile + "'");
+  return ok;
+}
+
+}  // namespace
+
+int RunProgram(int argc, char** argv, const ProgramInfo& info, const std::function<void(Machine&)>& body) {
+  const FrontendFactories frontends = BuiltFrontends();
+  RunOptions options;
+  if (const std::optional<int> answered = ParseOrAnswer(argc, argv, info, frontends, options)) return *answered;
+  MachineOptions machineOptions;
+  if (!PrepareMachine(options, info, machineOptions)) return kExitBadOptions;
+  std::unique_ptr<Frontend> frontend;
+  if (!StartFrontend(options, info, frontends, frontend)) return kExitBadOptions;
 
   Machine machine(machineOptions);
   machine.SetFrontend(frontend.get());
-  const int status = RunOnMachine(machine, body);
+  int status = RunOnMachine(machine, body);
 
-  if (!options.screenFile.empty()) WriteSnapshot(machine, options.snapDir, options.screenFile);
-  if (!options.tonesFile.empty()) {
-    std::ofstream tones(options.tonesFile, std::ios::trunc);
-    for (const Tone& t : machine.Tones()) tones << t.hz << ' ' << t.ms << '\n';
-  }
+  const bool written = WriteRunOutputs(machine, options, info);
   if (status == kExitKeysRanOut)
     std::fprintf(stderr, "%s: the key script ended while the program waited for a key\n", info.name.c_str());
+  if (!written && status == 0) status = kExitWriteFailed;
   return status;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <filesystem>
@@ -261,6 +262,52 @@ TEST(LoadCircuit, RefusedImageKeepsTheCircuitAndAsksAgain) {
   EXPECT_EQ(1, prog.summaries);
   EXPECT_EQ("GOOD.KWE", prog.state.circuitFileName);
   EXPECT_EQ(good[1], prog.record[1]);
+}
+
+// A refusal longer than a screen line goes on over the next lines, broken between
+// words: every word of it, a number at its end among them, is on the screen whole.
+TEST(LoadCircuit, ALongRefusalIsShownWhole) {
+  const std::string reasons[] = {
+      "node count 238",
+      "reference node is not a node of the circuit: node 255 where the circuit has 4 nodes, so 255",
+      std::string(90, 'x') + " 255",
+  };
+  for (const std::string& reason : reasons) {
+    auto fs = std::make_unique<MemoryFiles>();
+    fs->Add("ABCDEFGH.KWE", Pattern(kKwelBytes, 5));
+    Session s(Program::Kwel, "abcdefgh{Enter}", std::move(fs));
+    Program_ prog(Program::Kwel);
+    prog.settings.check = [&](const std::uint8_t*, std::size_t, std::string& why) {
+      why = reason;
+      return false;
+    };
+    CircuitFile files(s.con, prog.settings, prog.state);
+    EXPECT_THROW(files.LoadCircuit(), platform::KeysExhausted);
+    // The message's rows, from the one with the two right arrows to the left arrows.
+    std::string shown;
+    bool in = false;
+    for (int r = 1; r <= 25; ++r) {
+      const std::string row = s.Row(r);
+      if (row.rfind("\x10\x10", 0) == 0) in = true;
+      if (!in) continue;
+      EXPECT_LE(row.size(), 79u) << row;
+      std::string part = row.substr(2);  // the arrows, or the two blanks of a continued line
+      const bool last = part.size() >= 2 && part.compare(part.size() - 2, 2, "\x11\x11") == 0;
+      if (last) part.resize(part.size() - 2);
+      shown += part + "\n";
+      if (last) break;
+    }
+    const std::string whole = " File ABCDEFGH.KWE is no usable circuit: " + reason + " ";
+    std::string squeezed = shown;
+    squeezed.erase(std::remove_if(squeezed.begin(), squeezed.end(), [](char c) { return c == ' ' || c == '\n'; }),
+                   squeezed.end());
+    std::string want = whole;
+    want.erase(std::remove(want.begin(), want.end(), ' '), want.end());
+    EXPECT_EQ(want, squeezed) << reason;
+    if (reason.find("255") != std::string::npos) {
+      EXPECT_NE(std::string::npos, shown.find("255")) << "the number is on one line: " << shown;
+    }
+  }
 }
 
 TEST(LoadCircuit, ReadErrorShownAndRecordKept) {

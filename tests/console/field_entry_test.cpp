@@ -88,15 +88,17 @@ TEST(ReadRealTidy, ShowsTheTidiedTextAndRejectsEmbeddedBlanks) {
 }
 
 TEST(ReadDigitKey, HighToneForOtherKeysAndEscReturned) {
-  Session s(Program::Kwel, "a{Up}5{Bksp}{Esc}");
+  // The scan codes of Alt-B and Alt-N are 48 and 49, the codes of '0' and '1':
+  // neither may be taken for a digit.
+  Session s(Program::Kwel, "a{Up}{Alt-B}{Alt-N}5{Bksp}{Esc}");
   FieldEntry f(s.con);
   EXPECT_EQ('5', f.ReadDigitKey());
-  // 'a', and the extended key's two characters (0 and its scan code 'H').
-  EXPECT_EQ(3, s.TonesOf(2000, 30));
-  EXPECT_EQ(8, f.ReadDigitKey());
-  EXPECT_EQ(3, s.TonesOf(2000, 30));
-  EXPECT_EQ(27, f.ReadDigitKey());
+  // 'a', and one tone for each extended key.
   EXPECT_EQ(4, s.TonesOf(2000, 30));
+  EXPECT_EQ(8, f.ReadDigitKey());
+  EXPECT_EQ(4, s.TonesOf(2000, 30));
+  EXPECT_EQ(27, f.ReadDigitKey());
+  EXPECT_EQ(5, s.TonesOf(2000, 30));
 }
 
 TEST(ReadNumberField, ResultsOfTheKeyLists) {

@@ -24,6 +24,7 @@ TEST(EditFileName, EndsAfterEightCharactersOrOnPointOrEnter) {
       {'N', "e/t\\*:? {Tab}{Enter}", "NET.KWE"},  // excluded characters are ignored
       {'A', "B{Bksp}C{Enter}", "AC.KWE"},
       {0, "{Bksp}q{Enter}", "Q.KWE"},
+      {'N', "{Home}{Del}{Left}{F1}{Alt-M}{Enter}", "N.KWE"},  // extended keys are ignored whole
   };
   for (const auto& k : cases) {
     Session s(Program::Kwel, std::string(k.keys) + "Z");

@@ -89,10 +89,25 @@ TEST(ChooseFile, ListsSortedThreeToARowWithSizes) {
   char answer = 0;
   EXPECT_EQ(0, picker.ChooseFile("KWE", name, answer, {}));
   // By character code: '.' < 'B' and upper case before lower case.
-  EXPECT_EQ(ListingRow({{"A.KWE", "1234567"}, {"AB.KWE", "   300"}, {"C.KWE", " 10752"}}), s.Row(1));
+  // A size of seven digits is shown in KiB so that the column separator stays.
+  EXPECT_EQ(ListingRow({{"A.KWE", " 1206K"}, {"AB.KWE", "   300"}, {"C.KWE", " 10752"}}), s.Row(1));
   EXPECT_EQ(ListingRow({{"b.kwe", "     5"}}), s.Row(2));
   EXPECT_EQ("File: X", s.Row(3));
   EXPECT_EQ("X.KWE", name);
+}
+
+TEST(SizeColumn, EverySizeFitsSixColumns) {
+  constexpr std::uint64_t kKi = 1024, kMi = kKi * kKi, kGi = kMi * kKi;
+  const std::pair<std::uint64_t, const char*> cases[] = {
+      {0, "     0"},          {999999, "999999"},        {1000000, "  977K"},
+      {99999 * kKi, "99999K"}, {99999 * kKi + 1, "   98M"}, {5 * kGi, " 5120M"},
+      {99999 * kMi, "99999M"}, {99999 * kMi + 1, "   98G"},
+  };
+  for (const auto& [bytes, shown] : cases) {
+    const std::string column = console::SizeColumn(bytes);
+    EXPECT_EQ(6u, column.size()) << bytes;
+    EXPECT_EQ(shown, column) << bytes;
+  }
 }
 
 TEST(ChooseFile, KeepingTheOfferedName) {

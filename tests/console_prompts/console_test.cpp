@@ -122,10 +122,16 @@ TEST(AskChoice, TonePerProgramAndOnlyTheLetters) {
   platform::Machine m(Keys("n"));
   Console c(m, Program::Kwel);
   EXPECT_EQ('N', c.AskChoice("YNN"));
-  // An arrow key arrives as 0 and then its scan code as a character: Up is 'H'.
-  platform::Machine arrows(Keys("{Up}"));
+  // An extended key arrives as 0 and then its scan code, which as a character is a
+  // letter (Up 'H', PgDn 'Q', Home 'G', Del 'S'): the prompt ignores the whole key.
+  platform::Machine arrows(Keys("{Up}{PgDn}{Home}{Del}k"));
   Console a(arrows, Program::Kwel);
-  EXPECT_EQ('H', a.AskChoice("HJK"));
+  EXPECT_EQ('K', a.AskChoice("HQGSK"));
+  for (Program p : {Program::Kwel, Program::Puxan}) {
+    platform::Machine m(Keys("{Home}{End}c"));
+    Console c(m, p);
+    EXPECT_EQ('O', c.AskGoOnCorrect()) << "Home's scan code is 'G'";
+  }
 }
 
 TEST(AskGoOnCorrect, AnswersAndDeletesThePromptLine) {

@@ -104,6 +104,24 @@ TEST(SavePicture, TextScreenPrompts) {
   EXPECT_EQ("The name for file with picture : PIC.OBR ? (Y/N)", trim(rows[3]));
 }
 
+// N at the offered name: the new name is typed at column 46 with the rest of the
+// old line cleared, so the line shows only the prompt, the old name and the new one.
+TEST(SavePicture, NewNameAfterNClearsTheRestOfTheLine) {
+  auto fs = std::make_unique<MemoryFiles>();
+  fs->Add("PIC.OBR", std::vector<std::uint8_t>(81, 'P'));
+  GraphSession s(Program::Kwel, "YN{snap typed}PIC2", GraphicsDevice::Adapter::Vga, std::move(fs));
+  FileState state;
+  state.pictureFileName = "PIC.OBR";
+  PictureFile pictures(s.display, state, s.drawColour);
+  EXPECT_THROW(pictures.SavePicture(ChooseRules{"ER", false}, {}), platform::KeysExhausted);
+  const int row = s.machine.Text().WhereY();
+  std::string line;
+  for (int c = 1; c <= 80; ++c) line.push_back(static_cast<char>(s.machine.Text().At(c, row).ch));
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  EXPECT_EQ(46, s.machine.Text().WhereX() - 4) << line;
+  EXPECT_EQ("The name for file with picture : PIC.OBR     PIC2", line);
+}
+
 TEST(SavePicture, WriteFailureKeepsTheOldFileAndTheGraph) {
   auto fs = std::make_unique<MemoryFiles>();
   const std::vector<std::uint8_t> old(162, 'P');

@@ -2,6 +2,8 @@
 // renumbering a removal causes, the mutual inductances after an inductor goes, the
 // node settings, and a circuit file written again after a load.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "kwel_session.h"
 
@@ -68,12 +70,18 @@ TEST(ChooseElement, TheLastElementStaysAndAFullKindTakesNoMore) {
   EXPECT_EQ(2, s.ErrorTones());
 }
 
-// E1 (1-3); L1 1-2, L2 2-3 (and L3 1-3 when three); M1 between L1 and L2.
-std::string Coupled(int inductors) {
+// E1 (1-3); L1 1-2 4, L2 2-3 9 (and L3 1-3 16 when three); the couplings given as
+// "La Lb k" triples (by default M1 between L1 and L2 at 50 %).
+std::string Coupled(int inductors, const std::vector<std::string>& couplings = {"1 2 50"}) {
   std::string keys = "Km{Enter}2" + Nodes(3, 3, 1, 2) + "1{Enter}1{Enter}3{Enter}2{Enter}1{Enter}1{Enter}0{Enter}G" +
                      std::to_string(inductors) + "{Enter}1{Enter}2{Enter}4{Enter}1{Enter}2{Enter}3{Enter}9{Enter}1{Enter}";
   if (inductors == 3) keys += "1{Enter}3{Enter}16{Enter}1{Enter}";
-  return keys + "G1{Enter}1{Enter}2{Enter}50{Enter}GN";
+  keys += "G" + std::to_string(couplings.size()) + "{Enter}";
+  for (const std::string& c : couplings) {
+    for (char ch : c) keys += ch == ' ' ? std::string("{Enter}") : std::string(1, ch);
+    keys += "{Enter}";
+  }
+  return keys + "GN";
 }
 
 TEST(RemoveInductor, OneLeftTakesTheCouplingsAway) {
@@ -90,9 +98,10 @@ TEST(RemoveInductor, OneLeftTakesTheCouplingsAway) {
 
 TEST(RemoveInductor, TheCouplingsAreOfferedAtOnce) {
   Session s;
-  // Remove L1; the coupling list comes up; M1 is put on L1 and L2 (the old L2 and L3).
+  // M1 couples L2 and L3.  Remove L1; the coupling list comes up with M1 already on
+  // the inductors' new numbers; M1 is entered again at 60 %.
   EXPECT_EQ(platform::kExitKeysRanOut,
-            s.Run(Coupled(3) + "CL0{Enter}1{Enter}{snap couplings}1{Enter}1{Enter}2{Enter}60{Enter}N"));
+            s.Run(Coupled(3, {"2 3 50"}) + "CL0{Enter}1{Enter}{snap couplings}1{Enter}1{Enter}2{Enter}60{Enter}N"));
   const kwel::CircuitRecord& r = s.Rec();
   EXPECT_EQ(2, r.InductorCount);
   EXPECT_DOUBLE_EQ(9.0, r.Inductance(1));
@@ -107,6 +116,38 @@ TEST(RemoveInductor, TheCouplingsAreOfferedAtOnce) {
   EXPECT_TRUE(at("        La \u25C4\u2500\u2500\u25BA Lb   k [%]"));
   EXPECT_TRUE(at("M 1      1  -  2     50"));
   EXPECT_TRUE(at("M(?)"));
+}
+
+// Removing an inductor: couplings naming it go, couplings naming later inductors
+// follow their new numbers even when the user leaves the follow-up with Esc.
+TEST(RemoveInductor, CouplingsFollowTheRenumbering) {
+  Session s;
+  // M1 L1-L2 50 %, M2 L2-L3 60 %.  Remove L1: M1 goes, M2 becomes M1 on L1-L2.
+  EXPECT_EQ(platform::kExitKeysRanOut, s.Run(Coupled(3, {"1 2 50", "2 3 60"}) + "CL0{Enter}1{Enter}{Esc}N"));
+  const kwel::CircuitRecord& r = s.Rec();
+  EXPECT_EQ(2, r.InductorCount);
+  ASSERT_EQ(1, r.CouplingCount);
+  EXPECT_EQ(1, r.CouplingInductorA(1));
+  EXPECT_EQ(2, r.CouplingInductorB(1));
+  EXPECT_DOUBLE_EQ(60.0, r.CouplingPercent(1));
+  EXPECT_NEAR(0.6 * 12.0, r.MutualInductance(1), 1e-10) << "k / 100 * sqrt(9 * 16), the same two inductors";
+  EXPECT_EQ("ELM", r.UsedElements.Str());
+}
+
+TEST(RemoveInductor, NoCouplingLeftTakesTheCouplingsAway) {
+  Session s;
+  // M1 couples L1 and L2; removing L1 leaves no coupling: no follow-up is offered,
+  // and N answers "Save on the disk ?".
+  EXPECT_EQ(platform::kExitKeysRanOut, s.Run(Coupled(3) + "CL0{Enter}1{Enter}N{snap menu}"));
+  const kwel::CircuitRecord& r = s.Rec();
+  EXPECT_EQ(2, r.InductorCount);
+  EXPECT_EQ(0, r.CouplingCount);
+  EXPECT_EQ("EL", r.UsedElements.Str());
+  EXPECT_EQ('L', r.CurrentKind);
+  const auto menu = s.Snapshot("menu");
+  EXPECT_TRUE(std::find_if(menu.begin(), menu.end(), [](const std::string& l) {
+                return l.find("Numeric / Graphic / Change / List / Quit") != std::string::npos;
+              }) != menu.end());
 }
 
 TEST(ChangeNodes, ReferenceAndScopeNodes) {
@@ -131,6 +172,11 @@ TEST(CircuitFile, SavedLoadedAndSavedAgainIsTheSameFile) {
   const std::string first = s.ReadFile("RC.KWE");
   ASSERT_EQ(10752u, first.size());
   EXPECT_EQ('G', first[5795]);
+  // Offset 5798: the set {O, P}, one bit for code c in bit c mod 8 of byte c div 8.
+  for (int code = 0; code < 256; ++code) {
+    const bool member = code == 'O' || code == 'P';
+    EXPECT_EQ(member, ((static_cast<unsigned char>(first[5798 + code / 8]) >> (code % 8)) & 1) != 0) << code;
+  }
   EXPECT_EQ(0, s.Run("DRC{Enter}CKYYQ", mono));
   const std::string second = s.ReadFile("RC.KWE");
   ASSERT_EQ(first.size(), second.size());

@@ -67,6 +67,22 @@ TEST_F(KwelStartup, KeyboardBranchMenuAndQuit) {
   EXPECT_EQ(2, session_.Program().Record().NodeCount);
 }
 
+// PgDn's scan code is the letter Q and Home's is G: at the menu they are ignored, so
+// the program neither quits nor starts a graph and is still waiting for a key.
+TEST_F(KwelStartup, ExtendedKeysAtTheMenuAreIgnored) {
+  EXPECT_EQ(platform::kExitKeysRanOut,
+            Run("xK{Enter}1" "2{Enter}2{Enter}1{Enter}2{Enter}G" "1{Enter}1{Enter}2{Enter}2{Enter}1{Enter}1{Enter}0{Enter}G"
+                "N{PgDn}{Home}{Ins}{Del}"));
+  EXPECT_FALSE(session_.Machine().Graphics().InGraphicsMode());
+  EXPECT_EQ(std::string(17, ' ') + "Numeric / Graphic / Change / List / Quit",
+            [&] {
+              std::string row;
+              for (int c = 1; c <= 80; ++c) row += static_cast<char>(session_.Machine().Text().At(c, 25).ch);
+              while (!row.empty() && row.back() == ' ') row.pop_back();
+              return row;
+            }());
+}
+
 TEST_F(KwelStartup, RefusedAdaptersShowTheMessageAndExitZero) {
   using A = platform::GraphicsDevice::Adapter;
   for (A a : {A::Cga, A::Hercules, A::None}) {

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <future>
+#include <iterator>
 
 #include <filesystem>
 #include <fstream>
@@ -76,6 +81,61 @@ TEST_F(HostFiles, SafeWriteReplacesWholeOrNotAtAll) {
   int count = 0;
   for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_)) ++count;
   EXPECT_EQ(1, count) << "no temporary file is left behind";
+}
+
+// Opening a pipe or a device by name must not wait for a writer: it is refused at
+// once.  Should the open wait after all, a writer that the test opens itself
+// releases it, so the test fails instead of hanging.
+TEST_F(HostFiles, PipesAndDevicesAreRefusedWithoutWaiting) {
+  const fs::path fifo = dir_ / "PIPE.KWE";
+  ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0644));
+  ASSERT_EQ(0, ::symlink("/dev/zero", (dir_ / "ZERO.KWE").c_str()));
+  for (const char* name : {"PIPE.KWE", "ZERO.KWE"}) {
+    auto read = std::async(std::launch::async, [&] {
+      std::uint8_t buffer[16];
+      std::size_t got = 0;
+      return platform::ReadFileStart(*files_, name, buffer, sizeof buffer, got);
+    });
+    if (read.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+      const int writer = ::open(fifo.c_str(), O_RDWR);
+      ::close(writer);
+      ADD_FAILURE() << name << ": the open waited";
+    }
+    EXPECT_EQ(platform::file_error::kAccessDenied, read.get()) << name;
+    FileSystem::Handle h = -1;
+    EXPECT_NE(0, files_->Open(name, FileSystem::Mode::Create, h)) << name;
+  }
+  EXPECT_TRUE(fs::is_fifo(fifo)) << "the pipe is not replaced";
+}
+
+TEST_F(HostFiles, SizesAboveFourGigabytesAreKept) {
+  const std::uint64_t size = 5ull << 30;
+  {
+    std::ofstream(dir_ / "BIG.KWE");
+  }
+  fs::resize_file(dir_ / "BIG.KWE", size);  // sparse: takes no room
+  platform::DirEntry e;
+  ASSERT_EQ(0, files_->FindFirst("*.KWE", e));
+  EXPECT_EQ(size, e.size);
+}
+
+// A circuit file that is a symbolic link: the save replaces the target's content,
+// and the link stays a link to it.
+TEST_F(HostFiles, SafeWriteGoesThroughASymbolicLink) {
+  fs::create_directories(dir_ / "store");
+  std::ofstream(dir_ / "store" / "REAL.KWE") << "old";
+  fs::permissions(dir_ / "store" / "REAL.KWE", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink("store/REAL.KWE", dir_ / "NET.KWE");
+  ASSERT_EQ(0, platform::WriteFileSafely(*files_, "NET.KWE", "new content", 11));
+  EXPECT_TRUE(fs::is_symlink(dir_ / "NET.KWE"));
+  std::ifstream in(dir_ / "store" / "REAL.KWE");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ("new content", text);
+  EXPECT_EQ(fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+            fs::status(dir_ / "store" / "REAL.KWE").permissions() & fs::perms::all);
+  int count = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_ / "store")) ++count;
+  EXPECT_EQ(1, count) << "no temporary file is left beside the target";
 }
 
 TEST(FileErrors, HaveMeanings) {
