@@ -1,5 +1,6 @@
 #include "graphics/display.h"
 
+#include <algorithm>
 #include <new>
 
 namespace graphics {
@@ -20,7 +21,10 @@ void Display::CheckAdapter() {
   mode480_ = driver_ == GraphicsDevice::kDriverVga && mode_ == GraphicsDevice::kModeVgaHigh;
 }
 
-int Display::RectCount() const { return console_.Description().savedAreas.count; }
+int Display::RectCount() const {
+  const console::SavedAreas& areas = console_.Description().savedAreas;
+  return std::clamp(areas.count, 0, static_cast<int>(areas.rects.size()));
+}
 
 Display::Rect Display::RectAt(int i) const {
   const console::SavedAreas& areas = console_.Description().savedAreas;
