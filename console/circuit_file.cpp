@@ -4,24 +4,12 @@
 #include <cstring>
 
 #include "platform/dos_files.h"
-#include "platform/number_format.h"
 
 namespace console {
 
 namespace {
 
 constexpr std::size_t kNameLimit = 12;
-
-std::string ReadShortString12(const std::uint8_t* at) {
-  const std::size_t n = std::min<std::size_t>(at[0], kNameLimit);
-  return std::string(reinterpret_cast<const char*>(at + 1), n);
-}
-
-void WriteShortString12(std::uint8_t* at, const std::string& s) {
-  const std::size_t n = std::min(s.size(), kNameLimit);
-  at[0] = static_cast<std::uint8_t>(n);
-  std::memcpy(at + 1, s.data(), n);
-}
 
 // A message between the two arrow characters.  A message longer than one screen
 // line goes on over the next lines, broken between words, so nothing of it is cut
@@ -74,18 +62,6 @@ void ShowFileError(Console& console, int error, const std::string& name) {
   console.ReadKeyCode();
 }
 
-void ShowAcLoadSummary(Console& console, const AcLoadSummary& summary) {
-  console.WriteLine("Number of nodes : " + std::to_string(summary.nodeCount));
-  console.WriteLine("Used elements : ");
-  const std::size_t kinds = std::min(summary.kinds.size(), summary.kindCounts.size());
-  for (std::size_t i = 0; i < kinds; ++i)
-    console.WriteLine("  " + std::string(1, summary.kinds[i]) + "..." + std::to_string(summary.kindCounts[i]));
-  console.WriteLine("Input : " + std::to_string(summary.inputPlus) + " - " + std::to_string(summary.inputMinus));
-  console.WriteLine("Output: " + std::to_string(summary.outputPlus) + " - " + std::to_string(summary.outputMinus));
-  console.WriteLine("Reference frequency: " + platform::FormatFixed(summary.referenceFrequency, 0, 2) + " " +
-                    std::string(1, summary.unitPrefix) + "Hz");
-}
-
 CircuitFile::CircuitFile(Console& console, CircuitFileSettings& settings, FileState& state)
     : console_(console), settings_(settings), state_(state), picker_(console) {}
 
@@ -95,25 +71,17 @@ ChooseRules CircuitFile::Rules(std::string& usedStorage) const {
 }
 
 void CircuitFile::MirrorState() {
-  std::uint8_t* rec = settings_.record;
-  if (settings_.lastAnswerOffset >= 0)
-    rec[settings_.lastAnswerOffset] = static_cast<std::uint8_t>(state_.lastAnswer);
-  if (settings_.noFileFlagOffset >= 0) rec[settings_.noFileFlagOffset] = state_.noFileFlag;
-  if (settings_.circuitNameOffset >= 0) WriteShortString12(rec + settings_.circuitNameOffset, state_.circuitFileName);
+  if (settings_.mirrorState) settings_.mirrorState(state_);
+  if (settings_.setCircuitName) settings_.setCircuitName(state_.circuitFileName);
 }
 
 std::string CircuitFile::PromptLabel(bool saving) const {
-  switch (console_.Variant()) {
-    case Program::Kwel: return "File: ";
-    case Program::Puxan: return "Name: ";
-    case Program::Zepin: return saving ? "Name of file: " : "Name: ";
-  }
-  return "File: ";
+  const ProgramDescription& p = console_.Description();
+  return std::string(saving ? p.saveLabel : p.loadLabel);
 }
 
 bool CircuitFile::SaveCircuit() {
-  if (settings_.circuitNameOffset >= 0)
-    state_.circuitFileName = ReadShortString12(settings_.record + settings_.circuitNameOffset);
+  if (settings_.circuitName) state_.circuitFileName = settings_.circuitName();
   state_.lastAnswer = 'N';
   console_.ClrScr();
   std::string used;
@@ -140,9 +108,7 @@ bool CircuitFile::SaveCircuit() {
 LoadResult CircuitFile::LoadCircuit() {
   std::uint8_t* rec = settings_.record;
   const std::size_t size = std::min(settings_.recordSize, kMaxRecordBytes);
-  if (settings_.circuitNameOffset >= 0) state_.circuitFileName = ReadShortString12(rec + settings_.circuitNameOffset);
-  const int keptOffset = settings_.keptByteOffset;
-  const std::uint8_t kept = keptOffset >= 0 ? rec[keptOffset] : 0;
+  if (settings_.circuitName) state_.circuitFileName = settings_.circuitName();
   platform::FileSystem& files = console_.Machine().Files();
   std::string& name = state_.circuitFileName;
   for (;;) {
@@ -165,9 +131,8 @@ LoadResult CircuitFile::LoadCircuit() {
     std::memcpy(scratch_.data(), rec, size);
     std::size_t got = 0;
     const int error = platform::ReadFileStart(files, name, scratch_.data(), size, got);
-    const bool kwel = console_.Variant() == Program::Kwel;
     if (error == platform::file_error::kFileNotFound || error == platform::file_error::kPathNotFound) {
-      WriteArrowMessage(console_, " File " + name + (kwel ? " is not on the disk. " : " is not on disk. "));
+      WriteArrowMessage(console_, " File " + name + std::string(console_.Description().notOnDiskText));
       name.clear();
       continue;
     }
@@ -176,7 +141,7 @@ LoadResult CircuitFile::LoadCircuit() {
       MirrorState();
       return LoadResult::Failed;
     }
-    if (keptOffset >= 0) scratch_[static_cast<std::size_t>(keptOffset)] = kept;
+    if (settings_.keepOnLoad) settings_.keepOnLoad(scratch_.data());
     std::string why;
     if (settings_.check && !settings_.check(scratch_.data(), size, why)) {
       WriteArrowMessage(console_, " File " + name + " is no usable circuit: " + why + " ");
@@ -186,12 +151,12 @@ LoadResult CircuitFile::LoadCircuit() {
     std::memcpy(rec, scratch_.data(), size);
     if (name.size() > kNameLimit) name.resize(kNameLimit);
     console_.ClrScr();
-    if (settings_.currentKindOffset >= 0) rec[settings_.currentKindOffset] = 'a';
+    if (settings_.markLoaded) settings_.markLoaded();
     state_.lastAnswer = 'Z';
     state_.noFileFlag = 0;
     MirrorState();
-    // PUXAN and ZEPIN take the colours of the adapter in use; KWEL keeps the file's.
-    if (console_.Variant() != Program::Kwel && settings_.setAdapterColours) settings_.setAdapterColours();
+    // A program may take the colours of the adapter in use, or keep the file's.
+    if (console_.Description().adapterColoursAfterLoad && settings_.setAdapterColours) settings_.setAdapterColours();
     if (settings_.showSummary) settings_.showSummary();
     return LoadResult::Loaded;
   }

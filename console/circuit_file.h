@@ -27,24 +27,27 @@ struct CircuitFileSettings {
   std::uint8_t* record = nullptr;  // the record's first byte
   std::size_t recordSize = 0;      // a whole number of blocks, at most kMaxRecordBytes
   const char* extension = "KWE";   // "KWE" or "PUX"
-  // A byte of the record that a load keeps (the last result view shown); -1: none.
-  int keptByteOffset = -1;
-  // A string[12] of the record that holds the current circuit-file name and gets the
-  // chosen name after a load; -1: the name lives only in FileState.
-  int circuitNameOffset = -1;
-  // A byte of the record set to 'a' (circuit loaded) after a load; -1: none.
-  int currentKindOffset = -1;
-  // Bytes of the record mirroring FileState::lastAnswer / noFileFlag; -1: none.
-  int lastAnswerOffset = -1;
-  int noFileFlagOffset = -1;
+  // The record's fields the files read or set, each reached through the program's
+  // own record type (console/record_field.h helps); an empty one: no such field.
+  // Carries the fields a load keeps (the last result view shown) from the record
+  // into the candidate image, before the image is checked.
+  std::function<void(std::uint8_t* image)> keepOnLoad;
+  // The current circuit-file name held in the record (a string[12]): read before a
+  // choice, and given the chosen name; without them the name lives only in FileState.
+  std::function<std::string()> circuitName;
+  std::function<void(const std::string&)> setCircuitName;
+  // Marks the circuit as just loaded (its current-kind byte 'a').
+  std::function<void()> markLoaded;
+  // Copies FileState::lastAnswer / noFileFlag into the record's bytes for them.
+  std::function<void(const FileState&)> mirrorState;
   // The kinds in use now (the chooser's "return at once" rules).
   std::function<std::string()> usedElements;
   bool inChangeFile = false;  // set by the program while its Change-File command runs
   // The check of a candidate image; false refuses it and names the fault in `why`.
   std::function<bool(const std::uint8_t* image, std::size_t size, std::string& why)> check;
-  // After a load: the adapter colours of the machine in use (called in PUXAN and
-  // ZEPIN only; KWEL keeps the colours the file brought), then the circuit summary.
-  // Either may be empty.
+  // After a load: the adapter colours of the machine in use (called only when the
+  // program description's adapterColoursAfterLoad is set; otherwise the colours the
+  // file brought stay), then the circuit summary.  Either may be empty.
   std::function<void()> setAdapterColours;
   std::function<void()> showSummary;
 };
@@ -76,20 +79,6 @@ class CircuitFile {
   FilePicker picker_;
   std::array<std::uint8_t, kMaxRecordBytes> scratch_{};
 };
-
-// What PUXAN and ZEPIN show of a circuit just loaded (their `showSummary`).
-struct AcLoadSummary {
-  int nodeCount = 0;
-  std::string kinds;                 // the kind letters in entry order
-  std::array<int, 10> kindCounts{};  // the number of elements of each, same order
-  int inputPlus = 0, inputMinus = 0, outputPlus = 0, outputMinus = 0;
-  double referenceFrequency = 0;  // in the circuit's frequency unit
-  char unitPrefix = ' ';          // ' ', 'k' or 'M'
-};
-
-// "Number of nodes : ", the kinds with their counts, the input and output pairs and
-// the reference frequency with its unit, one per line.
-void ShowAcLoadSummary(Console& console, const AcLoadSummary& summary);
 
 // Shows a failing file operation on the text screen — its number and meaning — and
 // waits for a key.  The cursor is left at column 1 of the line after the message.

@@ -24,10 +24,8 @@ void Console::FatalError(int kind) {
   std::string message;
   if (kind == 1) {
     message = " Invalid graphic card. ";
-  } else if (program_ == Program::Zepin) {
-    message = " Insufficient memory. Remove all resident programs! ";
   } else {
-    message = " Insufficient memory. Remove all residen programs! ";
+    message = program_.memoryMessage;
   }
   GotoXY(40 - static_cast<int>(message.size()) / 2, 10);
   Write(message);
@@ -53,7 +51,7 @@ void Console::MarkField() {
   fieldRow_ = static_cast<std::uint8_t>(WhereY());
   if (fieldRow_ == platform::TextScreen::kRows) {
     fieldRow_ = platform::TextScreen::kRows - 1;
-    if (program_ == Program::Kwel) {
+    if (program_.fields.markScrollsLastRow) {
       Write(13);
       Write(10);
       GotoXY(fieldColumn_, fieldRow_);
@@ -62,7 +60,7 @@ void Console::MarkField() {
 }
 
 void Console::GotoField(int shift) {
-  if (program_ == Program::Kwel) {
+  if (!program_.fields.movesFieldStart) {
     GotoXY(fieldColumn_ + shift + 3, fieldRow_);
   } else {
     fieldColumn_ = static_cast<std::uint8_t>(fieldColumn_ + shift + 3);
@@ -72,7 +70,7 @@ void Console::GotoField(int shift) {
 
 void Console::MarkAndSkip(int n) {
   MarkField();
-  if (program_ == Program::Kwel) {
+  if (!program_.fields.movesFieldStart) {
     GotoXY(fieldColumn_ + n, fieldRow_);
   } else {
     fieldColumn_ = static_cast<std::uint8_t>(fieldColumn_ + n);
@@ -85,7 +83,7 @@ void Console::DrawRule(std::uint8_t ch) {
 }
 
 char Console::AskChoice(std::string_view letters) {
-  Tone(ChoiceToneHz(program_), 15);
+  Tone(program_.choiceToneHz, 15);
   for (;;) {
     const char key = ReadUpperKey();
     if (letters.find(key) != std::string_view::npos && key != 0) return key;
@@ -95,12 +93,12 @@ char Console::AskChoice(std::string_view letters) {
 char Console::AskGoOnCorrect() {
   Write("* * * Go on / Correct");
   char answer = 0;
-  if (program_ == Program::Kwel) {
+  if (program_.goOnCorrectTone) {
+    answer = AskChoice("GC");
+  } else {
     do {
       answer = ReadUpperKey();
     } while (answer != 'G' && answer != 'C');
-  } else {
-    answer = AskChoice("GC");
   }
   GotoXY(1, WhereY());
   DelLine();
@@ -118,7 +116,7 @@ void Console::AddUsedElement(char letter, platform::ShortString<10>& used, char*
 void Console::WriteMenuLine(std::string_view text) {
   for (char c : text) {
     const auto ch = static_cast<std::uint8_t>(c);
-    const bool capital = (ch >= 'A' && ch <= 'Z') || (program_ == Program::Zepin && ch == 157);
+    const bool capital = (ch >= 'A' && ch <= 'Z') || (program_.extraCapital >= 0 && ch == program_.extraCapital);
     TextColor(capital ? 15 : 7);
     Write(ch);
     TextColor(7);
@@ -150,7 +148,7 @@ void Console::SetAdapterColours(int driver, int& mode, std::uint8_t& drawColour,
     drawColour = 2;
     colourScreen = 1;
   }
-  if (program_ != Program::Zepin && driver == G::kDriverVga) mode = G::kModeVgaMedium;
+  if (program_.vgaMediumMode && driver == G::kDriverVga) mode = G::kModeVgaMedium;
 }
 
 }  // namespace console

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/program_variant.h"
+#include "console/program_description.h"
 #include "platform/machine.h"
 #include "platform/short_string.h"
 
@@ -21,11 +21,12 @@ inline constexpr int kEnter = 13, kEsc = 27, kBackspace = 8, kUp = -72, kDown = 
 
 class Console {
  public:
-  Console(platform::Machine& machine, Program program) : machine_(machine), program_(program) {}
+  Console(platform::Machine& machine, const ProgramDescription& program) : machine_(machine), program_(program) {}
 
   platform::Machine& Machine() { return machine_; }
   platform::TextScreen& Screen() { return machine_.Text(); }
-  Program Variant() const { return program_; }
+  // What the routines need to know of the program they serve.
+  const ProgramDescription& Description() const { return program_; }
 
   // Blanks every cell from column 1 of `row` to the end of the screen with the
   // background colour (mod 8) and a black foreground; the cursor stays.
@@ -65,7 +66,8 @@ class Console {
   // Erases the ", " that WriteMenuLine leaves after the last choice.
   void EraseMenuComma();
   std::string FormatValueLabel(std::string_view prefix, double value, std::string_view suffix) const;
-  // The drawing colours of the adapter found; KWEL and PUXAN run a VGA in 640x350.
+  // The drawing colours of the adapter found; a program with vgaMediumMode runs a VGA
+  // in 640x350.
   void SetAdapterColours(int driver, int& mode, std::uint8_t& drawColour, std::uint8_t& colourScreen) const;
 
   // Writing at the cursor.
@@ -83,7 +85,7 @@ class Console {
 
  private:
   platform::Machine& machine_;
-  Program program_;
+  const ProgramDescription& program_;
   std::uint8_t fieldColumn_ = 1;
   std::uint8_t fieldRow_ = 1;
 };

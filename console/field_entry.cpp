@@ -23,8 +23,9 @@ std::string Tidy(const std::string& text) {
 }  // namespace
 
 void FieldEntry::PlaceAfterField(int shift) {
-  // KWEL's GotoField keeps the field start, so every field ends six columns on.
-  console_.GotoField(console_.Variant() == Program::Kwel ? 3 : shift);
+  // Where GotoField keeps the field start, every field ends at one fixed shift.
+  const int fixed = console_.Description().fields.fixedShiftAfterField;
+  console_.GotoField(fixed >= 0 ? fixed : shift);
 }
 
 std::uint8_t FieldEntry::ReadSmallInt(int lo, int hi) {
@@ -113,15 +114,15 @@ int FieldEntry::ReadNumberField(int maxDigits) {
 }
 
 void FieldEntry::ReadNode(std::uint8_t& node, std::uint8_t old, int maxNode, bool second) {
-  const bool kwel = console_.Variant() == Program::Kwel;
+  const FieldStyle& style = console_.Description().fields;
   for (;;) {
-    if (!kwel) console_.MarkField();
+    if (style.markEachNode) console_.MarkField();
     const int typed = ReadNumberField(2);
     if (typed == -2) {
       // Enter alone takes the node from before the pair was entered and shows it
       // again, also when a restart follows a node typed in the first attempt.
       node = old;
-      console_.GotoField(!kwel && second ? -2 : -3);
+      console_.GotoField(second ? style.keptSecondNodeShift : -3);
       console_.Write(std::to_string(node));
       console_.Write("  ");
       return;
@@ -133,10 +134,10 @@ void FieldEntry::ReadNode(std::uint8_t& node, std::uint8_t old, int maxNode, boo
     }
     // Rejected: 0, above the maximum, or Esc.
     console_.GotoField(-3);
-    if (kwel) {
-      console_.ClrEol();
-    } else {
+    if (style.blankRefusedNode) {
       console_.Write("     ");
+    } else {
+      console_.ClrEol();
     }
     console_.ErrorBeep();
     console_.GotoField(-3);
@@ -144,8 +145,8 @@ void FieldEntry::ReadNode(std::uint8_t& node, std::uint8_t old, int maxNode, boo
 }
 
 void FieldEntry::ReadNodePair(std::uint8_t& first, std::uint8_t& second, int maxNode) {
-  const bool kwel = console_.Variant() == Program::Kwel;
-  if (!kwel && console_.WhereY() == platform::TextScreen::kRows) {
+  const FieldStyle& style = console_.Description().fields;
+  if (style.pairScrollsLastRow && console_.WhereY() == platform::TextScreen::kRows) {
     const int column = console_.WhereX();
     console_.Write(13);
     console_.Write(10);
@@ -162,9 +163,9 @@ void FieldEntry::ReadNodePair(std::uint8_t& first, std::uint8_t& second, int max
     console_.MarkField();
     ReadNode(second, oldSecond, maxNode, true);
     if (first != second) break;
-    if (kwel) {
-      // The pair is typed again from column 10 of the line.
-      console_.SetFieldColumn(7);
+    if (style.pairRetypeFieldColumn > 0) {
+      // The pair is typed again from a fixed column of the line.
+      console_.SetFieldColumn(style.pairRetypeFieldColumn);
       console_.GotoField(0);
       console_.MarkField();
       console_.ClrEol();
@@ -176,7 +177,7 @@ void FieldEntry::ReadNodePair(std::uint8_t& first, std::uint8_t& second, int max
       console_.ClrEol();
     }
   }
-  if (kwel) {
+  if (style.skipAfterPair) {
     console_.GotoField(0);
     console_.MarkAndSkip(4);
     console_.MarkField();

@@ -1,9 +1,9 @@
 // Validated entry of the numbers the user types: small integers, reals between
 // bounds, digit fields and node pairs.  Every routine reads at the cursor, loops with
 // the error tone until the value is acceptable, and leaves the cursor at a fixed
-// place after the field so that the caller can go on writing the line.  Where the
-// programs' copies differ (the cursor place after a field, the node-pair blanking),
-// the console's program variant decides.
+// place after the field so that the caller can go on writing the line.  The cursor
+// place after a field and the node-pair details follow the field style of the
+// console's program description.
 #pragma once
 
 #include <cstdint>

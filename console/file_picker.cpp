@@ -106,12 +106,12 @@ int FilePicker::ChooseFile(std::string_view extension, std::string& name, char& 
   console_.MarkField();
   if (found != platform::file_error::kNone) {
     count_ = 0;
-    const Program p = console_.Variant();
-    console_.Write(p == Program::Puxan ? "   There is no file  *." : "   There is no file *.");
+    const ProgramDescription& p = console_.Description();
+    console_.Write(p.noFileText);
     console_.Write(extension);
     console_.WriteLine(" on the disk.");
-    const bool atOnce = p == Program::Kwel ? (rules.usedElements == "E" && rules.inChangeFile)
-                                           : (rules.usedElements.empty() || rules.inChangeFile);
+    const bool fresh = rules.usedElements == p.noFileRule.freshKinds;
+    const bool atOnce = p.noFileRule.needsChangeFile ? (fresh && rules.inChangeFile) : (fresh || rules.inChangeFile);
     if (atOnce) return found;
   } else {
     Sort();
@@ -133,11 +133,7 @@ int FilePicker::ChooseFile(std::string_view extension, std::string& name, char& 
 }
 
 void FilePicker::AskFileName(std::string& name, std::string_view extension) {
-  switch (console_.Variant()) {
-    case Program::Kwel: console_.Write("File: "); break;
-    case Program::Puxan: console_.Write("Name of the file : "); break;
-    case Program::Zepin: console_.Write("Name of the file: "); break;
-  }
+  console_.Write(console_.Description().fileNamePrompt);
   console_.Write(name);
   console_.Write(' ');
   console_.Write(8);

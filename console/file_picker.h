@@ -12,9 +12,9 @@
 
 namespace console {
 
-// When the chooser finds no file, it returns without asking for a name in these
-// cases: KWEL — the used kinds are exactly "E" and the Change-File command runs;
-// PUXAN, ZEPIN — no kinds are used yet, or the Change-File command runs.
+// What the chooser's "return at once" rule looks at when it finds no file: the kinds
+// in use and whether the Change-File command runs (the rule itself is the program
+// description's NoFileRule).
 struct ChooseRules {
   std::string_view usedElements;
   bool inChangeFile = false;

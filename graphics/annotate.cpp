@@ -1,22 +1,23 @@
 #include "graphics/annotate.h"
 
 #include <string>
+#include <string_view>
 
 namespace graphics {
 
-using console::Program;
 using platform::GraphicsDevice;
 
 GraphAnnotator::GraphAnnotator(Display& display) : display_(display) {}
 
-int GraphAnnotator::Left() const { return display_.Console().Variant() == Program::Zepin ? 253 : 101; }
+int GraphAnnotator::Left() const { return display_.Console().Description().annotation.left; }
 
-int GraphAnnotator::Bottom() const { return display_.Console().Variant() == Program::Zepin ? 333 : 303; }
+int GraphAnnotator::Bottom() const { return display_.Console().Description().annotation.bottom; }
 
 void GraphAnnotator::ShowHelp() {
   GraphicsDevice& g = display_.Device();
-  if (display_.Console().Variant() != Program::Zepin) {
-    display_.ShowStatus("\xBA  \xE6: <ALT-M> \xBA  \xEA: <ALT-O> \xBA  clear: <BS> \xBA  end: <ESC> \xBA");
+  const std::string_view statusHelp = display_.Console().Description().annotation.statusHelp;
+  if (!statusHelp.empty()) {
+    display_.ShowStatus(std::string(statusHelp));
     return;
   }
   g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), true);
@@ -60,7 +61,7 @@ void GraphAnnotator::AnnotateGraph() {
   ShowHelp();
   g.GetImage(1, 100, 9, 110, blank_.data());
   g.SetTextJustify(GraphicsDevice::kLeftText, GraphicsDevice::kTopText);
-  x_ = con.Variant() == Program::Zepin ? 517 : 357;
+  x_ = con.Description().annotation.startX;
   y_ = 153;
   PlaceCursor();
   for (;;) {
@@ -89,7 +90,8 @@ void GraphAnnotator::AnnotateGraph() {
     PlaceCursor();
   }
   PutCell(under_.data());
-  if (con.Variant() == Program::Zepin) {
+  if (con.Description().annotation.statusHelp.empty()) {
+    // The list of keys at the left side goes again.
     g.SetViewPort(1, 260, 150, 325, true);
     g.ClearViewPort();
     g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), false);

@@ -1,11 +1,11 @@
 #include "graphics/display.h"
 
+#include <algorithm>
 #include <new>
 
 namespace graphics {
 
 using platform::GraphicsDevice;
-using console::Program;
 
 Display::Display(console::Console& console, console::CharacterSets& sets, std::uint8_t& drawColour,
                  std::uint8_t& colourScreen)
@@ -16,21 +16,22 @@ void Display::CheckAdapter() {
   if (driver_ != GraphicsDevice::kDriverEga && driver_ != GraphicsDevice::kDriverEgaMono &&
       driver_ != GraphicsDevice::kDriverVga)
     console_.FatalError(1);
-  if (console_.Variant() != Program::Zepin && driver_ == GraphicsDevice::kDriverVga)
+  if (console_.Description().vgaMediumMode && driver_ == GraphicsDevice::kDriverVga)
     mode_ = GraphicsDevice::kModeVgaMedium;
   mode480_ = driver_ == GraphicsDevice::kDriverVga && mode_ == GraphicsDevice::kModeVgaHigh;
 }
 
-int Display::RectCount() const { return console_.Variant() == Program::Zepin ? 3 : 2; }
+int Display::RectCount() const {
+  const console::SavedAreas& areas = console_.Description().savedAreas;
+  return std::clamp(areas.count, 0, static_cast<int>(areas.rects.size()));
+}
 
 Display::Rect Display::RectAt(int i) const {
-  if (console_.Variant() == Program::Zepin) {
-    static constexpr Rect kZepin[2] = {{0, 0, 639, 100}, {211, 101, 639, 220}};
-    if (i < 2) return kZepin[i];
-    return Rect{211, 221, 639, mode480_ ? 475 : 375};
-  }
-  static constexpr Rect kGraph[2] = {{100, 10, 635, 150}, {100, 151, 635, 310}};
-  return kGraph[i];
+  const console::SavedAreas& areas = console_.Description().savedAreas;
+  const console::ScreenRect& a = areas.rects[static_cast<std::size_t>(i)];
+  Rect r{a.x1, a.y1, a.x2, a.y2};
+  if (mode480_ && i == areas.count - 1 && areas.lastBottom480 > 0) r.y2 = areas.lastBottom480;
+  return r;
 }
 
 void Display::StartGraphics() {
@@ -41,8 +42,8 @@ void Display::StartGraphics() {
   g.SetGraphMode(mode_);
   g.SetColor(drawColour_);
   g.SetBkColor(colourScreen_ * 7);
-  if (console_.Variant() == Program::Puxan) g.SetFillStyle(GraphicsDevice::kLightBackSlashFill, 14);
-  if (console_.Variant() == Program::Zepin) g.SetFillStyle(GraphicsDevice::kSolidFill, 7);
+  const console::FillStyle& fill = console_.Description().fill;
+  if (fill.set) g.SetFillStyle(fill.pattern, fill.colour);
   bool failed = false;
   for (int i = 0; i < RectCount(); ++i) {
     const Rect r = RectAt(i);
@@ -63,7 +64,8 @@ void Display::SaveGraph() {
 }
 
 void Display::RestoreGraph() {
-  if (console_.Variant() == Program::Zepin) Device().SetBkColor(7);
+  const int background = console_.Description().restoreBackground;
+  if (background >= 0) Device().SetBkColor(background);
   for (int i = 0; i < RectCount(); ++i) {
     const Rect r = RectAt(i);
     if (buffers_[static_cast<std::size_t>(i)]) Device().PutImage(r.x1, r.y1, buffers_[static_cast<std::size_t>(i)].get(), GraphicsDevice::kOrPut);
@@ -97,33 +99,18 @@ void Display::ClearStrip(int x1, int y1, int x2, int y2) {
 void Display::ClearStatusLine() {
   GraphicsDevice& g = Device();
   const int maxY = g.GetMaxY();
-  switch (console_.Variant()) {
-    case Program::Kwel: ClearStrip(0, maxY - 12, g.GetMaxX(), maxY); break;
-    case Program::Puxan: ClearStrip(0, maxY - 8, g.GetMaxX(), maxY); break;
-    case Program::Zepin: ClearStrip(0, maxY - 10, g.GetMaxX() / 2 + 50, maxY); break;
-  }
+  const console::StatusStrip& strip = console_.Description().status;
+  const int right = strip.fullWidth ? g.GetMaxX() : g.GetMaxX() / 2 + strip.pastCentre;
+  ClearStrip(0, maxY - strip.height, right, maxY);
 }
 
 void Display::ShowStatus(const std::string& text) {
   GraphicsDevice& g = Device();
   const int maxY = g.GetMaxY();
-  int x = 0;
-  int y = 0;
-  switch (console_.Variant()) {
-    case Program::Kwel:
-      ClearStatusLine();
-      x = 347;
-      y = maxY - 7;
-      break;
-    case Program::Puxan:
-      x = 350;
-      y = maxY - 4;
-      break;
-    case Program::Zepin:
-      x = 227;
-      y = maxY - 3;
-      break;
-  }
+  const console::StatusStrip& strip = console_.Description().status;
+  if (strip.clearsFirst) ClearStatusLine();
+  const int x = strip.textX;
+  const int y = maxY - strip.textRaise;
   g.SetColor(colourScreen_ ? 6 : 3);
   g.SetTextJustify(GraphicsDevice::kCenterText, GraphicsDevice::kCenterText);
   g.OutTextXY(x, y, text);

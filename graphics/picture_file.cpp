@@ -9,11 +9,8 @@
 
 namespace graphics {
 
-using console::Program;
-
-int PictureRows(Program program, bool mode480) {
-  if (program != Program::Zepin) return 335;
-  return mode480 ? 461 : 342;
+int PictureRows(const console::ProgramDescription& program, bool mode480) {
+  return mode480 ? program.pictureRows480 : program.pictureRows;
 }
 
 void ReadScreenRow(const platform::GraphicsDevice& device, int row, std::uint8_t out[80]) {
@@ -31,12 +28,11 @@ std::size_t BuildPicture(const platform::GraphicsDevice& device, int rows, std::
 
 bool PictureFile::SavePicture(const console::ChooseRules& rules, const std::function<void()>& redrawLabels) {
   console::Console& con = display_.Console();
-  const Program program = con.Variant();
-  const bool zepin = program == Program::Zepin;
+  const console::ProgramDescription& program = con.Description();
   std::string& name = state_.pictureFileName;
 
   display_.SwitchScreen('A');
-  con.Write(zepin ? "These pictures are on disk :" : "These pictures are on the disk :");
+  con.Write(program.picturesHeading);
   con.WriteLine();
   console::FilePicker picker(con);
   if (picker.ChooseFile("OBR", name, state_.lastAnswer, rules) != platform::file_error::kNone) con.DelLine();
@@ -45,7 +41,7 @@ bool PictureFile::SavePicture(const console::ChooseRules& rules, const std::func
     con.WriteLine();
     con.MarkField();
     con.GotoField(-3);
-    con.Write(zepin ? "Name of the file containing the picture :  " : "The name for file with picture :  ");
+    con.Write(program.pictureNamePrompt);
     con.Write(8);
     int questionColumn = con.WhereX();
     if (!name.empty()) {
@@ -68,8 +64,8 @@ bool PictureFile::SavePicture(const console::ChooseRules& rules, const std::func
   display_.RestoreGraph();
   if (redrawLabels) redrawLabels();
   platform::GraphicsDevice& g = display_.Device();
-  if (zepin) g.SetColor(drawColour_);
-  display_.ShowStatus(zepin ? "< picture is storing >" : "< picture is saving... >");
+  if (program.pictureStatusRecolours) g.SetColor(drawColour_);
+  display_.ShowStatus(std::string(program.pictureSavingText));
 
   const std::size_t bytes = BuildPicture(g, PictureRows(program, display_.Mode480()), image_.data());
   const int error = platform::WriteFileSafely(con.Machine().Files(), name, image_.data(), bytes);

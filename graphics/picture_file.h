@@ -18,8 +18,9 @@ namespace graphics {
 inline constexpr std::size_t kPictureRecordBytes = 81;
 inline constexpr int kMaxPictureRows = 461;
 
-// Rows a picture holds: 335 in KWEL and PUXAN; 342 in ZEPIN, 461 in its 480-line mode.
-int PictureRows(console::Program program, bool mode480);
+// Rows a picture holds: the program's picture row count, or its count for the
+// 480-line mode.
+int PictureRows(const console::ProgramDescription& program, bool mode480);
 
 // One screen row as the picture record holds it, without the "P".
 void ReadScreenRow(const platform::GraphicsDevice& device, int row, std::uint8_t out[80]);

@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <cstring>
 
+#include "console/record_field.h"
 #include "kwel/circuit_summary.h"
 #include "kwel/kwel_image_check.h"
+#include "kwel/program_description.h"
 
 namespace kwel {
 
@@ -15,10 +17,13 @@ console::CircuitFileSettings FileSettings(Session& s) {
   f.record = reinterpret_cast<std::uint8_t*>(&s.area.record);
   f.recordSize = RecordSize;
   f.extension = "KWE";
-  f.keptByteOffset = offsetof(CircuitRecord, LastDisplay);
-  f.currentKindOffset = offsetof(CircuitRecord, CurrentKind);
+  // A load keeps the last result view shown.
+  f.keepOnLoad = [&s](std::uint8_t* image) {
+    console::CopyFieldInto(s.Rec(), &CircuitRecord::LastDisplay, image);
+  };
+  f.markLoaded = [&s] { s.Rec().CurrentKind = 'a'; };
   // The chooser's last answer is the record's last-key byte.
-  f.lastAnswerOffset = offsetof(CircuitRecord, LastKey);
+  f.mirrorState = [&s](const console::FileState& state) { s.Rec().LastKey = state.lastAnswer; };
   f.usedElements = [&s] { return s.Rec().UsedElements.Str(); };
   f.check = [](const std::uint8_t* image, std::size_t size, std::string& why) {
     if (size != RecordSize) {
@@ -37,7 +42,7 @@ console::CircuitFileSettings FileSettings(Session& s) {
 
 Session::Session(platform::Machine& m)
     : machine(m),
-      console(m, console::Program::Kwel),
+      console(m, kKwelDescription),
       sets(m),
       display(console, sets, area.record.DrawColour, area.record.ColourScreen),
       fields(console),

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "ac/console/load_summary.h"
 #include "tests/console/session.h"
 
 namespace {
@@ -15,7 +16,7 @@ using console::CircuitFile;
 using console::CircuitFileSettings;
 using console::FileState;
 using console::LoadResult;
-using console::Program;
+using testing_files::Program;
 using testing_files::MemoryFiles;
 using testing_files::Session;
 
@@ -35,6 +36,11 @@ struct Program_ {
   FileState state;
   std::string used = "ER";
   int summaries = 0;
+  // Where this record keeps its fields; -1: not in it.
+  int keptByteOffset = -1;
+  int circuitNameOffset = -1;
+  int currentKindOffset = -1;
+  int noFileFlagOffset = -1;
 
   explicit Program_(Program p) {
     const bool kwel = p == Program::Kwel;
@@ -42,13 +48,31 @@ struct Program_ {
     settings.record = record.data();
     settings.recordSize = record.size();
     settings.extension = kwel ? "KWE" : "PUX";
-    settings.keptByteOffset = kwel ? 5795 : 455;
+    keptByteOffset = kwel ? 5795 : 455;
     settings.usedElements = [this] { return used; };
     settings.showSummary = [this] { ++summaries; };
     if (!kwel) {
-      settings.circuitNameOffset = 304;
+      circuitNameOffset = 304;
       record[304] = 0;  // no circuit-file name yet
-      settings.currentKindOffset = 459;
+      currentKindOffset = 459;
+    }
+    settings.keepOnLoad = [this](std::uint8_t* image) { image[keptByteOffset] = record[keptByteOffset]; };
+    settings.markLoaded = [this] {
+      if (currentKindOffset >= 0) record[currentKindOffset] = 'a';
+    };
+    settings.mirrorState = [this](const FileState& s) {
+      if (noFileFlagOffset >= 0) record[noFileFlagOffset] = s.noFileFlag;
+    };
+    if (circuitNameOffset >= 0) {
+      settings.circuitName = [this] {
+        return std::string(reinterpret_cast<const char*>(&record[circuitNameOffset + 1]),
+                           std::min<std::size_t>(record[circuitNameOffset], 12));
+      };
+      settings.setCircuitName = [this](const std::string& name) {
+        const std::size_t n = std::min<std::size_t>(name.size(), 12);
+        record[circuitNameOffset] = static_cast<std::uint8_t>(n);
+        std::memcpy(&record[circuitNameOffset + 1], name.data(), n);
+      };
     }
   }
 };
@@ -125,7 +149,7 @@ TEST(SaveCircuit, HostFolderRoundTrip) {
     platform::MachineOptions o = testing_files::Keys("net{Enter}{Up}{Enter}");
     o.directory = dir.string();
     platform::Machine m(o);
-    console::Console con(m, Program::Kwel);
+    console::Console con(m, testing_files::Describe(Program::Kwel));
     Program_ prog(Program::Kwel);
     CircuitFile files(con, prog.settings, prog.state);
     ASSERT_TRUE(files.SaveCircuit());
@@ -149,15 +173,15 @@ TEST(LoadCircuit, ShortFileFillsTheStartAndKeptFieldsStay) {
     fs->Add(kwel ? "SHORT.KWE" : "SHORT.PUX", file);
     Session s(p, "{Up}{Enter}", std::move(fs));
     Program_ prog(p);
-    prog.record[prog.settings.keptByteOffset] = 'G';
+    prog.record[prog.keptByteOffset] = 'G';
     const auto before = prog.record;
     CircuitFile files(s.con, prog.settings, prog.state);
     ASSERT_EQ(LoadResult::Loaded, files.LoadCircuit());
     for (std::size_t i = 0; i < prog.record.size(); ++i) {
       if (!kwel && i >= 304 && i < 317) continue;  // the circuit-file name
       const std::uint8_t want = i < file.size() ? file[i] : before[i];
-      const bool kept = static_cast<int>(i) == prog.settings.keptByteOffset;
-      const bool kind = static_cast<int>(i) == prog.settings.currentKindOffset;
+      const bool kept = static_cast<int>(i) == prog.keptByteOffset;
+      const bool kind = static_cast<int>(i) == prog.currentKindOffset;
       ASSERT_EQ(kept ? 'G' : kind ? 'a' : want, prog.record[i]) << i;
     }
     EXPECT_EQ(kwel ? "SHORT.KWE" : "SHORT.PUX", prog.state.circuitFileName);
@@ -210,7 +234,7 @@ TEST(LoadCircuit, MissingFileMessageThenTheChoiceAgain) {
 TEST(LoadCircuit, NoFilesSetsTheFlagAndKeepsTheRecord) {
   Session s(Program::Puxan, "");
   Program_ prog(Program::Puxan);
-  prog.settings.noFileFlagOffset = 8637;
+  prog.noFileFlagOffset = 8637;
   prog.used = "";
   const auto before = prog.record;
   CircuitFile files(s.con, prog.settings, prog.state);
@@ -362,7 +386,7 @@ TEST(LoadCircuit, AcSummaryAfterTheLoad) {
     fs->Add("AMP.PUX", Pattern(kAcBytes, 8));
     Session s(Program::Zepin, "{Up}{Enter}", std::move(fs));
     Program_ prog(Program::Zepin);
-    console::AcLoadSummary summary;
+    ac::AcLoadSummary summary;
     summary.nodeCount = 12;
     summary.kinds = "RCT";
     summary.kindCounts = {7, 2, 1};
@@ -372,7 +396,7 @@ TEST(LoadCircuit, AcSummaryAfterTheLoad) {
     summary.outputMinus = 2;
     summary.referenceFrequency = k.frequency;
     summary.unitPrefix = k.prefix;
-    prog.settings.showSummary = [&] { console::ShowAcLoadSummary(s.con, summary); };
+    prog.settings.showSummary = [&] { ac::ShowAcLoadSummary(s.con, summary); };
     CircuitFile files(s.con, prog.settings, prog.state);
     ASSERT_EQ(LoadResult::Loaded, files.LoadCircuit());
     const char* rows[] = {"Number of nodes : 12", "Used elements :", "  R...7", "  C...2", "  T...1",

@@ -7,7 +7,7 @@
 namespace {
 
 using console::FieldEntry;
-using console::Program;
+using testing_files::Program;
 using testing_files::Session;
 
 TEST(ReadSmallInt, BoundsAreExcludedAndBadLinesTypedAgain) {

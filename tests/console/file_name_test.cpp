@@ -8,7 +8,7 @@
 namespace {
 
 using console::EditFileName;
-using console::Program;
+using testing_files::Program;
 using testing_files::Session;
 
 TEST(EditFileName, EndsAfterEightCharactersOrOnPointOrEnter) {

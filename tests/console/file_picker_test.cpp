@@ -10,7 +10,7 @@ namespace {
 
 using console::ChooseRules;
 using console::FilePicker;
-using console::Program;
+using testing_files::Program;
 using testing_files::MemoryFiles;
 using testing_files::Session;
 

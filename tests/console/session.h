@@ -10,6 +10,7 @@
 #include "platform/key_script.h"
 #include "platform/machine.h"
 #include "tests/console/memory_files.h"
+#include "tests/console/programs.h"
 
 namespace testing_files {
 
@@ -25,10 +26,9 @@ struct Session {
   platform::Machine machine;
   console::Console con;
 
-  Session(console::Program program, const std::string& script)
-      : Session(program, script, std::make_unique<MemoryFiles>()) {}
-  Session(console::Program program, const std::string& script, std::unique_ptr<MemoryFiles> fs)
-      : files(fs.get()), machine(Keys(script), std::move(fs)), con(machine, program) {}
+  Session(Program program, const std::string& script) : Session(program, script, std::make_unique<MemoryFiles>()) {}
+  Session(Program program, const std::string& script, std::unique_ptr<MemoryFiles> fs)
+      : files(fs.get()), machine(Keys(script), std::move(fs)), con(machine, Describe(program)) {}
 
   // The characters of a row, trailing blanks cut.
   std::string Row(int row) const {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "graphics/display.h"
+#include "kwel/program_description.h"
 #include "platform/fonts.h"
 
 namespace {
@@ -48,7 +49,7 @@ TEST(CharacterSets, TextSetPerAdapterAndRomAgainAtTheEnd) {
 
 TEST(Display, SwitchingKeepsTheGraphAreaOnlyThroughRestore) {
   platform::Machine m;
-  console::Console c(m, console::Program::Kwel);
+  console::Console c(m, kwel::kKwelDescription);
   console::CharacterSets sets(m);
   std::uint8_t draw = 2, colour = 1;
   graphics::Display d(c, sets, draw, colour);
@@ -84,7 +85,7 @@ TEST(Display, RefusedAdaptersEndTheProgram) {
     platform::MachineOptions o;
     o.adapter = a;
     platform::Machine m(o);
-    console::Console c(m, console::Program::Kwel);
+    console::Console c(m, kwel::kKwelDescription);
     console::CharacterSets sets(m);
     std::uint8_t draw = 0, colour = 0;
     graphics::Display d(c, sets, draw, colour);

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "console/banner_text.h"
+#include "tests/console/programs.h"
 
 namespace {
 
 using console::Console;
-using console::Program;
+using testing_files::Describe;
+using testing_files::Program;
 
 platform::MachineOptions Keys(const std::string& script) {
   platform::MachineOptions o;
@@ -19,7 +21,7 @@ platform::MachineOptions Keys(const std::string& script) {
 TEST(ClearRowsFrom, BlanksFromTheRowToTheEnd) {
   for (int row : {1, 25, 13}) {
     platform::Machine m;
-    Console c(m, Program::Kwel);
+    Console c(m, Describe(Program::Kwel));
     for (int r = 1; r <= 25; ++r) m.Text().Put(1, r, platform::Cell{'x', 0x1F});
     m.Text().GotoXY(7, 3);
     c.ClearRowsFrom(row, 12);
@@ -46,7 +48,7 @@ TEST(FatalError, CentresTheMessageOnRow10AndHalts) {
   };
   for (const auto& k : cases) {
     platform::Machine m;
-    Console c(m, k.program);
+    Console c(m, Describe(k.program));
     try {
       c.FatalError(k.kind);
       FAIL() << "FatalError returned";
@@ -66,7 +68,7 @@ TEST(FatalError, CentresTheMessageOnRow10AndHalts) {
 TEST(MarkField, OnRow25ScrollsOnlyInKwel) {
   for (Program p : {Program::Kwel, Program::Puxan}) {
     platform::Machine m;
-    Console c(m, p);
+    Console c(m, Describe(p));
     m.Text().GotoXY(1, 25);
     m.Text().Write("last");
     m.Text().GotoXY(10, 25);
@@ -95,7 +97,7 @@ TEST(GotoField, KwelKeepsTheFieldStartTheOthersMoveIt) {
   };
   for (const auto& k : cases) {
     platform::Machine m;
-    Console c(m, k.program);
+    Console c(m, Describe(k.program));
     m.Text().GotoXY(20, 5);
     c.MarkField();
     c.GotoField(k.shift);
@@ -113,23 +115,23 @@ TEST(AskChoice, TonePerProgramAndOnlyTheLetters) {
   };
   for (const auto& k : {Case{Program::Kwel, 700}, Case{Program::Puxan, 550}, Case{Program::Zepin, 900}}) {
     platform::Machine m(Keys("xqy"));
-    Console c(m, k.program);
+    Console c(m, Describe(k.program));
     EXPECT_EQ('Y', c.AskChoice("YNN"));
     ASSERT_EQ(1u, m.Tones().size());
     EXPECT_EQ(k.hz, m.Tones()[0].hz);
     EXPECT_EQ(15, m.Tones()[0].ms);
   }
   platform::Machine m(Keys("n"));
-  Console c(m, Program::Kwel);
+  Console c(m, Describe(Program::Kwel));
   EXPECT_EQ('N', c.AskChoice("YNN"));
   // An extended key arrives as 0 and then its scan code, which as a character is a
   // letter (Up 'H', PgDn 'Q', Home 'G', Del 'S'): the prompt ignores the whole key.
   platform::Machine arrows(Keys("{Up}{PgDn}{Home}{Del}k"));
-  Console a(arrows, Program::Kwel);
+  Console a(arrows, Describe(Program::Kwel));
   EXPECT_EQ('K', a.AskChoice("HQGSK"));
   for (Program p : {Program::Kwel, Program::Puxan}) {
     platform::Machine m(Keys("{Home}{End}c"));
-    Console c(m, p);
+    Console c(m, Describe(p));
     EXPECT_EQ('O', c.AskGoOnCorrect()) << "Home's scan code is 'G'";
   }
 }
@@ -137,7 +139,7 @@ TEST(AskChoice, TonePerProgramAndOnlyTheLetters) {
 TEST(AskGoOnCorrect, AnswersAndDeletesThePromptLine) {
   for (Program p : {Program::Kwel, Program::Zepin}) {
     platform::Machine m(Keys("xg"));
-    Console c(m, p);
+    Console c(m, Describe(p));
     m.Text().GotoXY(1, 5);
     m.Text().Write("below");
     m.Text().GotoXY(5, 4);
@@ -147,13 +149,13 @@ TEST(AskGoOnCorrect, AnswersAndDeletesThePromptLine) {
     EXPECT_EQ(p == Program::Kwel ? 0u : 1u, m.Tones().size());
   }
   platform::Machine m(Keys("C"));
-  Console c(m, Program::Kwel);
+  Console c(m, Describe(Program::Kwel));
   EXPECT_EQ('O', c.AskGoOnCorrect());
 }
 
 TEST(AddUsedElement, StringStopsAtTenTheListGrows) {
   platform::Machine m;
-  Console c(m, Program::Kwel);
+  Console c(m, Describe(Program::Kwel));
   platform::ShortString<10> used{};
   used.Set("ERCLMOTIDV");
   char order[12] = {};
@@ -167,7 +169,7 @@ TEST(AddUsedElement, StringStopsAtTenTheListGrows) {
 
 TEST(WriteMenuLine, CapitalsInWhite) {
   platform::Machine m;
-  Console c(m, Program::Zepin);
+  Console c(m, Describe(Program::Zepin));
   m.Text().GotoXY(18, 25);
   c.WriteMenuLine(std::string("Numeric / \x9D") + "x");
   c.EraseMenuComma();
@@ -193,7 +195,7 @@ TEST(SetAdapterColours, MonochromeAndTheVgaMode) {
       {Program::Zepin, 9, 2, 2, 1, 2}, {Program::Kwel, 3, 1, 2, 1, 1}, {Program::Kwel, 7, 0, 3, 0, 0},
   };
   for (const auto& k : cases) {
-    Console c(m, k.program);
+    Console c(m, Describe(k.program));
     int mode = k.mode;
     std::uint8_t draw = 0, colour = 9;
     c.SetAdapterColours(k.driver, mode, draw, colour);
@@ -205,7 +207,7 @@ TEST(SetAdapterColours, MonochromeAndTheVgaMode) {
 
 TEST(FormatValueLabel, WidthSevenThreeDecimals) {
   platform::Machine m;
-  Console c(m, Program::Kwel);
+  Console c(m, Describe(Program::Kwel));
   EXPECT_EQ("  -1.250 V", c.FormatValueLabel(" ", -1.25, "V"));
 }
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-using console::Program;
+using testing_files::Program;
 using graphics::GraphAnnotator;
 using testing_files::GraphSession;
 

@@ -20,12 +20,12 @@ struct GraphSession {
   std::uint8_t colourScreen = 1;
   graphics::Display display;
 
-  GraphSession(console::Program program, const std::string& script,
+  GraphSession(Program program, const std::string& script,
                platform::GraphicsDevice::Adapter adapter = platform::GraphicsDevice::Adapter::Vga,
                std::unique_ptr<MemoryFiles> fs = std::make_unique<MemoryFiles>())
       : files(fs.get()),
         machine(WithAdapter(Keys(script), adapter), std::move(fs)),
-        con(machine, program),
+        con(machine, Describe(program)),
         sets(machine),
         display(con, sets, drawColour, colourScreen) {
     display.CheckAdapter();

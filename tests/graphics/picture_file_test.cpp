@@ -8,7 +8,7 @@ namespace {
 
 using console::ChooseRules;
 using console::FileState;
-using console::Program;
+using testing_files::Program;
 using graphics::PictureFile;
 using platform::GraphicsDevice;
 using testing_files::GraphSession;
@@ -141,10 +141,10 @@ TEST(SavePicture, WriteFailureKeepsTheOldFileAndTheGraph) {
 }
 
 TEST(PictureRows, PerProgramAndMode) {
-  EXPECT_EQ(335, graphics::PictureRows(Program::Kwel, false));
-  EXPECT_EQ(335, graphics::PictureRows(Program::Puxan, false));
-  EXPECT_EQ(342, graphics::PictureRows(Program::Zepin, false));
-  EXPECT_EQ(461, graphics::PictureRows(Program::Zepin, true));
+  EXPECT_EQ(335, graphics::PictureRows(testing_files::Describe(Program::Kwel), false));
+  EXPECT_EQ(335, graphics::PictureRows(testing_files::Describe(Program::Puxan), false));
+  EXPECT_EQ(342, graphics::PictureRows(testing_files::Describe(Program::Zepin), false));
+  EXPECT_EQ(461, graphics::PictureRows(testing_files::Describe(Program::Zepin), true));
 }
 
 TEST(ReadScreenRow, BitPerPixelLeftmostInTheTopBit) {

@@ -8,6 +8,7 @@
 #include "console/console.h"
 #include "graphics_check.h"
 #include "kwel/scope_geometry.h"
+#include "kwel/program_description.h"
 #include "kwel/scope_grid.h"
 #include "kwel_session.h"
 
@@ -33,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, PlotRows,
 
 class Grid : public ::testing::Test {
  protected:
-  Grid() : console_(machine_, console::Program::Kwel) {
+  Grid() : console_(machine_, kwel::kKwelDescription) {
     int driver = G::kDriverVga;
     int mode = G::kModeVgaMedium;
     machine_.Graphics().InitGraph(driver, mode);

@@ -1,0 +1,16 @@
+// The frequency-domain record's side of the circuit files: the fields a save or
+// load reads and sets, reached by name in the record.
+#pragma once
+
+#include "ac/ac_circuit_record.h"
+#include "console/circuit_file.h"
+
+namespace ac {
+
+// Points the settings at `record` and its fields: the whole record is the file; a
+// load keeps LastGraph, gives CircuitFileName the chosen name and sets CurrentKind
+// to 'a'; NoFileFlag mirrors the chooser's result.  The extension, the check and the
+// after-load hooks stay the program's.
+void SetCircuitFileFields(AcCircuitRecord& record, console::CircuitFileSettings& settings);
+
+}  // namespace ac

@@ -1,0 +1,21 @@
+#include "ac/console/load_summary.h"
+
+#include <algorithm>
+
+#include "platform/number_format.h"
+
+namespace ac {
+
+void ShowAcLoadSummary(console::Console& console, const AcLoadSummary& summary) {
+  console.WriteLine("Number of nodes : " + std::to_string(summary.nodeCount));
+  console.WriteLine("Used elements : ");
+  const std::size_t kinds = std::min(summary.kinds.size(), summary.kindCounts.size());
+  for (std::size_t i = 0; i < kinds; ++i)
+    console.WriteLine("  " + std::string(1, summary.kinds[i]) + "..." + std::to_string(summary.kindCounts[i]));
+  console.WriteLine("Input : " + std::to_string(summary.inputPlus) + " - " + std::to_string(summary.inputMinus));
+  console.WriteLine("Output: " + std::to_string(summary.outputPlus) + " - " + std::to_string(summary.outputMinus));
+  console.WriteLine("Reference frequency: " + platform::FormatFixed(summary.referenceFrequency, 0, 2) + " " +
+                    std::string(1, summary.unitPrefix) + "Hz");
+}
+
+}  // namespace ac

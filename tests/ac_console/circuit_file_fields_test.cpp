@@ -1,0 +1,81 @@
+#include "ac/console/circuit_file_fields.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "tests/console/session.h"
+
+namespace {
+
+using ac::AcCircuitRecord;
+using testing_files::MemoryFiles;
+using testing_files::Program;
+using testing_files::Session;
+
+std::vector<std::uint8_t> Bytes(const AcCircuitRecord& r) {
+  const auto* p = reinterpret_cast<const std::uint8_t*>(&r);
+  return std::vector<std::uint8_t>(p, p + sizeof r);
+}
+
+struct Circuit {
+  std::unique_ptr<AcCircuitRecord> record = std::make_unique<AcCircuitRecord>();
+  console::CircuitFileSettings settings;
+  console::FileState state;
+  Circuit() {
+    std::memset(record.get(), 0x11, sizeof(AcCircuitRecord));
+    record->CircuitFileName.Set("OLD.PUX");
+    record->LastGraph = 'B';
+    settings.extension = "PUX";
+    settings.usedElements = [] { return std::string("R"); };
+    ac::SetCircuitFileFields(*record, settings);
+  }
+};
+
+TEST(AcCircuitFileFields, LoadKeepsTheGraphLetterAndTakesTheChosenName) {
+  AcCircuitRecord file;
+  for (std::size_t i = 0; i < sizeof file; ++i) reinterpret_cast<std::uint8_t*>(&file)[i] = static_cast<std::uint8_t>(i * 5);
+  file.CircuitFileName.Set("OTHER.PUX");
+  file.LastGraph = 'U';
+  file.CurrentKind = 'N';
+  file.NoFileFlag = 7;
+  auto fs = std::make_unique<MemoryFiles>();
+  fs->Add("AMP.PUX", Bytes(file));
+  // The offered name is refused; the new one is typed.
+  Session s(Program::Puxan, "Namp{Enter}", std::move(fs));
+  Circuit c;
+  console::CircuitFile files(s.con, c.settings, c.state);
+  ASSERT_EQ(console::LoadResult::Loaded, files.LoadCircuit());
+  AcCircuitRecord want = file;
+  want.CircuitFileName.Set("AMP.PUX");
+  want.LastGraph = 'B';
+  want.CurrentKind = 'a';
+  want.NoFileFlag = 0;
+  EXPECT_EQ(Bytes(want), Bytes(*c.record));
+}
+
+TEST(AcCircuitFileFields, SaveWritesTheRecordAndNoFilesSetsTheFlag) {
+  auto fs = std::make_unique<MemoryFiles>();
+  fs->Add("X.PUX", std::vector<std::uint8_t>(10, 0));
+  // The offered name is refused; the new one is typed.
+  Session s(Program::Zepin, "Nnet{Enter}", std::move(fs));
+  Circuit c;
+  console::CircuitFile files(s.con, c.settings, c.state);
+  ASSERT_TRUE(files.SaveCircuit());
+  EXPECT_EQ("NET.PUX", c.record->CircuitFileName.Str());
+  const auto* saved = s.files->Find("NET.PUX");
+  ASSERT_NE(nullptr, saved);
+  EXPECT_EQ(Bytes(*c.record), saved->bytes);
+
+  Session empty(Program::Zepin, "");
+  Circuit fresh;
+  console::CircuitFile none(empty.con, fresh.settings, fresh.state);
+  EXPECT_EQ(console::LoadResult::NoFiles, none.LoadCircuit());
+  EXPECT_NE(0, fresh.record->NoFileFlag);
+  EXPECT_EQ(fresh.state.noFileFlag, fresh.record->NoFileFlag);
+}
+
+}  // namespace
