@@ -101,7 +101,7 @@ class AcEntry {
   const AcEntryTexts& Texts() const { return texts_; }
 
  private:
-  double EnterTwoTerminal(std::uint8_t& nodeA, std::uint8_t& nodeB, double hi);
+  double EnterTwoTerminal(int i, std::uint8_t& nodeA, std::uint8_t& nodeB, double hi);
   void ReadSingleNode(std::uint8_t& node);
   void EnterElement(int i);
   int AskElementNumber(int count);

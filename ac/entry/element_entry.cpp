@@ -35,9 +35,9 @@ std::string LineStart(char kind, int i, int blanks) {
 
 }  // namespace
 
-double AcEntry::EnterTwoTerminal(std::uint8_t& nodeA, std::uint8_t& nodeB, double hi) {
+double AcEntry::EnterTwoTerminal(int i, std::uint8_t& nodeA, std::uint8_t& nodeB, double hi) {
   const char kind = r_.CurrentKind;
-  c_.Write(LineStart(kind, r_.CurrentIndex, 6));
+  c_.Write(LineStart(kind, i, 6));
   // The two "nodes" of a mutual inductance are the numbers of its inductors.
   const int maxNode = kind == 'M' ? r_.InductorCount : r_.NodeCount;
   fields_.ReadNodePair(nodeA, nodeB, maxNode);
@@ -70,17 +70,17 @@ void AcEntry::ReadSingleNode(std::uint8_t& node) {
 }
 
 void AcEntry::EnterResistor(int i) {
-  const double kiloOhm = EnterTwoTerminal(ElementAt(r_.ResistorNodeA, i), ElementAt(r_.ResistorNodeB, i), kValueLimit);
+  const double kiloOhm = EnterTwoTerminal(i, ElementAt(r_.ResistorNodeA, i), ElementAt(r_.ResistorNodeB, i), kValueLimit);
   ElementAt(r_.ResistorConductance, i) = 1.0 / kiloOhm;
 }
 
 void AcEntry::EnterCapacitor(int i) {
-  const double c = EnterTwoTerminal(ElementAt(r_.CapacitorNodeA, i), ElementAt(r_.CapacitorNodeB, i), kValueLimit);
+  const double c = EnterTwoTerminal(i, ElementAt(r_.CapacitorNodeA, i), ElementAt(r_.CapacitorNodeB, i), kValueLimit);
   ElementAt(r_.CapacitorSusceptance, i) = c * double(r_.ReferenceOmega) * 0.001;
 }
 
 void AcEntry::EnterInductor(int i) {
-  const double l = EnterTwoTerminal(ElementAt(r_.InductorNodeB, i), ElementAt(r_.InductorNodeE, i), kValueLimit);
+  const double l = EnterTwoTerminal(i, ElementAt(r_.InductorNodeB, i), ElementAt(r_.InductorNodeE, i), kValueLimit);
   ElementAt(r_.InductorSusceptance, i) = -1000.0 / double(r_.ReferenceOmega) / l;
   c_.MarkAndSkip(4);
   ElementAt(r_.InductorQ, i) = fields_.ReadRealOpen(0.0, kQLimit);
@@ -89,7 +89,7 @@ void AcEntry::EnterInductor(int i) {
 void AcEntry::EnterMutual(int i) {
   std::uint8_t& a = ElementAt(r_.CoupledInductorA, i);
   std::uint8_t& b = ElementAt(r_.CoupledInductorB, i);
-  const double percent = EnterTwoTerminal(a, b, kPercentLimit);
+  const double percent = EnterTwoTerminal(i, a, b, kPercentLimit);
   const double k = percent / 100.0;
   ElementAt(r_.MutualFactor, i) = k;
   const MutualTerms terms =
@@ -158,7 +158,7 @@ void AcEntry::EnterSource(int i) {
 
 void AcEntry::EnterLine(int i) {
   const double ohm =
-      EnterTwoTerminal(ElementAt(r_.LineBeginPlus, i), ElementAt(r_.LineBeginMinus, i), kValueLimit);
+      EnterTwoTerminal(i, ElementAt(r_.LineBeginPlus, i), ElementAt(r_.LineBeginMinus, i), kValueLimit);
   ElementAt(r_.LineAdmittance, i) = 1000.0 / ohm;
   c_.GotoXY(std::max(kLineEndColumn, c_.WhereX()), c_.WhereY());
   fields_.ReadNodePair(ElementAt(r_.LineEndPlus, i), ElementAt(r_.LineEndMinus, i), r_.NodeCount);
