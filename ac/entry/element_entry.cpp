@@ -1,0 +1,180 @@
+// The entry lines of the single elements: nodes and values in the order of the
+// kind's column header, each value converted at once into its stored form with the
+// reference frequency in force.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "ac/entry/ac_entry.h"
+#include "ac/mutual_terms.h"
+#include "platform/number_format.h"
+
+namespace ac {
+
+namespace {
+
+constexpr double kValueLimit = 1E20;
+constexpr double kQLimit = 1E10;
+constexpr double kPercentLimit = 100.0;
+constexpr double kParameterLimit = 1E6;
+constexpr double kNeperPerDb = 0.115;
+constexpr double kLightSpeed = 300.0;  // m/us
+
+// Columns of the header fields that follow the first pair on a line.
+constexpr int kTypeColumn = 31;
+constexpr int kSourceValueColumn = 21;
+constexpr int kSourceOutputColumn = 34;
+constexpr int kLineEndColumn = 31;
+constexpr int kLineBetaColumn = 44;
+constexpr int kLineLengthColumn = 54;
+constexpr int kLineShorteningColumn = 65;
+
+std::string LineStart(char kind, int i, int blanks) {
+  return std::string(1, kind) + platform::FormatInt(i, 0) + std::string(static_cast<std::size_t>(blanks), ' ');
+}
+
+}  // namespace
+
+double AcEntry::EnterTwoTerminal(int i, std::uint8_t& nodeA, std::uint8_t& nodeB, double hi) {
+  const char kind = r_.CurrentKind;
+  c_.Write(LineStart(kind, i, 6));
+  // The two "nodes" of a mutual inductance are the numbers of its inductors.
+  const int maxNode = kind == 'M' ? r_.InductorCount : r_.NodeCount;
+  fields_.ReadNodePair(nodeA, nodeB, maxNode);
+  c_.Write("      ");
+  c_.MarkField();
+  return fields_.ReadRealOpen(0.0, hi);
+}
+
+void AcEntry::ReadSingleNode(std::uint8_t& node) {
+  const std::uint8_t old = node;
+  for (;;) {
+    c_.MarkField();
+    const int typed = fields_.ReadNumberField(2);
+    if (typed == kEnterAloneChoice) {  // Enter alone keeps the node
+      node = old;
+      c_.GotoField(-3);
+      c_.Write(std::to_string(node) + "  ");
+      return;
+    }
+    if (typed >= 1 && typed <= r_.NodeCount) {
+      node = static_cast<std::uint8_t>(typed);
+      c_.GotoField(0);
+      return;
+    }
+    c_.GotoField(-3);
+    c_.Write("     ");
+    c_.ErrorBeep();
+    c_.GotoField(-3);
+  }
+}
+
+void AcEntry::EnterResistor(int i) {
+  const double kiloOhm = EnterTwoTerminal(i, ElementAt(r_.ResistorNodeA, i), ElementAt(r_.ResistorNodeB, i), kValueLimit);
+  ElementAt(r_.ResistorConductance, i) = 1.0 / kiloOhm;
+}
+
+void AcEntry::EnterCapacitor(int i) {
+  const double c = EnterTwoTerminal(i, ElementAt(r_.CapacitorNodeA, i), ElementAt(r_.CapacitorNodeB, i), kValueLimit);
+  ElementAt(r_.CapacitorSusceptance, i) = c * double(r_.ReferenceOmega) * 0.001;
+}
+
+void AcEntry::EnterInductor(int i) {
+  const double l = EnterTwoTerminal(i, ElementAt(r_.InductorNodeB, i), ElementAt(r_.InductorNodeE, i), kValueLimit);
+  ElementAt(r_.InductorSusceptance, i) = -1000.0 / double(r_.ReferenceOmega) / l;
+  c_.MarkAndSkip(4);
+  ElementAt(r_.InductorQ, i) = fields_.ReadRealOpen(0.0, kQLimit);
+}
+
+void AcEntry::EnterMutual(int i) {
+  std::uint8_t& a = ElementAt(r_.CoupledInductorA, i);
+  std::uint8_t& b = ElementAt(r_.CoupledInductorB, i);
+  const double percent = EnterTwoTerminal(i, a, b, kPercentLimit);
+  const double k = percent / 100.0;
+  ElementAt(r_.MutualFactor, i) = k;
+  const MutualTerms terms =
+      ComputeMutualTerms(k, ElementAt(r_.InductorSusceptance, a), ElementAt(r_.InductorSusceptance, b));
+  ElementAt(r_.MutualSelfA, i) = terms.SelfA;
+  ElementAt(r_.MutualSelfB, i) = terms.SelfB;
+  ElementAt(r_.MutualCoupling, i) = terms.Coupling;
+}
+
+void AcEntry::EnterOpAmp(int i) {
+  c_.Write(LineStart('O', i, 6));
+  fields_.ReadNodePair(ElementAt(r_.AmpPlusInput, i), ElementAt(r_.AmpMinusInput, i), r_.NodeCount);
+  c_.MarkAndSkip(10);
+  fields_.ReadNodePair(ElementAt(r_.AmpOutput, i), ElementAt(r_.AmpCommon, i), r_.NodeCount);
+}
+
+void AcEntry::EnterTransistor(int i) {
+  c_.Write(LineStart('T', i, 7));
+  // Base and emitter, then the collector: the columns "B  -  E  -  C".
+  fields_.ReadNodePair(ElementAt(r_.TransistorB, i), ElementAt(r_.TransistorE, i), r_.NodeCount);
+  c_.Write("-  ");
+  ReadSingleNode(ElementAt(r_.TransistorC, i));
+  if (c_.WhereX() < kTypeColumn) c_.GotoXY(kTypeColumn, c_.WhereY());
+  c_.MarkField();
+  const std::uint8_t type = fields_.ReadSmallInt(0, 5);
+  ElementAt(r_.TransistorType, i) = type;
+  if (type == 4) EnterYParameters(i);
+}
+
+void AcEntry::EnterYParameters(int i) {
+  TransistorParameters& p = ElementAt(r_.TransistorParameterList, i);
+  c_.WriteLine("  (dmitance parameters g,b [mS] )");
+  const char* const gLabels[4] = {"|g11: ", "| g12: ", "| g21: ", "| g22: "};
+  for (int k = 0; k < 4; ++k) {
+    c_.Write(gLabels[k]);
+    c_.MarkField();
+    p.G[k] = fields_.ReadRealTidy(-kParameterLimit, kParameterLimit);
+    c_.GotoField(3);
+  }
+  c_.Write(10);
+  c_.Write(13);
+  c_.Write("Frequency [MHz] b is measurred at : ");
+  c_.MarkField();
+  // One value for the whole circuit: the last one typed holds for every type 4.
+  r_.MeasurementFrequency = fields_.ReadRealOpen(0.0, kValueLimit);
+  c_.Write(10);
+  c_.Write(13);
+  const char* const bLabels[4] = {"|b11: ", "| b12: ", "| b21: ", "| b22: "};
+  for (int k = 0; k < 4; ++k) {
+    c_.Write(bLabels[k]);
+    c_.MarkField();
+    p.B[k] = fields_.ReadRealTidy(-kParameterLimit, kParameterLimit);
+    c_.GotoField(3);
+  }
+}
+
+void AcEntry::EnterSource(int i) {
+  c_.Write(LineStart('I', i, 6));
+  fields_.ReadNodePair(ElementAt(r_.SourceControlPlus, i), ElementAt(r_.SourceControlMinus, i), r_.NodeCount);
+  c_.GotoXY(std::max(kSourceValueColumn, c_.WhereX()), c_.WhereY());
+  c_.MarkField();
+  ElementAt(r_.SourceTransconductance, i) = fields_.ReadRealOpen(0.0, kValueLimit);
+  c_.GotoXY(std::max(kSourceOutputColumn, c_.WhereX()), c_.WhereY());
+  fields_.ReadNodePair(ElementAt(r_.SourceOutputPlus, i), ElementAt(r_.SourceOutputMinus, i), r_.NodeCount);
+}
+
+void AcEntry::EnterLine(int i) {
+  const double ohm =
+      EnterTwoTerminal(i, ElementAt(r_.LineBeginPlus, i), ElementAt(r_.LineBeginMinus, i), kValueLimit);
+  ElementAt(r_.LineAdmittance, i) = 1000.0 / ohm;
+  c_.GotoXY(std::max(kLineEndColumn, c_.WhereX()), c_.WhereY());
+  fields_.ReadNodePair(ElementAt(r_.LineEndPlus, i), ElementAt(r_.LineEndMinus, i), r_.NodeCount);
+  c_.GotoXY(std::max(kLineBetaColumn, c_.WhereX()), c_.WhereY());
+  c_.MarkField();
+  const double beta = fields_.ReadRealOpen(0.0, kValueLimit);
+  c_.GotoXY(std::max(kLineLengthColumn, c_.WhereX()), c_.WhereY());
+  c_.MarkField();
+  const double length = fields_.ReadRealOpen(0.0, kValueLimit);
+  c_.GotoXY(std::max(kLineShorteningColumn, c_.WhereX()), c_.WhereY());
+  c_.MarkField();
+  // 0 < s <= 1: the bound above 1 lets exactly 1 through.
+  const double shortening = fields_.ReadRealOpen(0.0, std::nextafter(1.0, 2.0));
+  ElementAt(r_.LineAttenuation, i) = kNeperPerDb * beta * length;
+  ElementAt(r_.LineLength, i) = length;
+  ElementAt(r_.LineAngle, i) = double(r_.ReferenceOmega) / kLightSpeed / shortening * length;
+}
+
+}  // namespace ac

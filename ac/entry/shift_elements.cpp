@@ -1,0 +1,58 @@
+#include "ac/entry/shift_elements.h"
+
+#include <algorithm>
+
+namespace ac {
+
+namespace {
+
+template <typename T>
+void Shift(T (&list)[kElementLimit], int n, int count) {
+  for (int i = n; i < count; ++i) ElementAt(list, i) = ElementAt(list, i + 1);
+}
+
+template <typename... Lists>
+void ShiftAll(int n, int count, Lists&... lists) {
+  (Shift(lists, n, count), ...);
+}
+
+}  // namespace
+
+void ShiftElements(AcCircuitRecord& r, char kind, int n, int count) {
+  count = std::min(count, kElementLimit);
+  if (n < 1) return;
+  switch (kind) {
+    case 'R': ShiftAll(n, count, r.ResistorNodeA, r.ResistorNodeB, r.ResistorConductance); break;
+    case 'C': ShiftAll(n, count, r.CapacitorNodeA, r.CapacitorNodeB, r.CapacitorSusceptance); break;
+    case 'L': ShiftAll(n, count, r.InductorNodeB, r.InductorNodeE, r.InductorSusceptance, r.InductorQ); break;
+    case 'M':
+      ShiftAll(n, count, r.CoupledInductorA, r.CoupledInductorB, r.MutualSelfA, r.MutualSelfB, r.MutualCoupling,
+               r.MutualFactor, r.MutualSpare);
+      break;
+    case 'O': ShiftAll(n, count, r.AmpPlusInput, r.AmpMinusInput, r.AmpOutput, r.AmpCommon); break;
+    case 'T':
+      ShiftAll(n, count, r.TransistorC, r.TransistorB, r.TransistorE, r.TransistorType, r.TransistorParameterList);
+      break;
+    case 'I':
+      ShiftAll(n, count, r.SourceControlPlus, r.SourceControlMinus, r.SourceOutputPlus, r.SourceOutputMinus,
+               r.SourceTransconductance);
+      break;
+    case 'V':
+      ShiftAll(n, count, r.LineBeginMinus, r.LineEndPlus, r.LineBeginPlus, r.LineEndMinus, r.LineAttenuation,
+               r.LineAdmittance, r.LineAngle, r.LineLength);
+      break;
+    default:
+      break;
+  }
+}
+
+void RenumberCoupledInductors(AcCircuitRecord& r, int n) {
+  const int count = std::min<int>(r.MutualCount, kElementLimit);
+  for (int i = 1; i <= count; ++i) {
+    for (std::uint8_t* inductor : {&ElementAt(r.CoupledInductorA, i), &ElementAt(r.CoupledInductorB, i)}) {
+      if (*inductor > n) --*inductor;
+    }
+  }
+}
+
+}  // namespace ac
