@@ -12,8 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/real6.h"
-#include "platform/short_string.h"
+#include "platform/base/real6.h"
+#include "platform/base/short_string.h"
 
 namespace ac {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "kwel/circuit_summary.h"
-#include "kwel/kwel_image_check.h"
+#include "kwel_record/image_check.h"
 
 namespace kwel {
 

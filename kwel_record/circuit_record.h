@@ -15,8 +15,8 @@
 #include <string_view>
 
 #include "network/network.h"
-#include "platform/real6.h"
-#include "platform/short_string.h"
+#include "platform/base/real6.h"
+#include "platform/base/short_string.h"
 
 namespace kwel {
 
