@@ -12,16 +12,19 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/base/character_set.h"
+#include "platform/base/node_limit.h"
 #include "platform/base/real6.h"
 #include "platform/base/short_string.h"
 
 namespace ac {
 
+using platform::CharacterSet;
 using platform::Int16LE;
+using platform::NodeLimit;
 using platform::Real6;
 
 inline constexpr int kElementLimit = 50;  // entries per element array
-inline constexpr int kNodeLimit = 50;     // largest NodeCount
 inline constexpr int kRecordSize = 8704;
 
 // g11, g12, g21, g22 and b11, b12, b21, b22 in mS, as typed for a transistor of
@@ -89,7 +92,7 @@ struct AcCircuitRecord {
   char CurrentKind;            // work
   char InductancePrefix;
   char CapacitancePrefix;
-  std::uint8_t AllowedKinds[32];  // character set of the kind letters
+  CharacterSet AllowedKinds;  // the kind letters
 
   // --- value arrays, 50 reals each
   Real6 ResistorConductance[kElementLimit];   // 1 / R, mS
@@ -162,7 +165,7 @@ struct AcCircuitRecord {
   std::uint8_t NoFileFlag;        // work
   std::uint8_t DrawColour;        // work; re-derived after a load
   std::uint8_t ColourScreen;      // work; re-derived after a load
-  std::uint8_t NodeOrder[kNodeLimit];  // work: node permutation of the reduction
+  std::uint8_t NodeOrder[NodeLimit];  // work: node permutation of the reduction
   std::uint8_t AnalysisResults[14];    // work
 };
 #pragma pack(pop)

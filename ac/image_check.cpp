@@ -94,8 +94,8 @@ bool CheckPorts(const AcCircuitRecord& r, std::string& why) {
 }  // namespace
 
 bool CheckAcImage(const AcCircuitRecord& r, std::string& why) {
-  if (r.NodeCount < 3 || r.NodeCount > kNodeLimit) {
-    return Fail(why, "NodeCount " + std::to_string(r.NodeCount) + " is outside 3..50");
+  if (r.NodeCount < 3 || r.NodeCount > NodeLimit) {
+    return Fail(why, "NodeCount " + std::to_string(r.NodeCount) + " is outside 3.." + std::to_string(NodeLimit));
   }
   if (r.FrequencyUnit < 1 || r.FrequencyUnit > 3) {
     return Fail(why, "FrequencyUnit " + std::to_string(r.FrequencyUnit) + " is outside 1..3");

@@ -10,9 +10,11 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/base/node_limit.h"
+
 namespace network {
 
-constexpr int NodeLimit = 50;
+using platform::NodeLimit;
 
 // Entry (r, c): coefficient of the voltage of node c in the current equation of
 // node r, in mS (or complex parts of it, for the alternating-current analysis).
