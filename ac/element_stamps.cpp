@@ -74,17 +74,10 @@ void StampTransistors(const AcCircuitRecord& record, double ratio, AcAnalysis& a
 }
 
 void StampSources(const AcCircuitRecord& record, AcAnalysis& analysis) {
-  network::NetworkMatrix& g = analysis.ConductanceMatrix;
   for (int i = 1; i <= record.SourceCount; ++i) {
-    const double s = ElementAt(record.SourceTransconductance, i);
-    const int ctlPlus = ElementAt(record.SourceControlPlus, i);
-    const int ctlMinus = ElementAt(record.SourceControlMinus, i);
-    const int outPlus = ElementAt(record.SourceOutputPlus, i);
-    const int outMinus = ElementAt(record.SourceOutputMinus, i);
-    g(outPlus, ctlPlus) -= s;
-    g(outPlus, ctlMinus) += s;
-    g(outMinus, ctlPlus) += s;
-    g(outMinus, ctlMinus) -= s;
+    network::StampTransconductance(ElementAt(record.SourceControlPlus, i), ElementAt(record.SourceControlMinus, i),
+                                   ElementAt(record.SourceOutputPlus, i), ElementAt(record.SourceOutputMinus, i),
+                                   ElementAt(record.SourceTransconductance, i), analysis.ConductanceMatrix);
   }
 }
 

@@ -78,6 +78,11 @@ void ClearMatrix(NetworkMatrix& a, int nodeCount);
 // A conductance g between nodes i and j (nothing when i == j).
 void StampConductance(int i, int j, double g, NetworkMatrix& a);
 
+// A voltage-controlled current source of transconductance s: it drives the current
+// s * (V(cPlus) - V(cMinus)) into node oPlus and out of node oMinus (the matrix
+// only; its rows carry the negated control pattern).
+void StampTransconductance(int cPlus, int cMinus, int oPlus, int oMinus, double s, NetworkMatrix& m);
+
 // Adds the block of terminals a, b against c and completes row and column c so
 // that every row and column of the added pattern sums to zero.
 void StampThreeTerminal(int a, int b, int c, const AdmittanceBlock& block, NetworkMatrix& m);
