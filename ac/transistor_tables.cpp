@@ -28,12 +28,12 @@ double CarriedSusceptance(double b, double ratio, double measurementFrequency, i
 }
 
 TransistorSet TransistorAt(const AcCircuitRecord& record, int i, double ratio) {
-  const int type = ElementAt(record.TransistorType, i);
+  const int type = record.TransistorType(i);
   TransistorSet set{};
   if (type >= 1 && type <= 3) {
     set = BuiltInTransistor(type);
   } else {  // 4: the typed parameters (a checked image holds no other type)
-    const TransistorParameters& typed = ElementAt(record.TransistorParameterList, i);
+    const TransistorParameters& typed = record.TransistorParameterList(i);
     const double measured = record.MeasurementFrequency;
     for (int k = 0; k < 4; ++k) {
       set.G[k] = typed.G[k];

@@ -17,6 +17,7 @@
 #include "network/network.h"
 #include "platform/base/character_set.h"
 #include "platform/base/node_limit.h"
+#include "platform/base/numbered_list.h"
 #include "platform/base/real6.h"
 #include "platform/base/short_string.h"
 
@@ -32,14 +33,9 @@ constexpr int RecordSize = 10752;             // 84 blocks of 128 bytes
 constexpr int KindLimit = 9;                  // E and up to eight other kinds
 constexpr int NonlinearKindLimit = 3;         // D, O and T
 
-// A list numbered from 1: list(i) is entry i, i = 1..N.
+// A list numbered from 1, of ListSize entries unless said otherwise.
 template <typename T, int N = ListSize>
-struct List {
-  T item[N];
-  T& operator()(int i) { return item[i - 1]; }
-  const T& operator()(int i) const { return item[i - 1]; }
-  static constexpr int Size() { return N; }
-};
+using List = platform::List<T, N>;
 
 using NodeList = List<std::uint8_t>;
 using RealList = List<Real6>;

@@ -97,7 +97,7 @@ TEST(ElementStamp, TypedTransistorCarriesItsSusceptancesFromTheMeasurementFreque
     c.Record().FrequencyUnit = static_cast<std::uint8_t>(t.unit);
     c.Record().MeasurementFrequency = t.measured;
     const int i = c.Transistor(2, 1, 3, 4);
-    ac::TransistorParameters& p = ac::ElementAt(c.Record().TransistorParameterList, i);
+    ac::TransistorParameters& p = c.Record().TransistorParameterList(i);
     const double g[4] = {0.3, -0.01, 20.0, 0.05};
     for (int k = 0; k < 4; ++k) {
       p.G[k] = g[k];
