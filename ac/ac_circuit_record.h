@@ -2,7 +2,7 @@
 // (68 blocks of 128), written and read raw.  Every field sits at a fixed byte offset;
 // the static_asserts below pin each one, so the struct is the file format.
 //
-// Element arrays hold 50 entries; element i of a kind is entry [i - 1] (ElementAt).
+// Element lists hold 50 entries, numbered from 1 as elements are: record.ResistorNodeA(i).
 // Node numbers are bytes 1..NodeCount.  Values are stored at the reference frequency
 // in mS (conductances, susceptances, admittances) and are scaled by the analysis.
 // Fields described as work are the running program's scratch values: they are saved
@@ -12,16 +12,20 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/real6.h"
-#include "platform/short_string.h"
+#include "platform/base/character_set.h"
+#include "platform/base/node_limit.h"
+#include "platform/base/numbered_list.h"
+#include "platform/base/real6.h"
+#include "platform/base/short_string.h"
 
 namespace ac {
 
+using platform::CharacterSet;
 using platform::Int16LE;
+using platform::NodeLimit;
 using platform::Real6;
 
 inline constexpr int kElementLimit = 50;  // entries per element array
-inline constexpr int kNodeLimit = 50;     // largest NodeCount
 inline constexpr int kRecordSize = 8704;
 
 // g11, g12, g21, g22 and b11, b12, b21, b22 in mS, as typed for a transistor of
@@ -34,6 +38,10 @@ struct TransistorParameters {
 };
 #pragma pack(pop)
 static_assert(sizeof(TransistorParameters) == 54);
+
+using platform::List;
+using RealList = List<Real6, kElementLimit>;
+using NodeList = List<std::uint8_t, kElementLimit>;
 
 #pragma pack(push, 1)
 struct AcCircuitRecord {
@@ -89,52 +97,52 @@ struct AcCircuitRecord {
   char CurrentKind;            // work
   char InductancePrefix;
   char CapacitancePrefix;
-  std::uint8_t AllowedKinds[32];  // character set of the kind letters
+  CharacterSet AllowedKinds;  // the kind letters
 
   // --- value arrays, 50 reals each
-  Real6 ResistorConductance[kElementLimit];   // 1 / R, mS
-  Real6 CapacitorSusceptance[kElementLimit];  // omega0 * C / 1000, mS
-  Real6 InductorSusceptance[kElementLimit];   // -1000 / (omega0 * L), mS
-  Real6 InductorQ[kElementLimit];
-  Real6 SourceTransconductance[kElementLimit];  // mA/V
-  Real6 LineAttenuation[kElementLimit];  // nepers
-  Real6 LineAdmittance[kElementLimit];   // 1000 / Z, mS
-  Real6 LineAngle[kElementLimit];        // ReferenceOmega * l / (300 s): radians at the
-                                         // reference frequency in MHz circuits, 1000
-                                         // times that per unit step below MHz
-  Real6 LineLength[kElementLimit];       // m
-  Real6 MutualSelfA[kElementLimit];      // mS at the reference frequency
-  Real6 MutualSelfB[kElementLimit];
-  Real6 MutualCoupling[kElementLimit];
-  Real6 MutualFactor[kElementLimit];     // k as a fraction
-  Real6 MutualSpare[kElementLimit];      // unused; moves with the arrays of M
-  TransistorParameters TransistorParameterList[kElementLimit];
+  RealList ResistorConductance;   // 1 / R, mS
+  RealList CapacitorSusceptance;  // omega0 * C / 1000, mS
+  RealList InductorSusceptance;   // -1000 / (omega0 * L), mS
+  RealList InductorQ;
+  RealList SourceTransconductance;  // mA/V
+  RealList LineAttenuation;  // nepers
+  RealList LineAdmittance;   // 1000 / Z, mS
+  RealList LineAngle;        // ReferenceOmega * l / (300 s): radians at the reference
+                             // frequency in MHz circuits, 1000 times that per unit
+                             // step below MHz
+  RealList LineLength;       // m
+  RealList MutualSelfA;      // mS at the reference frequency
+  RealList MutualSelfB;
+  RealList MutualCoupling;
+  RealList MutualFactor;     // k as a fraction
+  RealList MutualSpare;      // unused; moves with the arrays of M
+  List<TransistorParameters, kElementLimit> TransistorParameterList;
 
   // --- node arrays, 50 bytes each
-  std::uint8_t ResistorNodeA[kElementLimit];
-  std::uint8_t ResistorNodeB[kElementLimit];
-  std::uint8_t CapacitorNodeA[kElementLimit];
-  std::uint8_t CapacitorNodeB[kElementLimit];
-  std::uint8_t InductorNodeB[kElementLimit];
-  std::uint8_t InductorNodeE[kElementLimit];
-  std::uint8_t AmpPlusInput[kElementLimit];
-  std::uint8_t AmpMinusInput[kElementLimit];
-  std::uint8_t AmpOutput[kElementLimit];
-  std::uint8_t AmpCommon[kElementLimit];
-  std::uint8_t TransistorC[kElementLimit];
-  std::uint8_t TransistorB[kElementLimit];
-  std::uint8_t TransistorE[kElementLimit];
-  std::uint8_t TransistorType[kElementLimit];  // 1 bipolar, 2 FET, 3 MOSFET, 4 typed
-  std::uint8_t SourceControlPlus[kElementLimit];
-  std::uint8_t SourceControlMinus[kElementLimit];
-  std::uint8_t SourceOutputPlus[kElementLimit];
-  std::uint8_t SourceOutputMinus[kElementLimit];
-  std::uint8_t LineBeginMinus[kElementLimit];
-  std::uint8_t LineEndPlus[kElementLimit];
-  std::uint8_t LineBeginPlus[kElementLimit];
-  std::uint8_t LineEndMinus[kElementLimit];
-  std::uint8_t CoupledInductorA[kElementLimit];  // inductor numbers, not nodes
-  std::uint8_t CoupledInductorB[kElementLimit];
+  NodeList ResistorNodeA;
+  NodeList ResistorNodeB;
+  NodeList CapacitorNodeA;
+  NodeList CapacitorNodeB;
+  NodeList InductorNodeB;
+  NodeList InductorNodeE;
+  NodeList AmpPlusInput;
+  NodeList AmpMinusInput;
+  NodeList AmpOutput;
+  NodeList AmpCommon;
+  NodeList TransistorC;
+  NodeList TransistorB;
+  NodeList TransistorE;
+  NodeList TransistorType;  // 1 bipolar, 2 FET, 3 MOSFET, 4 typed
+  NodeList SourceControlPlus;
+  NodeList SourceControlMinus;
+  NodeList SourceOutputPlus;
+  NodeList SourceOutputMinus;
+  NodeList LineBeginMinus;
+  NodeList LineEndPlus;
+  NodeList LineBeginPlus;
+  NodeList LineEndMinus;
+  NodeList CoupledInductorA;  // inductor numbers, not nodes
+  NodeList CoupledInductorB;
 
   // --- kinds, counts and flags
   char UnitLetters[3];  // prefix letter per FrequencyUnit: ' ', 'k', 'M'
@@ -164,7 +172,7 @@ struct AcCircuitRecord {
   std::uint8_t NoFileFlag;        // work
   std::uint8_t DrawColour;        // work; re-derived after a load
   std::uint8_t ColourScreen;      // work; re-derived after a load
-  std::uint8_t NodeOrder[kNodeLimit];  // work: node permutation of the reduction
+  std::uint8_t NodeOrder[NodeLimit];  // work: node permutation of the reduction
   std::uint8_t AnalysisResults[14];    // work
 };
 #pragma pack(pop)
@@ -282,16 +290,6 @@ AC_AT(ColourScreen, 8639);
 AC_AT(NodeOrder, 8640);
 AC_AT(AnalysisResults, 8690);
 #undef AC_AT
-
-// Element i (1-based) of an element array.
-template <typename T, std::size_t N>
-constexpr T& ElementAt(T (&list)[N], int i) {
-  return list[i - 1];
-}
-template <typename T, std::size_t N>
-constexpr const T& ElementAt(const T (&list)[N], int i) {
-  return list[i - 1];
-}
 
 // The count byte of a letter 'C'..'V' (8614 + letter - 'C'); for a kind letter the
 // number of its elements, for 'E' KindCount and for 'U' NodeCount.

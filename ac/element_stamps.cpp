@@ -13,26 +13,26 @@ using network::StampThreeTerminal;
 
 void StampResistors(const AcCircuitRecord& record, AcAnalysis& analysis) {
   for (int i = 1; i <= record.ResistorCount; ++i) {
-    StampConductance(ElementAt(record.ResistorNodeA, i), ElementAt(record.ResistorNodeB, i),
-                     ElementAt(record.ResistorConductance, i), analysis.ConductanceMatrix);
+    StampConductance(record.ResistorNodeA(i), record.ResistorNodeB(i),
+                     record.ResistorConductance(i), analysis.ConductanceMatrix);
   }
 }
 
 void StampCapacitors(const AcCircuitRecord& record, double ratio, AcAnalysis& analysis) {
   for (int i = 1; i <= record.CapacitorCount; ++i) {
-    StampConductance(ElementAt(record.CapacitorNodeA, i), ElementAt(record.CapacitorNodeB, i),
-                     ElementAt(record.CapacitorSusceptance, i) * ratio, analysis.SusceptanceMatrix);
+    StampConductance(record.CapacitorNodeA(i), record.CapacitorNodeB(i),
+                     record.CapacitorSusceptance(i) * ratio, analysis.SusceptanceMatrix);
   }
 }
 
 void StampInductors(const AcCircuitRecord& record, double ratio, AcAnalysis& analysis) {
   for (int i = 1; i <= record.InductorCount; ++i) {
-    const int b = ElementAt(record.InductorNodeB, i);
-    const int e = ElementAt(record.InductorNodeE, i);
-    const double susceptance = ElementAt(record.InductorSusceptance, i) / ratio;
+    const int b = record.InductorNodeB(i);
+    const int e = record.InductorNodeE(i);
+    const double susceptance = record.InductorSusceptance(i) / ratio;
     StampConductance(b, e, susceptance, analysis.SusceptanceMatrix);
     // The losses: a parallel conductance |b| / Q (b is negative).
-    StampConductance(b, e, -susceptance / ElementAt(record.InductorQ, i), analysis.ConductanceMatrix);
+    StampConductance(b, e, -susceptance / record.InductorQ(i), analysis.ConductanceMatrix);
   }
 }
 
@@ -40,16 +40,16 @@ void StampMutuals(const AcCircuitRecord& record, double ratio, AcAnalysis& analy
   InductorGroups& groups = analysis.Groups;
   UpdateInductorGroups(record, groups);
   for (int i = 1; i <= record.MutualCount; ++i) {
-    if (!ElementAt(groups.OwnBlock, i)) continue;
-    const int la = ElementAt(record.CoupledInductorA, i);
-    const int lb = ElementAt(record.CoupledInductorB, i);
-    const double sA = ElementAt(record.MutualSelfA, i) / ratio;
-    const double sB = ElementAt(record.MutualSelfB, i) / ratio;
-    const double x = -ElementAt(record.MutualCoupling, i) / ratio;
+    if (!groups.OwnBlock[i - 1]) continue;
+    const int la = record.CoupledInductorA(i);
+    const int lb = record.CoupledInductorB(i);
+    const double sA = record.MutualSelfA(i) / ratio;
+    const double sB = record.MutualSelfB(i) / ratio;
+    const double x = -record.MutualCoupling(i) / ratio;
     // Terminals: b and e of inductor A, b of inductor B, against e of inductor B.
     const AdmittanceBlock block{{sB, -x, -x, sA, x, -sA, x, -sA, sA}};
-    StampFourTerminal(ElementAt(record.InductorNodeB, la), ElementAt(record.InductorNodeE, la),
-                      ElementAt(record.InductorNodeB, lb), ElementAt(record.InductorNodeE, lb), block,
+    StampFourTerminal(record.InductorNodeB(la), record.InductorNodeE(la),
+                      record.InductorNodeB(lb), record.InductorNodeE(lb), block,
                       analysis.SusceptanceMatrix);
   }
   // Groups of inductors in more than one coupling: the rest of their inverse
@@ -58,12 +58,12 @@ void StampMutuals(const AcCircuitRecord& record, double ratio, AcAnalysis& analy
   for (int g = 0; g < groups.GroupCount; ++g) {
     for (int p = groups.Start[g]; p < groups.Start[g + 1]; ++p) {
       const int i = groups.Members[p];
-      const int bi = ElementAt(record.InductorNodeB, i);
-      const int ei = ElementAt(record.InductorNodeE, i);
+      const int bi = record.InductorNodeB(i);
+      const int ei = record.InductorNodeE(i);
       for (int q = groups.Start[g]; q < groups.Start[g + 1]; ++q) {
         const int j = groups.Members[q];
-        const int bj = ElementAt(record.InductorNodeB, j);
-        const int ej = ElementAt(record.InductorNodeE, j);
+        const int bj = record.InductorNodeB(j);
+        const int ej = record.InductorNodeE(j);
         const double v = groups.Correction[i - 1][j - 1] / ratio;
         b(bi, bj) += v;
         b(bi, ej) -= v;
@@ -76,8 +76,8 @@ void StampMutuals(const AcCircuitRecord& record, double ratio, AcAnalysis& analy
 
 void StampAmps(const AcCircuitRecord& record, AcAnalysis& analysis) {
   for (int i = 1; i <= record.AmpCount; ++i) {
-    StampFourTerminal(ElementAt(record.AmpPlusInput, i), ElementAt(record.AmpMinusInput, i),
-                      ElementAt(record.AmpOutput, i), ElementAt(record.AmpCommon, i), kOpAmpBlock,
+    StampFourTerminal(record.AmpPlusInput(i), record.AmpMinusInput(i),
+                      record.AmpOutput(i), record.AmpCommon(i), kOpAmpBlock,
                       analysis.ConductanceMatrix);
   }
 }
@@ -89,26 +89,19 @@ void StampTransistors(const AcCircuitRecord& record, double ratio, AcAnalysis& a
       analysis.BlockG.y[k] = set.G[k];
       analysis.BlockB.y[k] = set.B[k];
     }
-    const int c = ElementAt(record.TransistorC, i);
-    const int b = ElementAt(record.TransistorB, i);
-    const int e = ElementAt(record.TransistorE, i);
+    const int c = record.TransistorC(i);
+    const int b = record.TransistorB(i);
+    const int e = record.TransistorE(i);
     StampThreeTerminal(c, b, e, analysis.BlockG, analysis.ConductanceMatrix);
     StampThreeTerminal(c, b, e, analysis.BlockB, analysis.SusceptanceMatrix);
   }
 }
 
 void StampSources(const AcCircuitRecord& record, AcAnalysis& analysis) {
-  network::NetworkMatrix& g = analysis.ConductanceMatrix;
   for (int i = 1; i <= record.SourceCount; ++i) {
-    const double s = ElementAt(record.SourceTransconductance, i);
-    const int ctlPlus = ElementAt(record.SourceControlPlus, i);
-    const int ctlMinus = ElementAt(record.SourceControlMinus, i);
-    const int outPlus = ElementAt(record.SourceOutputPlus, i);
-    const int outMinus = ElementAt(record.SourceOutputMinus, i);
-    g(outPlus, ctlPlus) -= s;
-    g(outPlus, ctlMinus) += s;
-    g(outMinus, ctlPlus) += s;
-    g(outMinus, ctlMinus) -= s;
+    network::StampTransconductance(record.SourceControlPlus(i), record.SourceControlMinus(i),
+                                   record.SourceOutputPlus(i), record.SourceOutputMinus(i),
+                                   record.SourceTransconductance(i), analysis.ConductanceMatrix);
   }
 }
 
@@ -118,17 +111,17 @@ void StampLines(const AcCircuitRecord& record, double ratio, AcAnalysis& analysi
   // MHz the angle is therefore 1000 times too large per step of the unit.
   const double angleScale = ratio * MegahertzPerUnit(record.FrequencyUnit);
   for (int i = 1; i <= record.LineCount; ++i) {
-    const LineAdmittances y = ComputeLine(ElementAt(record.LineAttenuation, i),
-                                          ElementAt(record.LineAngle, i) * angleScale,
-                                          ElementAt(record.LineAdmittance, i));
+    const LineAdmittances y = ComputeLine(record.LineAttenuation(i),
+                                          record.LineAngle(i) * angleScale,
+                                          record.LineAdmittance(i));
     analysis.BlockG = AdmittanceBlock{{y.SelfRe, y.MutualRe, y.MutualRe, y.SelfRe, -y.SelfRe, -y.MutualRe, -y.SelfRe,
                                        -y.MutualRe, y.SelfRe}};
     analysis.BlockB = AdmittanceBlock{{y.SelfIm, y.MutualIm, y.MutualIm, y.SelfIm, -y.SelfIm, -y.MutualIm, -y.SelfIm,
                                        -y.MutualIm, y.SelfIm}};
-    const int beginMinus = ElementAt(record.LineBeginMinus, i);
-    const int endPlus = ElementAt(record.LineEndPlus, i);
-    const int beginPlus = ElementAt(record.LineBeginPlus, i);
-    const int endMinus = ElementAt(record.LineEndMinus, i);
+    const int beginMinus = record.LineBeginMinus(i);
+    const int endPlus = record.LineEndPlus(i);
+    const int beginPlus = record.LineBeginPlus(i);
+    const int endMinus = record.LineEndMinus(i);
     StampFourTerminal(beginMinus, endPlus, beginPlus, endMinus, analysis.BlockG, analysis.ConductanceMatrix);
     StampFourTerminal(beginMinus, endPlus, beginPlus, endMinus, analysis.BlockB, analysis.SusceptanceMatrix);
   }

@@ -1,6 +1,6 @@
 #include "ac/frequency_format.h"
 
-#include "platform/number_format.h"
+#include "platform/base/number_format.h"
 
 namespace ac {
 

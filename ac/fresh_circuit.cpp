@@ -6,7 +6,7 @@ namespace ac {
 
 namespace {
 
-void FillReals(Real6 (&list)[kElementLimit], double value) {
+void FillReals(RealList& list, double value) {
   for (Real6& r : list) r = value;
 }
 
@@ -18,7 +18,7 @@ void FreshCircuit(AcCircuitRecord& record) {
   record.OutputMinus = 2;
   record.ReferenceFrequency = 1.0;
 
-  for (Real6 (*list)[kElementLimit] :
+  for (RealList* list :
        {&record.ResistorConductance, &record.CapacitorSusceptance, &record.InductorSusceptance, &record.InductorQ,
         &record.SourceTransconductance, &record.LineAttenuation, &record.LineAdmittance, &record.LineAngle,
         &record.LineLength, &record.MutualSelfA, &record.MutualSelfB, &record.MutualCoupling, &record.MutualFactor,

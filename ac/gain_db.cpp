@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/number_format.h"
+#include "platform/base/number_format.h"
 
 namespace ac {
 

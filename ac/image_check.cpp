@@ -9,7 +9,7 @@ namespace ac {
 
 namespace {
 
-using NodeArray = std::uint8_t[kElementLimit];
+using NodeArray = NodeList;
 
 bool Fail(std::string& why, std::string text) {
   why = std::move(text);
@@ -44,7 +44,7 @@ bool CheckInductorNodes(const AcCircuitRecord& r, int inductor, char kind, int i
     return Fail(why, Element(kind, i) + " couples inductor " + std::to_string(inductor));
   }
   const int n = r.NodeCount;
-  if (!NodeFits(ElementAt(r.InductorNodeB, inductor), n) || !NodeFits(ElementAt(r.InductorNodeE, inductor), n)) {
+  if (!NodeFits(r.InductorNodeB(inductor), n) || !NodeFits(r.InductorNodeE(inductor), n)) {
     return Fail(why, Element(kind, i) + " couples inductor " + std::to_string(inductor) + " whose nodes are outside");
   }
   return true;
@@ -57,11 +57,11 @@ bool CheckKind(const AcCircuitRecord& r, char kind, std::string& why) {
   const NodeArrays arrays = NodesOf(r, kind);
   for (int i = 1; i <= count; ++i) {
     for (int a = 0; a < arrays.size; ++a) {
-      const int node = ElementAt(*arrays.list[a], i);
+      const int node = (*arrays.list[a])(i);
       if (!NodeFits(node, n)) return Fail(why, Element(kind, i) + " has node " + std::to_string(node));
     }
     if (kind == 'T') {
-      const int type = ElementAt(r.TransistorType, i);
+      const int type = r.TransistorType(i);
       if (type < 1 || type > 4) return Fail(why, Element(kind, i) + " has type " + std::to_string(type));
       // Typed y-parameters are carried from MeasurementFrequency, which is typed
       // (above 0) with them.
@@ -69,12 +69,12 @@ bool CheckKind(const AcCircuitRecord& r, char kind, std::string& why) {
         return Fail(why, Element(kind, i) + " is typed but MeasurementFrequency is not above 0");
       }
     }
-    if (kind == 'L' && !(static_cast<double>(ElementAt(r.InductorQ, i)) > 0.0)) {
+    if (kind == 'L' && !(static_cast<double>(r.InductorQ(i)) > 0.0)) {
       return Fail(why, Element(kind, i) + " has a Q that is not above 0");
     }
     if (kind == 'M') {
-      if (!CheckInductorNodes(r, ElementAt(r.CoupledInductorA, i), kind, i, why)) return false;
-      if (!CheckInductorNodes(r, ElementAt(r.CoupledInductorB, i), kind, i, why)) return false;
+      if (!CheckInductorNodes(r, r.CoupledInductorA(i), kind, i, why)) return false;
+      if (!CheckInductorNodes(r, r.CoupledInductorB(i), kind, i, why)) return false;
     }
   }
   return true;
@@ -94,8 +94,8 @@ bool CheckPorts(const AcCircuitRecord& r, std::string& why) {
 }  // namespace
 
 bool CheckAcImage(const AcCircuitRecord& r, std::string& why) {
-  if (r.NodeCount < 3 || r.NodeCount > kNodeLimit) {
-    return Fail(why, "NodeCount " + std::to_string(r.NodeCount) + " is outside 3..50");
+  if (r.NodeCount < 3 || r.NodeCount > NodeLimit) {
+    return Fail(why, "NodeCount " + std::to_string(r.NodeCount) + " is outside 3.." + std::to_string(NodeLimit));
   }
   if (r.FrequencyUnit < 1 || r.FrequencyUnit > 3) {
     return Fail(why, "FrequencyUnit " + std::to_string(r.FrequencyUnit) + " is outside 1..3");

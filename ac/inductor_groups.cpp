@@ -15,19 +15,19 @@ constexpr double kSingularPivot = 1.0E-12;
 
 bool SameInputs(const AcCircuitRecord& record, const InductorGroups& groups) {
   return groups.InductorCount == record.InductorCount && groups.MutualCount == record.MutualCount &&
-         std::memcmp(groups.Susceptance, record.InductorSusceptance, sizeof groups.Susceptance) == 0 &&
-         std::memcmp(groups.Factor, record.MutualFactor, sizeof groups.Factor) == 0 &&
-         std::memcmp(groups.CoupledA, record.CoupledInductorA, sizeof groups.CoupledA) == 0 &&
-         std::memcmp(groups.CoupledB, record.CoupledInductorB, sizeof groups.CoupledB) == 0;
+         std::memcmp(groups.Susceptance, record.InductorSusceptance.item, sizeof groups.Susceptance) == 0 &&
+         std::memcmp(groups.Factor, record.MutualFactor.item, sizeof groups.Factor) == 0 &&
+         std::memcmp(groups.CoupledA, record.CoupledInductorA.item, sizeof groups.CoupledA) == 0 &&
+         std::memcmp(groups.CoupledB, record.CoupledInductorB.item, sizeof groups.CoupledB) == 0;
 }
 
 void CopyInputs(const AcCircuitRecord& record, InductorGroups& groups) {
   groups.InductorCount = record.InductorCount;
   groups.MutualCount = record.MutualCount;
-  std::memcpy(groups.Susceptance, record.InductorSusceptance, sizeof groups.Susceptance);
-  std::memcpy(groups.Factor, record.MutualFactor, sizeof groups.Factor);
-  std::memcpy(groups.CoupledA, record.CoupledInductorA, sizeof groups.CoupledA);
-  std::memcpy(groups.CoupledB, record.CoupledInductorB, sizeof groups.CoupledB);
+  std::memcpy(groups.Susceptance, record.InductorSusceptance.item, sizeof groups.Susceptance);
+  std::memcpy(groups.Factor, record.MutualFactor.item, sizeof groups.Factor);
+  std::memcpy(groups.CoupledA, record.CoupledInductorA.item, sizeof groups.CoupledA);
+  std::memcpy(groups.CoupledB, record.CoupledInductorB.item, sizeof groups.CoupledB);
 }
 
 int Root(int (&parent)[kElementLimit + 1], int i) {

@@ -51,13 +51,13 @@ void Reduce(AcCircuitRecord& record, AcAnalysis& analysis) {
   auto& g = analysis.ConductanceMatrix.at;
   auto& b = analysis.SusceptanceMatrix.at;
   const int n = record.NodeCount;
-  int order[kNodeLimit + 1];  // 1-based copy of NodeOrder
+  int order[NodeLimit + 1];  // 1-based copy of NodeOrder
   for (int k = 1; k <= n; ++k) order[k] = record.NodeOrder[k - 1];
 
   // The non-zero entries of the pivot row, gathered once per pivot.
-  int columns[kNodeLimit];
-  double rowRe[kNodeLimit];
-  double rowIm[kNodeLimit];
+  int columns[NodeLimit];
+  double rowRe[NodeLimit];
+  double rowIm[NodeLimit];
 
   for (int k = n - 1; k >= 3; --k) {
     int best = 3;

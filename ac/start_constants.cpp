@@ -1,7 +1,5 @@
 #include "ac/start_constants.h"
 
-#include <cstring>
-
 #include "ac/kind_letters.h"
 
 namespace ac {
@@ -15,16 +13,12 @@ void SetUnitLetters(AcCircuitRecord& record) {
 char UnitLetter(const AcCircuitRecord& record, int frequencyUnit) { return record.UnitLetters[frequencyUnit - 1]; }
 
 void SetAllowedKinds(AcCircuitRecord& record) {
-  std::memset(record.AllowedKinds, 0, sizeof record.AllowedKinds);
-  for (char letter : kKindLetters) {
-    const auto code = static_cast<unsigned char>(letter);
-    record.AllowedKinds[code / 8] = static_cast<std::uint8_t>(record.AllowedKinds[code / 8] | (1u << (code % 8)));
-  }
+  record.AllowedKinds = CharacterSet{};
+  for (char letter : kKindLetters) record.AllowedKinds.Add(static_cast<unsigned char>(letter));
 }
 
 bool IsAllowedKind(const AcCircuitRecord& record, char letter) {
-  const auto code = static_cast<unsigned char>(letter);
-  return (record.AllowedKinds[code / 8] >> (code % 8)) & 1u;
+  return record.AllowedKinds.Contains(static_cast<unsigned char>(letter));
 }
 
 }  // namespace ac

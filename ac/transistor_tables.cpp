@@ -25,13 +25,13 @@ double CarriedSusceptance(double b, double ratio, double referenceFrequency, dou
 }
 
 TransistorSet TransistorAt(const AcCircuitRecord& record, int i, double ratio) {
-  const int type = ElementAt(record.TransistorType, i);
+  const int type = record.TransistorType(i);
   TransistorSet set{};
   if (type >= 1 && type <= 3) {
     set = BuiltInTransistor(type);
     for (double& b : set.B) b *= ratio;
   } else {  // 4: the typed parameters (a checked image holds no other type)
-    const TransistorParameters& typed = ElementAt(record.TransistorParameterList, i);
+    const TransistorParameters& typed = record.TransistorParameterList(i);
     const double reference = record.ReferenceFrequency;
     const double measured = record.MeasurementFrequency;
     for (int k = 0; k < 4; ++k) {

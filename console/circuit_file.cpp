@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/dos_files.h"
+#include "platform/base/number_format.h"
 
 namespace console {
 

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "platform/graphics_device.h"
-#include "platform/number_format.h"
+#include "platform/base/number_format.h"
 
 namespace console {
 

@@ -9,7 +9,7 @@
 
 #include "console/program_description.h"
 #include "platform/machine.h"
-#include "platform/short_string.h"
+#include "platform/base/short_string.h"
 
 namespace console {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "console/file_name.h"
-#include "platform/number_format.h"
+#include "platform/base/number_format.h"
 
 namespace console {
 

@@ -6,7 +6,7 @@
 #include "kwel/node_entry.h"
 #include "kwel/save_question.h"
 #include "kwel/session.h"
-#include "platform/number_format.h"
+#include "platform/base/number_format.h"
 
 namespace kwel {
 

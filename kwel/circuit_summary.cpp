@@ -1,7 +1,7 @@
 #include "kwel/circuit_summary.h"
 
 #include "kwel/session.h"
-#include "platform/number_format.h"
+#include "platform/base/number_format.h"
 
 namespace kwel {
 

@@ -4,7 +4,7 @@
 
 #include "kwel/entry_kinds.h"
 #include "kwel/session.h"
-#include "platform/number_format.h"
+#include "platform/base/number_format.h"
 
 namespace kwel {
 

@@ -3,7 +3,7 @@
 #include <numbers>
 #include <string>
 
-#include "platform/number_format.h"
+#include "platform/base/number_format.h"
 
 namespace kwel {
 

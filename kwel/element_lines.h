@@ -6,7 +6,7 @@
 #pragma once
 
 #include "console/console.h"
-#include "kwel/circuit_record.h"
+#include "kwel_record/circuit_record.h"
 
 namespace kwel {
 

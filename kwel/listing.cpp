@@ -3,7 +3,7 @@
 #include "kwel/column_header.h"
 #include "kwel/element_lines.h"
 #include "kwel/listing_text.h"
-#include "platform/number_format.h"
+#include "platform/base/number_format.h"
 
 namespace kwel {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "kwel/circuit_record.h"
+#include "kwel_record/circuit_record.h"
 #include "platform/dos_files.h"
 
 namespace kwel {

@@ -1,6 +1,6 @@
 #include "kwel/listing_text.h"
 
-#include "platform/codepage.h"
+#include "platform/base/codepage.h"
 
 namespace kwel {
 

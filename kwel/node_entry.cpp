@@ -14,7 +14,7 @@ void NodeCountEntry(Session& s) {
   const int least = UsesCouplings(r) ? 3 : 2;
   for (;;) {
     c.Write(13);
-    c.Write("Number of nodes (" + std::to_string(least) + " - 50) :");
+    c.Write("Number of nodes (" + std::to_string(least) + " - " + std::to_string(ListSize) + ") :");
     r.NodeCount = s.fields.ReadSmallInt(1, ListSize + 1);
     const int row = c.FieldRow();  // the prompt's row, after any scrolling
     c.WriteLine();

@@ -4,7 +4,7 @@
 
 #include "kwel/session.h"
 #include "kwel/time_format.h"
-#include "platform/number_format.h"
+#include "platform/base/number_format.h"
 
 namespace kwel {
 

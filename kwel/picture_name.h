@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "kwel/circuit_record.h"
+#include "kwel_record/circuit_record.h"
 
 namespace kwel {
 

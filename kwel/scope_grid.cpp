@@ -5,7 +5,7 @@
 
 #include "kwel/scope_geometry.h"
 #include "kwel/time_format.h"
-#include "platform/number_format.h"
+#include "platform/base/number_format.h"
 
 namespace kwel {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "console/console.h"
-#include "kwel/circuit_record.h"
+#include "kwel_record/circuit_record.h"
 #include "platform/graphics_device.h"
 
 namespace kwel {

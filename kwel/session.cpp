@@ -5,8 +5,8 @@
 
 #include "console/record_field.h"
 #include "kwel/circuit_summary.h"
-#include "kwel/kwel_image_check.h"
 #include "kwel/program_description.h"
+#include "kwel_record/image_check.h"
 
 namespace kwel {
 

@@ -15,7 +15,7 @@
 #include "graphics/annotate.h"
 #include "graphics/display.h"
 #include "graphics/picture_file.h"
-#include "kwel/circuit_record.h"
+#include "kwel_record/circuit_record.h"
 #include "kwel/stop_dialogue.h"
 #include "platform/machine.h"
 #include "transient/engine.h"

@@ -1,7 +1,7 @@
 // Closing the gap an element leaves in the lists of its kind.
 #pragma once
 
-#include "kwel/circuit_record.h"
+#include "kwel_record/circuit_record.h"
 
 namespace kwel {
 

@@ -4,7 +4,7 @@
 
 #include "kwel/time_format.h"
 #include "platform/graphics_device.h"
-#include "platform/number_format.h"
+#include "platform/base/number_format.h"
 
 namespace kwel {
 

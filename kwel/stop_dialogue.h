@@ -7,7 +7,7 @@
 
 #include "console/console.h"
 #include "graphics/display.h"
-#include "kwel/circuit_record.h"
+#include "kwel_record/circuit_record.h"
 #include "transient/run_control.h"
 
 namespace kwel {

@@ -25,6 +25,13 @@ void StampConductance(int i, int j, double g, NetworkMatrix& a) {
   a(j, j) += g;
 }
 
+void StampTransconductance(int cPlus, int cMinus, int oPlus, int oMinus, double s, NetworkMatrix& m) {
+  m(oPlus, cPlus) -= s;
+  m(oPlus, cMinus) += s;
+  m(oMinus, cPlus) += s;
+  m(oMinus, cMinus) -= s;
+}
+
 void StampThreeTerminal(int a, int b, int c, const AdmittanceBlock& block, NetworkMatrix& m) {
   // Three-terminal reading of the first four entries.
   const double ybb = block.y[0];

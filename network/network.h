@@ -10,9 +10,11 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/base/node_limit.h"
+
 namespace network {
 
-constexpr int NodeLimit = 50;
+using platform::NodeLimit;
 
 // Entry (r, c): coefficient of the voltage of node c in the current equation of
 // node r, in mS (or complex parts of it, for the alternating-current analysis).
@@ -75,6 +77,11 @@ void ClearMatrix(NetworkMatrix& a, int nodeCount);
 
 // A conductance g between nodes i and j (nothing when i == j).
 void StampConductance(int i, int j, double g, NetworkMatrix& a);
+
+// A voltage-controlled current source of transconductance s: it drives the current
+// s * (V(cPlus) - V(cMinus)) into node oPlus and out of node oMinus (the matrix
+// only; its rows carry the negated control pattern).
+void StampTransconductance(int cPlus, int cMinus, int oPlus, int oMinus, double s, NetworkMatrix& m);
 
 // Adds the block of terminals a, b against c and completes row and column c so
 // that every row and column of the added pattern sums to zero.

@@ -3,8 +3,9 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
-#include "platform/codepage.h"
+#include "platform/base/codepage.h"
 
 namespace platform {
 
@@ -83,129 +84,168 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-}  // namespace
+struct KeyCode {
+  std::uint8_t code;
+  std::uint8_t scan;
+};
 
-bool ParseKeyScript(std::string_view text, std::vector<ScriptItem>& items, KeyScriptError& error) {
-  items.clear();
-  int line = 1;
-  int column = 1;
-  bool busyPending = false;
-  int busyTests = 0;
-  auto fail = [&](int l, int c, std::string message) {
-    error = KeyScriptError{l, c, std::move(message)};
+// The key a token names: {Enter} and the other named keys, {F1}..{F10}, {Alt-A}..{Alt-Z}.
+std::optional<KeyCode> KeyOfToken(std::string_view token) {
+  for (const auto& k : kNamedKeys) {
+    if (token == k.name) return KeyCode{k.code, k.scan};
+  }
+  if (token.size() >= 2 && token[0] == 'F') {
+    int n = 0;
+    if (ParseNumber(token.substr(1), n) && n >= 1 && n <= 10)
+      return KeyCode{0, static_cast<std::uint8_t>(scan::kF1 + n - 1)};
+  }
+  if (token.size() == 5 && token.substr(0, 4) == "Alt-" && token[4] >= 'A' && token[4] <= 'Z')
+    return KeyCode{0, scan::AltLetter(token[4])};
+  return std::nullopt;
+}
+
+std::string CodePointText(char32_t cp) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%04X", static_cast<unsigned>(cp));
+  return buf;
+}
+
+// One pass over a script: the position (line and column for the messages), the
+// {busy} mark waiting for its key, and the items found so far.
+class ScriptParser {
+ public:
+  ScriptParser(std::string_view text, std::vector<ScriptItem>& items, KeyScriptError& error)
+      : text_(text), items_(items), error_(error) {}
+
+  bool Parse() {
+    items_.clear();
+    while (pos_ < text_.size()) {
+      const char c = text_[pos_];
+      if (c == '\n') {
+        ++line_;
+        column_ = 1;
+        ++pos_;
+      } else if (c == '\r') {
+        ++pos_;
+      } else if (c == '{') {
+        if (!Brace()) return false;
+      } else if (!Character()) {
+        return false;
+      }
+    }
+    if (busyPending_) return Fail(column_, "{busy} is not followed by a key");
+    return true;
+  }
+
+ private:
+  bool Fail(int column, std::string message) {
+    error_ = KeyScriptError{line_, column, std::move(message)};
     return false;
-  };
-  auto addKey = [&](std::uint8_t code, std::uint8_t scanCode) {
+  }
+
+  void AddKey(std::uint8_t code, std::uint8_t scanCode) {
     ScriptItem item;
     item.code = code;
     item.scan = scanCode;
-    item.busy = busyPending;
-    item.busyTests = busyTests;
-    busyPending = false;
-    busyTests = 0;
-    items.push_back(item);
-  };
+    item.busy = busyPending_;
+    item.busyTests = busyTests_;
+    busyPending_ = false;
+    busyTests_ = 0;
+    items_.push_back(item);
+  }
 
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    const char c = text[pos];
-    if (c == '\n') {
-      ++line;
-      column = 1;
-      ++pos;
-      continue;
+  // At a '{': "{{" types '{', anything else is a token closed on the same line.
+  bool Brace() {
+    if (pos_ + 1 < text_.size() && text_[pos_ + 1] == '{') {
+      AddKey('{', 0);
+      pos_ += 2;
+      column_ += 2;
+      return true;
     }
-    if (c == '\r') {
-      ++pos;
-      continue;
-    }
-    if (c == '{') {
-      if (pos + 1 < text.size() && text[pos + 1] == '{') {
-        addKey('{', 0);
-        pos += 2;
-        column += 2;
-        continue;
-      }
-      const std::size_t close = text.find('}', pos);
-      const std::size_t nl = text.find('\n', pos);
-      if (close == std::string_view::npos || (nl != std::string_view::npos && nl < close))
-        return fail(line, column, "unclosed '{'");
-      const std::string_view token = text.substr(pos + 1, close - pos - 1);
-      const int tokenColumn = column;
-      column += static_cast<int>(close - pos + 1);
-      pos = close + 1;
+    const std::size_t close = text_.find('}', pos_);
+    const std::size_t nl = text_.find('\n', pos_);
+    if (close == std::string_view::npos || (nl != std::string_view::npos && nl < close))
+      return Fail(column_, "unclosed '{'");
+    const std::string_view token = text_.substr(pos_ + 1, close - pos_ - 1);
+    const int tokenColumn = column_;
+    column_ += static_cast<int>(close - pos_ + 1);
+    pos_ = close + 1;
+    return Token(token, tokenColumn);
+  }
 
-      if (!token.empty() && token.front() == '#') continue;  // comment
-      bool found = false;
-      for (const auto& k : kNamedKeys) {
-        if (token == k.name) {
-          addKey(k.code, k.scan);
-          found = true;
-          break;
-        }
-      }
-      if (found) continue;
-      if (token.size() >= 2 && token[0] == 'F') {
-        int n = 0;
-        if (ParseNumber(token.substr(1), n) && n >= 1 && n <= 10) {
-          addKey(0, static_cast<std::uint8_t>(scan::kF1 + n - 1));
-          continue;
-        }
-      }
-      if (token.size() == 5 && token.substr(0, 4) == "Alt-" && token[4] >= 'A' && token[4] <= 'Z') {
-        addKey(0, scan::AltLetter(token[4]));
-        continue;
-      }
-      if (token.substr(0, 4) == "Chr ") {
-        int n = 0;
-        if (!ParseNumber(Trim(token.substr(4)), n) || n < 1 || n > 255)
-          return fail(line, tokenColumn, "{Chr N} needs N from 1 to 255");
-        addKey(static_cast<std::uint8_t>(n), 0);
-        continue;
-      }
-      if (token == "busy" || token.substr(0, 5) == "busy ") {
-        int n = 0;
-        const std::string_view arg = Trim(token.substr(4));
-        if (!arg.empty() && !ParseNumber(arg, n)) return fail(line, tokenColumn, "{busy N} needs a count");
-        busyPending = true;
-        busyTests = n;
-        continue;
-      }
-      if (token.substr(0, 5) == "snap ") {
-        const std::string_view name = Trim(token.substr(5));
-        if (name.empty()) return fail(line, tokenColumn, "{snap NAME} needs a name");
-        if (name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos ||
-            name == "." || name == "..")
-          return fail(line, tokenColumn, "a snapshot name cannot hold a path");
-        ScriptItem item;
-        item.kind = ScriptItem::Kind::Snap;
-        item.snapName = std::string(name);
-        items.push_back(std::move(item));
-        continue;
-      }
-      return fail(line, tokenColumn, "unknown token {" + std::string(token) + "}");
+  bool Token(std::string_view token, int column) {
+    if (!token.empty() && token.front() == '#') return true;  // comment
+    if (const auto key = KeyOfToken(token)) {
+      AddKey(key->code, key->scan);
+      return true;
     }
+    if (token.substr(0, 4) == "Chr ") return Chr(Trim(token.substr(4)), column);
+    if (token == "busy" || token.substr(0, 5) == "busy ") return Busy(Trim(token.substr(4)), column);
+    if (token.substr(0, 5) == "snap ") return Snap(Trim(token.substr(5)), column);
+    return Fail(column, "unknown token {" + std::string(token) + "}");
+  }
+
+  bool Chr(std::string_view arg, int column) {
+    int n = 0;
+    if (!ParseNumber(arg, n) || n < 1 || n > 255) return Fail(column, "{Chr N} needs N from 1 to 255");
+    AddKey(static_cast<std::uint8_t>(n), 0);
+    return true;
+  }
+
+  bool Busy(std::string_view arg, int column) {
+    int n = 0;
+    if (!arg.empty() && !ParseNumber(arg, n)) return Fail(column, "{busy N} needs a count");
+    busyPending_ = true;
+    busyTests_ = n;
+    return true;
+  }
+
+  bool Snap(std::string_view name, int column) {
+    if (name.empty()) return Fail(column, "{snap NAME} needs a name");
+    if (name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos || name == "." ||
+        name == "..")
+      return Fail(column, "a snapshot name cannot hold a path");
+    ScriptItem item;
+    item.kind = ScriptItem::Kind::Snap;
+    item.snapName = std::string(name);
+    items_.push_back(std::move(item));
+    return true;
+  }
+
+  // A character that stands for itself: a control code below 32 or a character of
+  // the code page.
+  bool Character() {
     char32_t cp = 0;
-    const int len = DecodeUtf8(text, pos, cp);
-    if (len == 0) return fail(line, column, "not valid UTF-8");
+    const int len = DecodeUtf8(text_, pos_, cp);
+    if (len == 0) return Fail(column_, "not valid UTF-8");
     std::uint8_t code = 0;
     if (cp >= 1 && cp < 32) {
       code = static_cast<std::uint8_t>(cp);
     } else if (auto mapped = UnicodeToCode(cp)) {
       code = *mapped;
     } else {
-      return fail(line, column, "the character U+" + [&] {
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "%04X", static_cast<unsigned>(cp));
-        return std::string(buf);
-      }() + " is not in the code page");
+      return Fail(column_, "the character U+" + CodePointText(cp) + " is not in the code page");
     }
-    addKey(code, 0);
-    pos += static_cast<std::size_t>(len);
-    ++column;
+    AddKey(code, 0);
+    pos_ += static_cast<std::size_t>(len);
+    ++column_;
+    return true;
   }
-  if (busyPending) return fail(line, column, "{busy} is not followed by a key");
-  return true;
+
+  std::string_view text_;
+  std::vector<ScriptItem>& items_;
+  KeyScriptError& error_;
+  std::size_t pos_ = 0;
+  int line_ = 1;
+  int column_ = 1;
+  bool busyPending_ = false;
+  int busyTests_ = 0;
+};
+
+}  // namespace
+
+bool ParseKeyScript(std::string_view text, std::vector<ScriptItem>& items, KeyScriptError& error) {
+  return ScriptParser(text, items, error).Parse();
 }
 
 }  // namespace platform

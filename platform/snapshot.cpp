@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "platform/codepage.h"
+#include "platform/base/codepage.h"
 #include "platform/machine.h"
 #include "platform/screen_image.h"
 

@@ -1,95 +1,71 @@
 #include "tools/picture_png.h"
 
-#include <algorithm>
-#include <array>
-#include <string>
+#include <png.h>
+
+#include <csetjmp>
 #include <cstddef>
+#include <string>
 
 namespace tools {
 
 namespace {
 
 constexpr std::size_t kRecord = 81;
-constexpr std::size_t kRowBytes = 80;
 constexpr int kWidth = 640;
 
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
+// libpng hands the encoded bytes here instead of to a file.
+void AppendBytes(png_structp png, png_bytep data, png_size_t size) {
+  auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + size);
 }
 
-void Chunk(std::vector<std::uint8_t>& out, const char type[4], const std::vector<std::uint8_t>& data) {
-  Put32(out, static_cast<std::uint32_t>(data.size()));
-  const std::size_t start = out.size();
-  out.insert(out.end(), type, type + 4);
-  out.insert(out.end(), data.begin(), data.end());
-  Put32(out, Crc32(out.data() + start, out.size() - start));
+void NoFlush(png_structp) {}
+
+// Writes rows of 80 bytes each as a 1-bit grey image; false when libpng fails.
+bool EncodeRows(const std::vector<const std::uint8_t*>& rows, std::vector<std::uint8_t>& out) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (png == nullptr || info == nullptr) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_set_write_fn(png, &out, AppendBytes, NoFlush);
+  png_set_IHDR(png, info, kWidth, static_cast<png_uint_32>(rows.size()), 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_write_info(png, info);
+  for (const std::uint8_t* row : rows) png_write_row(png, row);
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
 }
 
 }  // namespace
-
-std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc) {
-  crc = ~crc;
-  for (std::size_t i = 0; i < size; ++i) {
-    crc ^= data[i];
-    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-  }
-  return ~crc;
-}
-
-std::uint32_t Adler32(const std::uint8_t* data, std::size_t size) {
-  std::uint32_t a = 1;
-  std::uint32_t b = 0;
-  for (std::size_t i = 0; i < size; ++i) {
-    a = (a + data[i]) % 65521u;
-    b = (b + a) % 65521u;
-  }
-  return (b << 16) | a;
-}
 
 bool PictureToPng(const std::vector<std::uint8_t>& picture, std::vector<std::uint8_t>& png, std::string& why) {
   if (picture.empty() || picture.size() % kRecord != 0) {
     why = "the size is not a whole number of 81-byte rows";
     return false;
   }
-  const std::size_t rows = picture.size() / kRecord;
-  // The image data: per row the filter byte 0 (none) and the row's bits as they
-  // are, since a 1-bit grey PNG shows 1 as white.
-  std::vector<std::uint8_t> raw;
-  raw.reserve(rows * (kRowBytes + 1));
-  for (std::size_t r = 0; r < rows; ++r) {
+  // Each row's bits go in as they are, since a 1-bit grey PNG shows 1 as white.
+  std::vector<const std::uint8_t*> rows(picture.size() / kRecord);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
     const std::uint8_t* record = picture.data() + r * kRecord;
     if (record[0] != 'P') {
       why = "row " + std::to_string(r) + " does not start with P";
       return false;
     }
-    raw.push_back(0);
-    raw.insert(raw.end(), record + 1, record + kRecord);
+    rows[r] = record + 1;
   }
-  // A zlib stream of stored (uncompressed) deflate blocks.
-  std::vector<std::uint8_t> z = {0x78, 0x01};
-  std::size_t done = 0;
-  do {
-    const std::size_t n = std::min<std::size_t>(raw.size() - done, 65535);
-    const bool last = done + n == raw.size();
-    z.push_back(last ? 1 : 0);
-    z.push_back(static_cast<std::uint8_t>(n & 0xFF));
-    z.push_back(static_cast<std::uint8_t>(n >> 8));
-    z.push_back(static_cast<std::uint8_t>(~n & 0xFF));
-    z.push_back(static_cast<std::uint8_t>((~n >> 8) & 0xFF));
-    z.insert(z.end(), raw.begin() + static_cast<std::ptrdiff_t>(done),
-             raw.begin() + static_cast<std::ptrdiff_t>(done + n));
-    done += n;
-  } while (done < raw.size());
-  Put32(z, Adler32(raw.data(), raw.size()));
-
-  png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-  std::vector<std::uint8_t> header;
-  Put32(header, kWidth);
-  Put32(header, static_cast<std::uint32_t>(rows));
-  header.insert(header.end(), {1, 0, 0, 0, 0});  // bit depth 1, grey, deflate, no filter, no interlace
-  Chunk(png, "IHDR", header);
-  Chunk(png, "IDAT", z);
-  Chunk(png, "IEND", {});
+  png.clear();
+  if (!EncodeRows(rows, png)) {
+    why = "the PNG encoder failed";
+    return false;
+  }
   return true;
 }
 

@@ -12,7 +12,4 @@ namespace tools {
 // Encodes the picture; false with `why` set when the bytes are not a picture file.
 bool PictureToPng(const std::vector<std::uint8_t>& picture, std::vector<std::uint8_t>& png, std::string& why);
 
-std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc = 0);
-std::uint32_t Adler32(const std::uint8_t* data, std::size_t size);
-
 }  // namespace tools

@@ -3,7 +3,7 @@
 // voltages of the last accepted time point, and the time point itself.
 #pragma once
 
-#include "kwel/circuit_record.h"
+#include "kwel_record/circuit_record.h"
 #include "network/network.h"
 #include "transient/noise_generator.h"
 

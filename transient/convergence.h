@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "kwel/circuit_record.h"
+#include "kwel_record/circuit_record.h"
 #include "network/network.h"
 #include "transient/run_control.h"
 

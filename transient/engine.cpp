@@ -1,6 +1,6 @@
 #include "transient/engine.h"
 
-#include "platform/real6.h"
+#include "platform/base/real6.h"
 #include "transient/assemble_network.h"
 #include "transient/assembly.h"
 #include "transient/convergence.h"

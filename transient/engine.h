@@ -9,7 +9,7 @@
 // to run.
 #pragma once
 
-#include "kwel/circuit_record.h"
+#include "kwel_record/circuit_record.h"
 #include "network/network.h"
 #include "transient/noise_generator.h"
 #include "transient/run_control.h"

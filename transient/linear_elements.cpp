@@ -25,17 +25,9 @@ void AddCapacitors(Assembly& a) {
 
 void AddVccs(Assembly& a) {
   const kwel::CircuitRecord& rec = a.record;
-  network::NetworkMatrix& m = a.matrix;
   for (int k = 1; k <= rec.VccsCount; ++k) {
-    const double s = rec.Transconductance(k);
-    const int cPlus = rec.VccsPlusControl(k);
-    const int cMinus = rec.VccsMinusControl(k);
-    const int oPlus = rec.VccsPlusOutput(k);
-    const int oMinus = rec.VccsMinusOutput(k);
-    m(oPlus, cPlus) -= s;
-    m(oPlus, cMinus) += s;
-    m(oMinus, cPlus) += s;
-    m(oMinus, cMinus) -= s;
+    network::StampTransconductance(rec.VccsPlusControl(k), rec.VccsMinusControl(k), rec.VccsPlusOutput(k),
+                                   rec.VccsMinusOutput(k), rec.Transconductance(k), a.matrix);
   }
 }
 

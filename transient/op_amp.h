@@ -4,7 +4,7 @@
 // stays inside the supply limits with a soft knee in the outer 5 % of the range.
 #pragma once
 
-#include "kwel/circuit_record.h"
+#include "kwel_record/circuit_record.h"
 #include "network/network.h"
 #include "transient/assembly.h"
 

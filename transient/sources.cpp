@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/real6.h"
+#include "platform/base/real6.h"
 
 namespace transient {
 

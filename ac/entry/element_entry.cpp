@@ -7,7 +7,7 @@
 
 #include "ac/entry/ac_entry.h"
 #include "ac/mutual_terms.h"
-#include "platform/number_format.h"
+#include "platform/base/number_format.h"
 
 namespace ac {
 
@@ -70,57 +70,57 @@ void AcEntry::ReadSingleNode(std::uint8_t& node) {
 }
 
 void AcEntry::EnterResistor(int i) {
-  const double kiloOhm = EnterTwoTerminal(i, ElementAt(r_.ResistorNodeA, i), ElementAt(r_.ResistorNodeB, i), kValueLimit);
-  ElementAt(r_.ResistorConductance, i) = 1.0 / kiloOhm;
+  const double kiloOhm = EnterTwoTerminal(i, r_.ResistorNodeA(i), r_.ResistorNodeB(i), kValueLimit);
+  r_.ResistorConductance(i) = 1.0 / kiloOhm;
 }
 
 void AcEntry::EnterCapacitor(int i) {
-  const double c = EnterTwoTerminal(i, ElementAt(r_.CapacitorNodeA, i), ElementAt(r_.CapacitorNodeB, i), kValueLimit);
-  ElementAt(r_.CapacitorSusceptance, i) = c * double(r_.ReferenceOmega) * 0.001;
+  const double c = EnterTwoTerminal(i, r_.CapacitorNodeA(i), r_.CapacitorNodeB(i), kValueLimit);
+  r_.CapacitorSusceptance(i) = c * double(r_.ReferenceOmega) * 0.001;
 }
 
 void AcEntry::EnterInductor(int i) {
-  const double l = EnterTwoTerminal(i, ElementAt(r_.InductorNodeB, i), ElementAt(r_.InductorNodeE, i), kValueLimit);
-  ElementAt(r_.InductorSusceptance, i) = -1000.0 / double(r_.ReferenceOmega) / l;
+  const double l = EnterTwoTerminal(i, r_.InductorNodeB(i), r_.InductorNodeE(i), kValueLimit);
+  r_.InductorSusceptance(i) = -1000.0 / double(r_.ReferenceOmega) / l;
   c_.MarkAndSkip(4);
-  ElementAt(r_.InductorQ, i) = fields_.ReadRealOpen(0.0, kQLimit);
+  r_.InductorQ(i) = fields_.ReadRealOpen(0.0, kQLimit);
 }
 
 void AcEntry::EnterMutual(int i) {
-  std::uint8_t& a = ElementAt(r_.CoupledInductorA, i);
-  std::uint8_t& b = ElementAt(r_.CoupledInductorB, i);
+  std::uint8_t& a = r_.CoupledInductorA(i);
+  std::uint8_t& b = r_.CoupledInductorB(i);
   const double percent = EnterTwoTerminal(i, a, b, kPercentLimit);
   const double k = percent / 100.0;
-  ElementAt(r_.MutualFactor, i) = k;
+  r_.MutualFactor(i) = k;
   const MutualTerms terms =
-      ComputeMutualTerms(k, ElementAt(r_.InductorSusceptance, a), ElementAt(r_.InductorSusceptance, b));
-  ElementAt(r_.MutualSelfA, i) = terms.SelfA;
-  ElementAt(r_.MutualSelfB, i) = terms.SelfB;
-  ElementAt(r_.MutualCoupling, i) = terms.Coupling;
+      ComputeMutualTerms(k, r_.InductorSusceptance(a), r_.InductorSusceptance(b));
+  r_.MutualSelfA(i) = terms.SelfA;
+  r_.MutualSelfB(i) = terms.SelfB;
+  r_.MutualCoupling(i) = terms.Coupling;
 }
 
 void AcEntry::EnterOpAmp(int i) {
   c_.Write(LineStart('O', i, 6));
-  fields_.ReadNodePair(ElementAt(r_.AmpPlusInput, i), ElementAt(r_.AmpMinusInput, i), r_.NodeCount);
+  fields_.ReadNodePair(r_.AmpPlusInput(i), r_.AmpMinusInput(i), r_.NodeCount);
   c_.MarkAndSkip(10);
-  fields_.ReadNodePair(ElementAt(r_.AmpOutput, i), ElementAt(r_.AmpCommon, i), r_.NodeCount);
+  fields_.ReadNodePair(r_.AmpOutput(i), r_.AmpCommon(i), r_.NodeCount);
 }
 
 void AcEntry::EnterTransistor(int i) {
   c_.Write(LineStart('T', i, 7));
   // Base and emitter, then the collector: the columns "B  -  E  -  C".
-  fields_.ReadNodePair(ElementAt(r_.TransistorB, i), ElementAt(r_.TransistorE, i), r_.NodeCount);
+  fields_.ReadNodePair(r_.TransistorB(i), r_.TransistorE(i), r_.NodeCount);
   c_.Write("-  ");
-  ReadSingleNode(ElementAt(r_.TransistorC, i));
+  ReadSingleNode(r_.TransistorC(i));
   if (c_.WhereX() < kTypeColumn) c_.GotoXY(kTypeColumn, c_.WhereY());
   c_.MarkField();
   const std::uint8_t type = fields_.ReadSmallInt(0, 5);
-  ElementAt(r_.TransistorType, i) = type;
+  r_.TransistorType(i) = type;
   if (type == 4) EnterYParameters(i);
 }
 
 void AcEntry::EnterYParameters(int i) {
-  TransistorParameters& p = ElementAt(r_.TransistorParameterList, i);
+  TransistorParameters& p = r_.TransistorParameterList(i);
   c_.WriteLine("  (dmitance parameters g,b [mS] )");
   const char* const gLabels[4] = {"|g11: ", "| g12: ", "| g21: ", "| g22: "};
   for (int k = 0; k < 4; ++k) {
@@ -148,20 +148,20 @@ void AcEntry::EnterYParameters(int i) {
 
 void AcEntry::EnterSource(int i) {
   c_.Write(LineStart('I', i, 6));
-  fields_.ReadNodePair(ElementAt(r_.SourceControlPlus, i), ElementAt(r_.SourceControlMinus, i), r_.NodeCount);
+  fields_.ReadNodePair(r_.SourceControlPlus(i), r_.SourceControlMinus(i), r_.NodeCount);
   c_.GotoXY(std::max(kSourceValueColumn, c_.WhereX()), c_.WhereY());
   c_.MarkField();
-  ElementAt(r_.SourceTransconductance, i) = fields_.ReadRealOpen(0.0, kValueLimit);
+  r_.SourceTransconductance(i) = fields_.ReadRealOpen(0.0, kValueLimit);
   c_.GotoXY(std::max(kSourceOutputColumn, c_.WhereX()), c_.WhereY());
-  fields_.ReadNodePair(ElementAt(r_.SourceOutputPlus, i), ElementAt(r_.SourceOutputMinus, i), r_.NodeCount);
+  fields_.ReadNodePair(r_.SourceOutputPlus(i), r_.SourceOutputMinus(i), r_.NodeCount);
 }
 
 void AcEntry::EnterLine(int i) {
   const double ohm =
-      EnterTwoTerminal(i, ElementAt(r_.LineBeginPlus, i), ElementAt(r_.LineBeginMinus, i), kValueLimit);
-  ElementAt(r_.LineAdmittance, i) = 1000.0 / ohm;
+      EnterTwoTerminal(i, r_.LineBeginPlus(i), r_.LineBeginMinus(i), kValueLimit);
+  r_.LineAdmittance(i) = 1000.0 / ohm;
   c_.GotoXY(std::max(kLineEndColumn, c_.WhereX()), c_.WhereY());
-  fields_.ReadNodePair(ElementAt(r_.LineEndPlus, i), ElementAt(r_.LineEndMinus, i), r_.NodeCount);
+  fields_.ReadNodePair(r_.LineEndPlus(i), r_.LineEndMinus(i), r_.NodeCount);
   c_.GotoXY(std::max(kLineBetaColumn, c_.WhereX()), c_.WhereY());
   c_.MarkField();
   const double beta = fields_.ReadRealOpen(0.0, kValueLimit);
@@ -172,9 +172,9 @@ void AcEntry::EnterLine(int i) {
   c_.MarkField();
   // 0 < s <= 1: the bound above 1 lets exactly 1 through.
   const double shortening = fields_.ReadRealOpen(0.0, std::nextafter(1.0, 2.0));
-  ElementAt(r_.LineAttenuation, i) = kNeperPerDb * beta * length;
-  ElementAt(r_.LineLength, i) = length;
-  ElementAt(r_.LineAngle, i) = double(r_.ReferenceOmega) / kLightSpeed / shortening * length;
+  r_.LineAttenuation(i) = kNeperPerDb * beta * length;
+  r_.LineLength(i) = length;
+  r_.LineAngle(i) = double(r_.ReferenceOmega) / kLightSpeed / shortening * length;
 }
 
 }  // namespace ac

@@ -5,7 +5,7 @@
 
 #include "ac/entry/ac_entry.h"
 #include "ac/entry/kind_texts.h"
-#include "platform/number_format.h"
+#include "platform/base/number_format.h"
 
 namespace ac {
 
@@ -30,7 +30,7 @@ std::string LineStart(char kind, int i, std::uint8_t a, std::uint8_t b) {
 
 // The admittance parameters of a transistor of type 4, in three lines.
 void WriteYParameters(console::Console& c, const AcCircuitRecord& r, int i) {
-  const TransistorParameters& p = ElementAt(r.TransistorParameterList, i);
+  const TransistorParameters& p = r.TransistorParameterList(i);
   c.WriteLine("      |     11     |      12     |      21     |      22     |");
   std::string g = "g[mS] | ";
   std::string b = "b[mS] | ";
@@ -55,42 +55,42 @@ void AcEntry::ListKind() {
     std::string line;
     switch (kind) {
       case 'R':
-        line = LineStart(kind, i, ElementAt(r_.ResistorNodeA, i), ElementAt(r_.ResistorNodeB, i)) +
-               FormatFixed(Quotient(1.0, ElementAt(r_.ResistorConductance, i)), 8, 3);
+        line = LineStart(kind, i, r_.ResistorNodeA(i), r_.ResistorNodeB(i)) +
+               FormatFixed(Quotient(1.0, r_.ResistorConductance(i)), 8, 3);
         break;
       case 'C':
-        line = LineStart(kind, i, ElementAt(r_.CapacitorNodeA, i), ElementAt(r_.CapacitorNodeB, i)) +
-               FormatFixed(Quotient(ElementAt(r_.CapacitorSusceptance, i), omega) * 1000.0, 8, 3);
+        line = LineStart(kind, i, r_.CapacitorNodeA(i), r_.CapacitorNodeB(i)) +
+               FormatFixed(Quotient(r_.CapacitorSusceptance(i), omega) * 1000.0, 8, 3);
         break;
       case 'L':
-        line = LineStart(kind, i, ElementAt(r_.InductorNodeB, i), ElementAt(r_.InductorNodeE, i)) +
-               FormatFixed(Quotient(Quotient(-1000.0, omega), ElementAt(r_.InductorSusceptance, i)), 8, 3) +
-               "   " + FormatFixed(ElementAt(r_.InductorQ, i), 3, 0);
+        line = LineStart(kind, i, r_.InductorNodeB(i), r_.InductorNodeE(i)) +
+               FormatFixed(Quotient(Quotient(-1000.0, omega), r_.InductorSusceptance(i)), 8, 3) +
+               "   " + FormatFixed(r_.InductorQ(i), 3, 0);
         break;
       case 'M':
-        line = LineStart(kind, i, ElementAt(r_.CoupledInductorA, i), ElementAt(r_.CoupledInductorB, i)) + "   " +
-               FormatFixed(double(ElementAt(r_.MutualFactor, i)) * 100.0, 2, 0);
+        line = LineStart(kind, i, r_.CoupledInductorA(i), r_.CoupledInductorB(i)) + "   " +
+               FormatFixed(double(r_.MutualFactor(i)) * 100.0, 2, 0);
         break;
       case 'O':
-        line = LineStart(kind, i, ElementAt(r_.AmpPlusInput, i), ElementAt(r_.AmpMinusInput, i)) + "       " +
-               Node(ElementAt(r_.AmpOutput, i)) + "  -  " + Node(ElementAt(r_.AmpCommon, i));
+        line = LineStart(kind, i, r_.AmpPlusInput(i), r_.AmpMinusInput(i)) + "       " +
+               Node(r_.AmpOutput(i)) + "  -  " + Node(r_.AmpCommon(i));
         break;
       case 'T':
-        line = LineStart(kind, i, ElementAt(r_.TransistorB, i), ElementAt(r_.TransistorE, i)) + "- " +
-               Node(ElementAt(r_.TransistorC, i)) + "        " + Node(ElementAt(r_.TransistorType, i));
+        line = LineStart(kind, i, r_.TransistorB(i), r_.TransistorE(i)) + "- " +
+               Node(r_.TransistorC(i)) + "        " + Node(r_.TransistorType(i));
         break;
       case 'I':
-        line = LineStart(kind, i, ElementAt(r_.SourceControlPlus, i), ElementAt(r_.SourceControlMinus, i)) +
-               FormatFixed(ElementAt(r_.SourceTransconductance, i), 7, 2) + "      " +
-               Node(ElementAt(r_.SourceOutputPlus, i)) + "  -  " + Node(ElementAt(r_.SourceOutputMinus, i));
+        line = LineStart(kind, i, r_.SourceControlPlus(i), r_.SourceControlMinus(i)) +
+               FormatFixed(r_.SourceTransconductance(i), 7, 2) + "      " +
+               Node(r_.SourceOutputPlus(i)) + "  -  " + Node(r_.SourceOutputMinus(i));
         break;
       case 'V': {
-        const double length = ElementAt(r_.LineLength, i);
-        const double beta = Quotient(Quotient(ElementAt(r_.LineAttenuation, i), kNeperPerDb), length);
-        const double shortening = Quotient(omega / kLightSpeed, ElementAt(r_.LineAngle, i)) * length;
-        line = LineStart(kind, i, ElementAt(r_.LineBeginPlus, i), ElementAt(r_.LineBeginMinus, i)) + "  " +
-               FormatFixed(Quotient(1000.0, ElementAt(r_.LineAdmittance, i)), 5, 2) + "   " +
-               Node(ElementAt(r_.LineEndPlus, i)) + "  -  " + Node(ElementAt(r_.LineEndMinus, i)) + "      " +
+        const double length = r_.LineLength(i);
+        const double beta = Quotient(Quotient(r_.LineAttenuation(i), kNeperPerDb), length);
+        const double shortening = Quotient(omega / kLightSpeed, r_.LineAngle(i)) * length;
+        line = LineStart(kind, i, r_.LineBeginPlus(i), r_.LineBeginMinus(i)) + "  " +
+               FormatFixed(Quotient(1000.0, r_.LineAdmittance(i)), 5, 2) + "   " +
+               Node(r_.LineEndPlus(i)) + "  -  " + Node(r_.LineEndMinus(i)) + "      " +
                FormatFixed(beta, 5, 2) + "     " + FormatFixed(length, 6, 2) + "     " +
                FormatFixed(shortening, 4, 2);
         break;
@@ -99,7 +99,7 @@ void AcEntry::ListKind() {
         return;
     }
     c_.WriteLine(line);
-    if (kind == 'T' && ElementAt(r_.TransistorType, i) == 4) WriteYParameters(c_, r_, i);
+    if (kind == 'T' && r_.TransistorType(i) == 4) WriteYParameters(c_, r_, i);
   }
 }
 

@@ -5,7 +5,7 @@
 #include "ac/entry/listing_text.h"
 #include "console/circuit_file.h"
 #include "platform/dos_files.h"
-#include "platform/number_format.h"
+#include "platform/base/number_format.h"
 
 namespace ac {
 

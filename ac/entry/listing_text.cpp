@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/codepage.h"
+#include "platform/base/codepage.h"
 
 namespace ac {
 

@@ -4,6 +4,7 @@
 
 #include "ac/entry/ac_entry.h"
 #include "ac/start_constants.h"
+#include "platform/base/node_limit.h"
 
 namespace ac {
 
@@ -23,8 +24,8 @@ bool SamePair(const AcCircuitRecord& r) {
 
 void AcEntry::EnterNodes(bool changeOnly) {
   if (!changeOnly) {
-    c_.Write("Number of nodes (3 - " + std::to_string(kNodeLimit) + ") : ");
-    r_.NodeCount = fields_.ReadSmallInt(2, kNodeLimit + 1);
+    c_.Write("Number of nodes (3 - " + std::to_string(platform::NodeLimit) + ") : ");
+    r_.NodeCount = fields_.ReadSmallInt(2, platform::NodeLimit + 1);
   }
   for (;;) {
     c_.Write(10);

@@ -7,8 +7,8 @@ namespace ac {
 namespace {
 
 template <typename T>
-void Shift(T (&list)[kElementLimit], int n, int count) {
-  for (int i = n; i < count; ++i) ElementAt(list, i) = ElementAt(list, i + 1);
+void Shift(platform::List<T, kElementLimit>& list, int n, int count) {
+  for (int i = n; i < count; ++i) list(i) = list(i + 1);
 }
 
 template <typename... Lists>
@@ -49,7 +49,7 @@ void ShiftElements(AcCircuitRecord& r, char kind, int n, int count) {
 void RenumberCoupledInductors(AcCircuitRecord& r, int n) {
   const int count = std::min<int>(r.MutualCount, kElementLimit);
   for (int i = 1; i <= count; ++i) {
-    for (std::uint8_t* inductor : {&ElementAt(r.CoupledInductorA, i), &ElementAt(r.CoupledInductorB, i)}) {
+    for (std::uint8_t* inductor : {&r.CoupledInductorA(i), &r.CoupledInductorB(i)}) {
       if (*inductor > n) --*inductor;
     }
   }

@@ -70,8 +70,8 @@ CircuitBuilder Chained() {
   const int lb = 2;  // the inductor from node 7 to 20
   const ac::MutualTerms m = ac::ComputeMutualTerms(0.3, -1.5, -2.0);
   const int i = c.Mutual(lb, lc, m.SelfA, m.SelfB, m.Coupling);
-  ac::ElementAt(c.Record().MutualFactor, i) = 0.3;
-  ac::ElementAt(c.Record().MutualFactor, 1) = 0.6;
+  c.Record().MutualFactor(i) = 0.3;
+  c.Record().MutualFactor(1) = 0.6;
   return c;
 }
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "kwel/circuit_record.h"
+#include "kwel_record/circuit_record.h"
 #include "transient/engine.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/terminal/key_decoder.h"
 
-#include "platform/codepage.h"
+#include "platform/base/codepage.h"
 #include "platform/key_script.h"
 
 namespace platform::terminal {

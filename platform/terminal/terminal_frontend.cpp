@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/codepage.h"
+#include "platform/base/codepage.h"
 #include "platform/machine.h"
 #include "platform/terminal/cell_painter.h"
 #include "platform/terminal/key_decoder.h"

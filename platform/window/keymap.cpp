@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "platform/codepage.h"
+#include "platform/base/codepage.h"
 #include "platform/key_script.h"
 
 namespace platform::window {

@@ -67,41 +67,41 @@ class CircuitBuilder {
     const int i = Add('R');
     Set(record_->ResistorNodeA, i, a);
     Set(record_->ResistorNodeB, i, b);
-    ac::ElementAt(record_->ResistorConductance, i) = conductance;
+    record_->ResistorConductance(i) = conductance;
     return i;
   }
   int Capacitor(int a, int b, double susceptance) {
     const int i = Add('C');
     Set(record_->CapacitorNodeA, i, a);
     Set(record_->CapacitorNodeB, i, b);
-    ac::ElementAt(record_->CapacitorSusceptance, i) = susceptance;
+    record_->CapacitorSusceptance(i) = susceptance;
     return i;
   }
   int Inductor(int b, int e, double susceptance, double q) {
     const int i = Add('L');
     Set(record_->InductorNodeB, i, b);
     Set(record_->InductorNodeE, i, e);
-    ac::ElementAt(record_->InductorSusceptance, i) = susceptance;
-    ac::ElementAt(record_->InductorQ, i) = q;
+    record_->InductorSusceptance(i) = susceptance;
+    record_->InductorQ(i) = q;
     return i;
   }
   int Mutual(int la, int lb, double selfA, double selfB, double coupling) {
     const int i = Add('M');
     Set(record_->CoupledInductorA, i, la);
     Set(record_->CoupledInductorB, i, lb);
-    ac::ElementAt(record_->MutualSelfA, i) = selfA;
-    ac::ElementAt(record_->MutualSelfB, i) = selfB;
-    ac::ElementAt(record_->MutualCoupling, i) = coupling;
+    record_->MutualSelfA(i) = selfA;
+    record_->MutualSelfB(i) = selfB;
+    record_->MutualCoupling(i) = coupling;
     return i;
   }
   // A mutual inductance typed as k (a fraction) between inductors la and lb, its
   // coupling terms derived from their stored susceptances as the entry does.
   int Coupling(int la, int lb, double k) {
-    const double bA = ac::ElementAt(record_->InductorSusceptance, la);
-    const double bB = ac::ElementAt(record_->InductorSusceptance, lb);
+    const double bA = record_->InductorSusceptance(la);
+    const double bB = record_->InductorSusceptance(lb);
     const ac::MutualTerms terms = ac::ComputeMutualTerms(k, bA, bB);
     const int i = Mutual(la, lb, terms.SelfA, terms.SelfB, terms.Coupling);
-    ac::ElementAt(record_->MutualFactor, i) = k;
+    record_->MutualFactor(i) = k;
     return i;
   }
   int Amp(int plus, int minus, int out, int common) {
@@ -126,7 +126,7 @@ class CircuitBuilder {
     Set(record_->SourceControlMinus, i, ctlMinus);
     Set(record_->SourceOutputPlus, i, outPlus);
     Set(record_->SourceOutputMinus, i, outMinus);
-    ac::ElementAt(record_->SourceTransconductance, i) = s;
+    record_->SourceTransconductance(i) = s;
     return i;
   }
   int Line(int beginPlus, int beginMinus, int endPlus, int endMinus, double admittance, double attenuation,
@@ -136,16 +136,16 @@ class CircuitBuilder {
     Set(record_->LineBeginMinus, i, beginMinus);
     Set(record_->LineEndPlus, i, endPlus);
     Set(record_->LineEndMinus, i, endMinus);
-    ac::ElementAt(record_->LineAdmittance, i) = admittance;
-    ac::ElementAt(record_->LineAttenuation, i) = attenuation;
-    ac::ElementAt(record_->LineAngle, i) = angle;
-    ac::ElementAt(record_->LineLength, i) = 1.0;
+    record_->LineAdmittance(i) = admittance;
+    record_->LineAttenuation(i) = attenuation;
+    record_->LineAngle(i) = angle;
+    record_->LineLength(i) = 1.0;
     return i;
   }
 
  private:
-  static void Set(std::uint8_t (&list)[ac::kElementLimit], int i, int value) {
-    ac::ElementAt(list, i) = static_cast<std::uint8_t>(value);
+  static void Set(ac::NodeList& list, int i, int value) {
+    list(i) = static_cast<std::uint8_t>(value);
   }
   std::unique_ptr<ac::AcCircuitRecord> record_;
 };

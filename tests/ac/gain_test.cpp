@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "ac/gain_db.h"
-#include "platform/number_format.h"
+#include "platform/base/number_format.h"
 
 namespace {
 

@@ -49,8 +49,8 @@ TEST(ImageCheck, AcceptsTheImagesTheProgramsWrite) {
   CircuitBuilder dropped = EveryKind();
   dropped.Record().MutualCount = 0;
   dropped.Record().UsedElements.Set("RCLVOTI");
-  ac::ElementAt(dropped.Record().ResistorNodeA, 7) = 0;
-  ac::ElementAt(dropped.Record().TransistorType, 9) = 200;
+  dropped.Record().ResistorNodeA(7) = 0;
+  dropped.Record().TransistorType(9) = 200;
   EXPECT_TRUE(ac::CheckAcImage(dropped.Record(), why)) << why;
 
   // Output pairs that share a node with the input pair.
@@ -76,19 +76,19 @@ TEST(ImageCheck, RefusesWhatWouldLeaveTheArrays) {
       {"unknown kind", [](AcCircuitRecord& r) { r.KindOrder[2] = 'X'; }},
       {"unknown used kind", [](AcCircuitRecord& r) { r.UsedElements.Set("RCZ"); }},
       {"51 resistors", [](AcCircuitRecord& r) { r.ResistorCount = 51; }},
-      {"node 0", [](AcCircuitRecord& r) { ac::ElementAt(r.CapacitorNodeB, 1) = 0; }},
-      {"node past NodeCount", [](AcCircuitRecord& r) { ac::ElementAt(r.LineEndMinus, 1) = 7; }},
-      {"amp node", [](AcCircuitRecord& r) { ac::ElementAt(r.AmpCommon, 1) = 99; }},
-      {"source node", [](AcCircuitRecord& r) { ac::ElementAt(r.SourceOutputMinus, 1) = 0; }},
-      {"transistor node", [](AcCircuitRecord& r) { ac::ElementAt(r.TransistorE, 1) = 8; }},
-      {"transistor type 0", [](AcCircuitRecord& r) { ac::ElementAt(r.TransistorType, 1) = 0; }},
-      {"transistor type 5", [](AcCircuitRecord& r) { ac::ElementAt(r.TransistorType, 1) = 5; }},
-      {"inductor number 0", [](AcCircuitRecord& r) { ac::ElementAt(r.CoupledInductorA, 1) = 0; }},
-      {"inductor number 51", [](AcCircuitRecord& r) { ac::ElementAt(r.CoupledInductorB, 1) = 51; }},
+      {"node 0", [](AcCircuitRecord& r) { r.CapacitorNodeB(1) = 0; }},
+      {"node past NodeCount", [](AcCircuitRecord& r) { r.LineEndMinus(1) = 7; }},
+      {"amp node", [](AcCircuitRecord& r) { r.AmpCommon(1) = 99; }},
+      {"source node", [](AcCircuitRecord& r) { r.SourceOutputMinus(1) = 0; }},
+      {"transistor node", [](AcCircuitRecord& r) { r.TransistorE(1) = 8; }},
+      {"transistor type 0", [](AcCircuitRecord& r) { r.TransistorType(1) = 0; }},
+      {"transistor type 5", [](AcCircuitRecord& r) { r.TransistorType(1) = 5; }},
+      {"inductor number 0", [](AcCircuitRecord& r) { r.CoupledInductorA(1) = 0; }},
+      {"inductor number 51", [](AcCircuitRecord& r) { r.CoupledInductorB(1) = 51; }},
       {"coupled inductor's nodes",
        [](AcCircuitRecord& r) {
-         ac::ElementAt(r.CoupledInductorB, 1) = 30;
-         ac::ElementAt(r.InductorNodeE, 30) = 0;
+         r.CoupledInductorB(1) = 30;
+         r.InductorNodeE(30) = 0;
        }},
       {"input port on itself", [](AcCircuitRecord& r) { r.InputMinus = r.InputPlus; }},
       {"output port on itself", [](AcCircuitRecord& r) { r.OutputMinus = r.OutputPlus; }},
@@ -119,15 +119,15 @@ TEST(ImageCheck, RefusesZerosTheEntryNeverStoresWhereTheAnalysisDivides) {
       {"Rg 0", [](AcCircuitRecord& r) { r.SourceResistance = 0.0; }, false},
       {"Rl 0", [](AcCircuitRecord& r) { r.LoadResistance = 0.0; }, false},
       {"Rg below 0", [](AcCircuitRecord& r) { r.SourceResistance = -1.0; }, false},
-      {"Q 0", [](AcCircuitRecord& r) { ac::ElementAt(r.InductorQ, 2) = 0.0; }, false},
+      {"Q 0", [](AcCircuitRecord& r) { r.InductorQ(2) = 0.0; }, false},
       {"typed transistor, no measurement frequency", [](AcCircuitRecord& r) { r.MeasurementFrequency = 0.0; },
        false},
       // What no analysis reads may hold anything.
-      {"Q 0 past the count", [](AcCircuitRecord& r) { ac::ElementAt(r.InductorQ, 3) = 0.0; }, true},
+      {"Q 0 past the count", [](AcCircuitRecord& r) { r.InductorQ(3) = 0.0; }, true},
       {"no typed transistor, no measurement frequency",
        [](AcCircuitRecord& r) {
-         ac::ElementAt(r.TransistorType, 1) = 1;
-         ac::ElementAt(r.TransistorType, 2) = 4;  // past the count
+         r.TransistorType(1) = 1;
+         r.TransistorType(2) = 4;  // past the count
          r.MeasurementFrequency = 0.0;
        },
        true},

@@ -73,11 +73,11 @@ TEST(Mutual, SingleCoupledPairIsStampedFromItsStoredTerms) {
         const auto y = Analyse(c.Record(), ratio);
         const ac::AcCircuitRecord& rec = c.Record();
         const double r = rec.FrequencyRatio;
-        const double b1 = ac::ElementAt(rec.InductorSusceptance, l1);
-        const double b2 = ac::ElementAt(rec.InductorSusceptance, l2);
-        const double sA = ac::ElementAt(rec.MutualSelfA, m) / r;
-        const double sB = ac::ElementAt(rec.MutualSelfB, m) / r;
-        const double x = -ac::ElementAt(rec.MutualCoupling, m) / r;
+        const double b1 = rec.InductorSusceptance(l1);
+        const double b2 = rec.InductorSusceptance(l2);
+        const double sA = rec.MutualSelfA(m) / r;
+        const double sB = rec.MutualSelfB(m) / r;
+        const double x = -rec.MutualCoupling(m) / r;
         SCOPED_TRACE(testing::Message() << "swapped " << swapped << " k " << k << " r " << ratio);
         EXPECT_EQ(y.b[0], b1 / r + (swapped ? sB : sA));
         EXPECT_EQ(y.b[1], x);
@@ -196,7 +196,7 @@ TEST(Mutual, ChangedCouplingIsSeenByAnAnalysisUsedBefore) {
   c.Record().FrequencyRatio = 2.0;
   ac::AssembleAndReduce(c.Record(), *used);
   const double before = used->BlockB.y[1];
-  ac::ElementAt(c.Record().MutualFactor, m) = 0.2;
+  c.Record().MutualFactor(m) = 0.2;
   ac::AssembleAndReduce(c.Record(), *used);
   const auto fresh = Analyse(c.Record(), 2.0);
   EXPECT_NE(used->BlockB.y[1], before);

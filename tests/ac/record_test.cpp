@@ -78,7 +78,7 @@ TEST(Record, StartConstants) {
   for (int code = 0; code < 256; ++code) members += ac::IsAllowedKind(*r, static_cast<char>(code));
   EXPECT_EQ(members, 8);
   for (char letter : {'R', 'C', 'L', 'M', 'V', 'O', 'T', 'I'}) EXPECT_TRUE(ac::IsAllowedKind(*r, letter)) << letter;
-  EXPECT_EQ(r->AllowedKinds['R' / 8], 1u << ('R' % 8) | 1u << ('V' % 8) | 1u << ('T' % 8));
+  EXPECT_EQ(r->AllowedKinds.bits['R' / 8], 1u << ('R' % 8) | 1u << ('V' % 8) | 1u << ('T' % 8));
 }
 
 TEST(Record, SavedAndReloadedImageKeepsEveryFieldButTheCarriedOnes) {

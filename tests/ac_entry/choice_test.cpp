@@ -21,25 +21,25 @@ void Prepare(ac::AcCircuitRecord& r, const std::string& kinds, int nodes = 5) {
 
 void AddResistor(ac::AcCircuitRecord& r, int a, int b, double kiloOhm) {
   const int i = ++r.ResistorCount;
-  ac::ElementAt(r.ResistorNodeA, i) = static_cast<std::uint8_t>(a);
-  ac::ElementAt(r.ResistorNodeB, i) = static_cast<std::uint8_t>(b);
-  ac::ElementAt(r.ResistorConductance, i) = 1.0 / kiloOhm;
+  r.ResistorNodeA(i) = static_cast<std::uint8_t>(a);
+  r.ResistorNodeB(i) = static_cast<std::uint8_t>(b);
+  r.ResistorConductance(i) = 1.0 / kiloOhm;
 }
 
 void AddInductor(ac::AcCircuitRecord& r, int b, int e, double milliHenry) {
   const int i = ++r.InductorCount;
-  ac::ElementAt(r.InductorNodeB, i) = static_cast<std::uint8_t>(b);
-  ac::ElementAt(r.InductorNodeE, i) = static_cast<std::uint8_t>(e);
-  ac::ElementAt(r.InductorSusceptance, i) = -1000.0 / 6.2831853 / milliHenry;
-  ac::ElementAt(r.InductorQ, i) = 100.0;
+  r.InductorNodeB(i) = static_cast<std::uint8_t>(b);
+  r.InductorNodeE(i) = static_cast<std::uint8_t>(e);
+  r.InductorSusceptance(i) = -1000.0 / 6.2831853 / milliHenry;
+  r.InductorQ(i) = 100.0;
 }
 
 void AddMutual(ac::AcCircuitRecord& r, int a, int b, double k) {
   const int i = ++r.MutualCount;
-  ac::ElementAt(r.CoupledInductorA, i) = static_cast<std::uint8_t>(a);
-  ac::ElementAt(r.CoupledInductorB, i) = static_cast<std::uint8_t>(b);
-  ac::ElementAt(r.MutualFactor, i) = k;
-  ac::ElementAt(r.MutualSelfA, i) = 10.0 * i;  // marks that show which entry moved where
+  r.CoupledInductorA(i) = static_cast<std::uint8_t>(a);
+  r.CoupledInductorB(i) = static_cast<std::uint8_t>(b);
+  r.MutualFactor(i) = k;
+  r.MutualSelfA(i) = 10.0 * i;  // marks that show which entry moved where
 }
 
 TEST(ChooseElement, NumbersTheChoicePromptTakes) {
@@ -151,12 +151,12 @@ TEST(RemoveElement, SecondOfThreeResistors) {
   const ac::AcCircuitRecord& r = rig.R();
   EXPECT_EQ(1, rig.ErrorTones());
   EXPECT_EQ(2, r.ResistorCount);
-  EXPECT_EQ(1, r.ResistorNodeA[1]);
-  EXPECT_EQ(3, r.ResistorNodeB[1]);
-  EXPECT_NEAR(1.0 / 3.0, r.ResistorConductance[1], 1E-12);
+  EXPECT_EQ(1, r.ResistorNodeA(2));
+  EXPECT_EQ(3, r.ResistorNodeB(2));
+  EXPECT_NEAR(1.0 / 3.0, r.ResistorConductance(2), 1E-12);
   // The last slot keeps what it held.
-  EXPECT_EQ(1, r.ResistorNodeA[2]);
-  EXPECT_NEAR(1.0 / 3.0, r.ResistorConductance[2], 1E-12);
+  EXPECT_EQ(1, r.ResistorNodeA(3));
+  EXPECT_NEAR(1.0 / 3.0, r.ResistorConductance(3), 1E-12);
   const int row = rig.FindRow("R 2     1  -   3       3.000");
   ASSERT_NE(0, row);
   EXPECT_EQ("R 1     1  -   2       1.000", rig.Row(row - 1));
@@ -192,10 +192,10 @@ TEST(RemoveElement, InductorLeadsToTheMutualInductances) {
   EXPECT_EQ(platform::kExitKeysRanOut, rig.RunSome([&] { rig.entry.RemoveElement(); }));
   const ac::AcCircuitRecord& r = rig.R();
   EXPECT_EQ(2, r.InductorCount);
-  EXPECT_EQ(1, r.CoupledInductorA[0]);
-  EXPECT_EQ(2, r.CoupledInductorB[0]);
-  EXPECT_EQ(1, r.CoupledInductorA[1]);
-  EXPECT_EQ(2, r.CoupledInductorB[1]);
+  EXPECT_EQ(1, r.CoupledInductorA(1));
+  EXPECT_EQ(2, r.CoupledInductorB(1));
+  EXPECT_EQ(1, r.CoupledInductorA(2));
+  EXPECT_EQ(2, r.CoupledInductorB(2));
   EXPECT_EQ('M', r.CurrentKind);
   const int header = rig.FindRow("        La \x11\xC4\xC4\x10 Lb   k [%]");
   ASSERT_NE(0, header);
@@ -217,8 +217,8 @@ TEST(RemoveElement, FollowUpRemovesAMutualAndComesBackToInductors) {
   rig.Run([&] { rig.entry.RemoveElement(); });
   const ac::AcCircuitRecord& r = rig.R();
   EXPECT_EQ(1, r.MutualCount);
-  EXPECT_NEAR(0.2, r.MutualFactor[0], 1E-12);  // M2 moved into place 1
-  EXPECT_NEAR(20.0, r.MutualSelfA[0], 1E-12);
+  EXPECT_NEAR(0.2, r.MutualFactor(1), 1E-12);  // M2 moved into place 1
+  EXPECT_NEAR(20.0, r.MutualSelfA(1), 1E-12);
   EXPECT_EQ('L', r.CurrentKind);
   EXPECT_EQ("LM", r.UsedElements.Str());
 }

@@ -141,44 +141,44 @@ TEST(ElementValues, StoredInTheirConvertedForms) {
       {"resistor 2 kOhm", OneKind("R", "1", Pair(1, 3) + "2{Enter}"),
        [](const ac::AcCircuitRecord& r) {
          EXPECT_EQ(1, r.ResistorCount);
-         EXPECT_EQ(1, r.ResistorNodeA[0]);
-         EXPECT_EQ(3, r.ResistorNodeB[0]);
-         EXPECT_NEAR(0.5, r.ResistorConductance[0], 1E-12);
+         EXPECT_EQ(1, r.ResistorNodeA(1));
+         EXPECT_EQ(3, r.ResistorNodeB(1));
+         EXPECT_NEAR(0.5, r.ResistorConductance(1), 1E-12);
        }},
       {"capacitor 1 nF at 1 kHz", OneKind("C", "1", Pair(2, 3) + "1{Enter}"),
-       [](const ac::AcCircuitRecord& r) { EXPECT_NEAR(0.0062831853, r.CapacitorSusceptance[0], 1E-13); }},
+       [](const ac::AcCircuitRecord& r) { EXPECT_NEAR(0.0062831853, r.CapacitorSusceptance(1), 1E-13); }},
       {"inductor 1 uH at 1 MHz", OneKind("L", "1", Pair(1, 2) + "1{Enter}50{Enter}", 'M'),
        [](const ac::AcCircuitRecord& r) {
-         EXPECT_NEAR(-1000.0 / 6.2831853, r.InductorSusceptance[0], 1E-8);
-         EXPECT_NEAR(-159.155, r.InductorSusceptance[0], 1E-3);
-         EXPECT_NEAR(50.0, r.InductorQ[0], 1E-9);
+         EXPECT_NEAR(-1000.0 / 6.2831853, r.InductorSusceptance(1), 1E-8);
+         EXPECT_NEAR(-159.155, r.InductorSusceptance(1), 1E-3);
+         EXPECT_NEAR(50.0, r.InductorQ(1), 1E-9);
        }},
       {"current source", OneKind("I", "1", Pair(1, 2) + "5{Enter}" + Pair(3, 2)),
        [](const ac::AcCircuitRecord& r) {
-         EXPECT_EQ(1, r.SourceControlPlus[0]);
-         EXPECT_EQ(2, r.SourceControlMinus[0]);
-         EXPECT_NEAR(5.0, r.SourceTransconductance[0], 1E-10);
-         EXPECT_EQ(3, r.SourceOutputPlus[0]);
-         EXPECT_EQ(2, r.SourceOutputMinus[0]);
+         EXPECT_EQ(1, r.SourceControlPlus(1));
+         EXPECT_EQ(2, r.SourceControlMinus(1));
+         EXPECT_NEAR(5.0, r.SourceTransconductance(1), 1E-10);
+         EXPECT_EQ(3, r.SourceOutputPlus(1));
+         EXPECT_EQ(2, r.SourceOutputMinus(1));
        }},
       {"op amp", OneKind("O", "1", Pair(1, 2) + Pair(3, 2)),
        [](const ac::AcCircuitRecord& r) {
-         EXPECT_EQ(1, r.AmpPlusInput[0]);
-         EXPECT_EQ(2, r.AmpMinusInput[0]);
-         EXPECT_EQ(3, r.AmpOutput[0]);
-         EXPECT_EQ(2, r.AmpCommon[0]);
+         EXPECT_EQ(1, r.AmpPlusInput(1));
+         EXPECT_EQ(2, r.AmpMinusInput(1));
+         EXPECT_EQ(3, r.AmpOutput(1));
+         EXPECT_EQ(2, r.AmpCommon(1));
        }},
       {"line Z 50, beta 0.5, l 2, s 0.66; s above 1 refused",
        OneKind("V", "1", Pair(1, 2) + "50{Enter}" + Pair(3, 2) + "0.5{Enter}2{Enter}1.01{Enter}0.66{Enter}"),
        [omega](const ac::AcCircuitRecord& r) {
-         EXPECT_NEAR(20.0, r.LineAdmittance[0], 1E-10);
-         EXPECT_NEAR(0.115 * 0.5 * 2.0, r.LineAttenuation[0], 1E-11);
-         EXPECT_NEAR(omega / 300.0 / 0.66 * 2.0, r.LineAngle[0], 1E-11);
-         EXPECT_NEAR(2.0, r.LineLength[0], 1E-11);
-         EXPECT_EQ(1, r.LineBeginPlus[0]);
-         EXPECT_EQ(2, r.LineBeginMinus[0]);
-         EXPECT_EQ(3, r.LineEndPlus[0]);
-         EXPECT_EQ(2, r.LineEndMinus[0]);
+         EXPECT_NEAR(20.0, r.LineAdmittance(1), 1E-10);
+         EXPECT_NEAR(0.115 * 0.5 * 2.0, r.LineAttenuation(1), 1E-11);
+         EXPECT_NEAR(omega / 300.0 / 0.66 * 2.0, r.LineAngle(1), 1E-11);
+         EXPECT_NEAR(2.0, r.LineLength(1), 1E-11);
+         EXPECT_EQ(1, r.LineBeginPlus(1));
+         EXPECT_EQ(2, r.LineBeginMinus(1));
+         EXPECT_EQ(3, r.LineEndPlus(1));
+         EXPECT_EQ(2, r.LineEndMinus(1));
        }},
   };
   for (const auto& k : cases) {
@@ -195,7 +195,7 @@ TEST(ElementValues, ShortingFactorOneIsAcceptedAboveOneRefused) {
           OneKind("V", "1", Pair(1, 2) + "50{Enter}" + Pair(3, 2) + "1{Enter}1{Enter}1.0001{Enter}1{Enter}"));
   rig.Run([&] { rig.entry.EnterCircuit(); });
   EXPECT_EQ(1, rig.ErrorTones());
-  EXPECT_NEAR(kTwoPi / 300.0, rig.R().LineAngle[0], 1E-12);
+  EXPECT_NEAR(kTwoPi / 300.0, rig.R().LineAngle(1), 1E-12);
 }
 
 TEST(KindCount, InductorsNeedTwoForMutualsAndFortyNineIsTheMost) {
@@ -223,12 +223,12 @@ TEST(KindCount, CorrectTypesEveryElementAgain) {
                                                 Pair(1, 3) + "4{Enter}" + Pair(3, 2) + "5{Enter}"));
   rig.Run([&] { rig.entry.EnterCircuit(); });
   EXPECT_EQ(2, rig.R().ResistorCount);
-  EXPECT_NEAR(0.25, rig.R().ResistorConductance[0], 1E-12);
-  EXPECT_NEAR(0.2, rig.R().ResistorConductance[1], 1E-12);
-  EXPECT_EQ(1, rig.R().ResistorNodeA[0]);
-  EXPECT_EQ(3, rig.R().ResistorNodeB[0]);
-  EXPECT_EQ(3, rig.R().ResistorNodeA[1]);
-  EXPECT_EQ(2, rig.R().ResistorNodeB[1]);
+  EXPECT_NEAR(0.25, rig.R().ResistorConductance(1), 1E-12);
+  EXPECT_NEAR(0.2, rig.R().ResistorConductance(2), 1E-12);
+  EXPECT_EQ(1, rig.R().ResistorNodeA(1));
+  EXPECT_EQ(3, rig.R().ResistorNodeB(1));
+  EXPECT_EQ(3, rig.R().ResistorNodeA(2));
+  EXPECT_EQ(2, rig.R().ResistorNodeB(2));
 }
 
 TEST(Mutual, CouplingTermsMakeTheInverseInductanceMatrix) {
@@ -243,14 +243,14 @@ TEST(Mutual, CouplingTermsMakeTheInverseInductanceMatrix) {
   const ac::AcCircuitRecord& r = rig.R();
   EXPECT_EQ(1, rig.ErrorTones());
   ASSERT_EQ(1, r.MutualCount);
-  EXPECT_EQ(1, r.CoupledInductorA[0]);
-  EXPECT_EQ(2, r.CoupledInductorB[0]);
-  EXPECT_NEAR(0.5, r.MutualFactor[0], 1E-12);
+  EXPECT_EQ(1, r.CoupledInductorA(1));
+  EXPECT_EQ(2, r.CoupledInductorB(1));
+  EXPECT_NEAR(0.5, r.MutualFactor(1), 1E-12);
   const double la = 10, lb = 40, m = 0.5 * std::sqrt(la * lb), det = la * lb - m * m;
   const double scale = -1000.0 / kTwoPi;
-  EXPECT_NEAR(scale * lb / det, r.InductorSusceptance[0] + r.MutualSelfA[0], 1E-9);
-  EXPECT_NEAR(scale * la / det, r.InductorSusceptance[1] + r.MutualSelfB[0], 1E-9);
-  EXPECT_NEAR(std::fabs(scale * m / det), std::fabs(double(r.MutualCoupling[0])), 1E-9);
+  EXPECT_NEAR(scale * lb / det, r.InductorSusceptance(1) + r.MutualSelfA(1), 1E-9);
+  EXPECT_NEAR(scale * la / det, r.InductorSusceptance(2) + r.MutualSelfB(1), 1E-9);
+  EXPECT_NEAR(std::fabs(scale * m / det), std::fabs(double(r.MutualCoupling(1))), 1E-9);
 }
 
 TEST(Transistor, TypedAdmittanceParameters) {
@@ -262,15 +262,15 @@ TEST(Transistor, TypedAdmittanceParameters) {
   rig.Run([&] { rig.entry.EnterCircuit(); });
   const ac::AcCircuitRecord& r = rig.R();
   EXPECT_EQ(2, rig.ErrorTones());
-  EXPECT_EQ(2, r.TransistorB[0]);
-  EXPECT_EQ(3, r.TransistorE[0]);
-  EXPECT_EQ(1, r.TransistorC[0]);
-  EXPECT_EQ(4, r.TransistorType[0]);
+  EXPECT_EQ(2, r.TransistorB(1));
+  EXPECT_EQ(3, r.TransistorE(1));
+  EXPECT_EQ(1, r.TransistorC(1));
+  EXPECT_EQ(4, r.TransistorType(1));
   const double g[4] = {1E-3, -2, 30, 0.4};
   const double b[4] = {5, -0.06, 0.7, 80};
   for (int k = 0; k < 4; ++k) {
-    EXPECT_NEAR(g[k], r.TransistorParameterList[0].G[k], 1E-11);
-    EXPECT_NEAR(b[k], r.TransistorParameterList[0].B[k], 1E-11);
+    EXPECT_NEAR(g[k], r.TransistorParameterList(1).G[k], 1E-11);
+    EXPECT_NEAR(b[k], r.TransistorParameterList(1).B[k], 1E-11);
   }
   EXPECT_NEAR(100.0, r.MeasurementFrequency, 1E-9);
   const int row = rig.FindRow("|g11: ");

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "kwel/time_format.h"
-#include "platform/number_format.h"
+#include "platform/base/number_format.h"
 #include "kwel_session.h"
 
 namespace {

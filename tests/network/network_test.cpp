@@ -81,6 +81,30 @@ TEST(StampTest, ThreeTerminalBlockGivesTheDefinedTerminalCurrents) {
   EXPECT_NEAR(-ia - ib, current(c), 1e-12);
 }
 
+// A row of the matrix times the voltages is the current the elements draw out of
+// that node; a source driving I into its + output draws -I there.
+TEST(StampTest, TransconductanceDrivesItsCurrentIntoThePlusOutput) {
+  NetworkMatrix m{};
+  const int cPlus = 6, cMinus = 2, oPlus = 3, oMinus = 8;
+  const double s = 2.5;
+  network::StampTransconductance(cPlus, cMinus, oPlus, oMinus, s, m);
+  double volts[network::NodeLimit + 1] = {};
+  volts[cPlus] = 1.25;
+  volts[cMinus] = -0.75;
+  volts[oPlus] = 4.0;  // the outputs' own voltages do not change the current
+  volts[oMinus] = -3.0;
+  auto drawn = [&](int row) {
+    double sum = 0.0;
+    for (int col = 1; col <= network::NodeLimit; ++col) sum += m(row, col) * volts[col];
+    return sum;
+  };
+  const double driven = s * (volts[cPlus] - volts[cMinus]);
+  EXPECT_NEAR(-driven, drawn(oPlus), 1e-12);
+  EXPECT_NEAR(driven, drawn(oMinus), 1e-12);
+  EXPECT_EQ(0.0, drawn(cPlus));
+  EXPECT_EQ(0.0, drawn(cMinus));
+}
+
 TEST(StampTest, FourTerminalBlockGivesTheDefinedTerminalCurrents) {
   AdmittanceBlock block{};
   const double y[3][3] = {{0.9, -0.3, 0.2}, {0.1, 1.1, -0.4}, {-0.6, 0.5, 1.7}};  // rows a, b, c

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/real6.h"
-#include "tests/transient/circuit_builder.h"
+#include "platform/base/real6.h"
+#include "tests/kwel_record/circuit_builder.h"
 #include "transient/convergence.h"
 #include "transient/junctions.h"
 #include "transient/op_amp.h"

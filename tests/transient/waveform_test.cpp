@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/real6.h"
-#include "tests/transient/circuit_builder.h"
+#include "platform/base/real6.h"
+#include "tests/kwel_record/circuit_builder.h"
 #include "tests/transient/engine_rig.h"
 #include "transient/sources.h"
 

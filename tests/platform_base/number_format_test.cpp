@@ -1,11 +1,11 @@
-#include "platform/number_format.h"
+#include "platform/base/number_format.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "platform/real6.h"
+#include "platform/base/real6.h"
 
 namespace platform {
 namespace {

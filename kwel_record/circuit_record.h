@@ -15,38 +15,30 @@
 #include <string_view>
 
 #include "network/network.h"
-#include "platform/real6.h"
-#include "platform/short_string.h"
+#include "platform/base/character_set.h"
+#include "platform/base/node_limit.h"
+#include "platform/base/numbered_list.h"
+#include "platform/base/real6.h"
+#include "platform/base/short_string.h"
 
 namespace kwel {
 
+using platform::CharacterSet;
 using platform::Int16LE;
 using platform::Real6;
 using platform::ShortString;
 
-constexpr int ListSize = network::NodeLimit;  // entries per element list, and the node limit
+constexpr int ListSize = platform::NodeLimit;  // entries per element list, and the node limit
 constexpr int RecordSize = 10752;             // 84 blocks of 128 bytes
 constexpr int KindLimit = 9;                  // E and up to eight other kinds
 constexpr int NonlinearKindLimit = 3;         // D, O and T
 
-// A list numbered from 1: list(i) is entry i, i = 1..N.
+// A list numbered from 1, of ListSize entries unless said otherwise.
 template <typename T, int N = ListSize>
-struct List {
-  T item[N];
-  T& operator()(int i) { return item[i - 1]; }
-  const T& operator()(int i) const { return item[i - 1]; }
-  static constexpr int Size() { return N; }
-};
+using List = platform::List<T, N>;
 
 using NodeList = List<std::uint8_t>;
 using RealList = List<Real6>;
-
-// A set of character codes: bit (c mod 8) of byte (c div 8) for code c.
-struct CharacterSet {
-  std::uint8_t bits[32];
-  bool Contains(unsigned char c) const { return (bits[c / 8] >> (c % 8)) & 1; }
-  void Add(unsigned char c) { bits[c / 8] = static_cast<std::uint8_t>(bits[c / 8] | (1 << (c % 8))); }
-};
 
 // Character code of the micro sign, the µs time unit letter.
 constexpr char MicroSign = static_cast<char>(230);

@@ -8,7 +8,7 @@
 #include <numbers>
 #include <string_view>
 
-#include "kwel/circuit_record.h"
+#include "kwel_record/circuit_record.h"
 #include "network/network.h"
 
 namespace transient_test {

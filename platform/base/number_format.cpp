@@ -1,4 +1,4 @@
-#include "platform/number_format.h"
+#include "platform/base/number_format.h"
 
 #include <charconv>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/real6.h"
+#include "platform/base/real6.h"
 
 namespace platform {
 

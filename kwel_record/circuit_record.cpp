@@ -1,4 +1,4 @@
-#include "kwel/circuit_record.h"
+#include "kwel_record/circuit_record.h"
 
 #include <algorithm>
 #include <cstring>

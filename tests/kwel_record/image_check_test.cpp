@@ -1,4 +1,4 @@
-#include "kwel/kwel_image_check.h"
+#include "kwel_record/image_check.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "tests/transient/circuit_builder.h"
+#include "tests/kwel_record/circuit_builder.h"
 
 namespace {
 

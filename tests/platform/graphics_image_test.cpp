@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "tests/platform_graphics/graphics_test_support.h"
+#include "tests/platform/graphics_test_support.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "tests/platform_graphics/graphics_test_support.h"
+#include "tests/platform/graphics_test_support.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "kwel/kwel_image_check.h"
+#include "kwel_record/image_check.h"
 
 #include <cstdio>
 #include <string_view>

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "kwel/circuit_record.h"
+#include "kwel_record/circuit_record.h"
 
 namespace kwel {
 

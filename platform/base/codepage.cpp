@@ -1,6 +1,6 @@
 // The programs' code page: PC pictures for 1-31 and 127, the Kamenicky (KEYBCS2)
 // Czech and Slovak letters for 128-173, code page 437 for 174-255 (225 as beta).
-#include "platform/codepage.h"
+#include "platform/base/codepage.h"
 
 #include <array>
 

@@ -1,0 +1,9 @@
+// The largest node number of a circuit, in every program: node numbers run
+// 1..NodeLimit, and the circuit records hold one list entry per possible node.
+#pragma once
+
+namespace platform {
+
+inline constexpr int NodeLimit = 50;
+
+}  // namespace platform
