@@ -2,7 +2,7 @@
 // bounds, digit fields and node pairs.  Every routine reads at the cursor, loops with
 // the error tone until the value is acceptable, and leaves the cursor at a fixed
 // place after the field so that the caller can go on writing the line.  Where the
-// programs' copies differ (the cursor place after a field, the node-pair blanking),
+// programs differ (the cursor place after a field, the node-pair blanking),
 // the console's program variant decides.
 #pragma once
 

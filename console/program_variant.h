@@ -1,5 +1,5 @@
-// The three programs share the console and graphics routines; where their copies
-// differ, the routines ask which program they serve.
+// The three programs share the console and graphics routines; where the programs
+// behave differently, the routines ask which program they serve.
 #pragma once
 
 namespace console {
