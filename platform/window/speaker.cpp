@@ -1,8 +1,39 @@
 #include "platform/window/speaker.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
 
 namespace platform::window {
+
+namespace {
+
+// Standard error sent to /dev/null while it lives.  The sound libraries below SDL
+// write their complaints there on machines without a sound card ("ALSA lib ...:
+// cannot find card"); a missing speaker is no error for the programs, which then
+// stay silent, so those lines are not shown.
+class QuietStandardError {
+ public:
+  QuietStandardError() : saved_(dup(STDERR_FILENO)) {
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStandardError() {
+    if (saved_ >= 0) {
+      dup2(saved_, STDERR_FILENO);
+      close(saved_);
+    }
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_;
+};
+
+}  // namespace
 
 double Speaker::TimerFrequency(int hz) {
   if (hz <= 0) return 0.0;
@@ -14,6 +45,7 @@ double Speaker::TimerFrequency(int hz) {
 
 bool Speaker::Open() {
   if (device_ != 0) return true;
+  const QuietStandardError quiet;
   if (!subsystem_) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     subsystem_ = true;

@@ -1,7 +1,9 @@
 # The kwel program itself, headless from key scripts: the typing scripts of
 # examples/typing/ make exactly the circuit files kept in examples/, each graph
-# script of examples/ loads its circuit and draws its graph, and a listing is
+# script of examples/ loads its circuit and draws the graph of its reference picture
+# (REFERENCE/NAME.png, compared by COMPARE pixel by pixel), and a listing is
 # written; every run ends with exit status 0 and --screen writes the last screen.
+# With -DREFRESH=ON the graphs are written as the new reference pictures instead.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
@@ -40,7 +42,24 @@ foreach(script ${graphs})
   if(NOT status EQUAL 0 OR NOT EXISTS ${WORK}/${snap}.png)
     message(FATAL_ERROR "${script}: exit status ${status}, snapshot ${snap}.png: want 0 and the picture\n${err}")
   endif()
+  if(REFRESH)
+    file(COPY ${WORK}/${snap}.png DESTINATION ${REFERENCE})
+    message(STATUS "wrote ${REFERENCE}/${snap}.png")
+    continue()
+  endif()
+  if(NOT EXISTS ${REFERENCE}/${snap}.png)
+    message(FATAL_ERROR "${script}: no reference picture ${REFERENCE}/${snap}.png")
+  endif()
+  execute_process(COMMAND ${COMPARE} ${WORK}/${snap}.png ${REFERENCE}/${snap}.png
+                  RESULT_VARIABLE same OUTPUT_VARIABLE why ERROR_VARIABLE why)
+  if(NOT same EQUAL 0)
+    message(FATAL_ERROR "${script}: the graph is not its reference picture: ${why}"
+                        "(after a deliberate change: cmake --build build --target kwel_reference_pictures)")
+  endif()
 endforeach()
+if(REFRESH)
+  return()
+endif()
 
 file(WRITE ${WORK}/list.keys "DRCLOW{Enter}L{snap listed}Q")
 execute_process(COMMAND ${PROGRAM} --display=headless --keys=list.keys --screen=last

@@ -114,4 +114,20 @@ inline std::string RcLowPass() {
          "1{Enter}2{Enter}3{Enter}2{Enter}G";
 }
 
+// A test name of letters, digits and underscores for a parameter's text: '-' reads
+// "minus", '+' is dropped, everything else not alphanumeric becomes '_'.
+inline std::string CaseName(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
+      out += c;
+    } else if (c == '-') {
+      out += "minus";
+    } else if (c != '+') {
+      out += '_';
+    }
+  }
+  return out.empty() ? "empty" : out;
+}
+
 }  // namespace kwel_test

@@ -211,6 +211,19 @@ case "$case_name" in
     grep -q '^delay ' "$work/tone.log" || fail "the run did not get through its tone"
     echo "without an audio device the tone is silent and the run ends with status 0"
     ;;
+  alsa_quiet)
+    # The ALSA driver on a machine without a sound card: the sound library's
+    # complaints do not reach the user's terminal.
+    [ -e /dev/snd ] && skip "this machine has a sound device"
+    export WINDOW_PROBE=tone WINDOW_PROBE_LOG="$work/tone.log"
+    export SDL_AUDIODRIVER=alsa
+    timeout 20 "$probe" --display=window >"$work/run.out" 2>&1
+    status=$?
+    [ "$status" = 0 ] || fail "with ALSA and no card the run gave exit status $status: $(cat "$work/run.out")"
+    grep -q '^delay ' "$work/tone.log" || fail "the run did not get through its tone"
+    ! grep -q 'ALSA' "$work/run.out" || fail "the sound library's messages were shown: $(head -3 "$work/run.out")"
+    echo "with ALSA and no sound card nothing is written to the terminal"
+    ;;
   kwel_menu)
     headless_picture expected "$here/kwel_menu.keys" "$kwel"
     start_window "$kwel" --display=window --keys="$here/kwel_menu.keys"
