@@ -74,6 +74,104 @@ TEST(SymbolArt, ALineShowsInItsColourAndNothingElseIsDrawn) {
   }
 }
 
+// The characters of one row of art, blanks as blanks and braille as '#'.
+std::string RowText(const std::vector<TermCell>& cells, int columns, int row) {
+  std::string s;
+  for (int x = 0; x < columns; ++x) {
+    const char32_t ch = cells[static_cast<std::size_t>(row * columns + x)].ch;
+    s += ch >= U'\u2800' && ch <= U'\u28FF' ? '#' : ch < 0x80 ? static_cast<char>(ch) : '?';
+  }
+  return s;
+}
+
+TEST(SymbolArt, ACellWhereACurveCrossesTheGridKeepsThePaper) {
+  GraphicsDevice g = Screen350();
+  g.SetBkColor(15);  // white paper
+  g.SetColor(8);
+  g.Line(100, 0, 100, 349);  // a grid line
+  g.SetColor(4);
+  g.Line(90, 170, 110, 180);  // a curve across it
+  SymbolArt art;
+  std::vector<TermCell> cells;
+  art.Render(g, 64, 35, cells);  // cells of 10 x 10 pixels
+  const TermCell& crossing = cells[static_cast<std::size_t>(17 * 64 + 10)];
+  EXPECT_GE(crossing.ch, U'\u2801');
+  EXPECT_LE(crossing.ch, U'\u28FF');
+  EXPECT_EQ(crossing.bg, 15);
+  EXPECT_TRUE(crossing.fg == 8 || crossing.fg == 4) << int{crossing.fg};
+  for (int y : {2, 30}) {
+    const TermCell& grid = cells[static_cast<std::size_t>(y * 64 + 10)];
+    EXPECT_EQ(grid.fg, 8);
+    EXPECT_EQ(grid.bg, 15);
+  }
+}
+
+// Text of the graphics screen as the characters themselves, in their cells.
+struct TextCase {
+  const char* name;
+  int barColour;  // -1: on the screen's background
+  int erase;      // 0: kept; 1: its strip cleared; 2: written over in colour 0
+};
+
+class SymbolArtText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(SymbolArtText, TextShowsAsCharactersOnItsPaperUntilErased) {
+  const TextCase& c = GetParam();
+  GraphicsDevice g = Screen350();
+  g.SetBkColor(15);
+  if (c.barColour >= 0) {
+    g.SetFillStyle(GraphicsDevice::kSolidFill, c.barColour);
+    g.Bar(0, 330, 639, 349);
+  }
+  g.SetColor(8);
+  g.SetLineStyle(GraphicsDevice::kSolidLine, 0, GraphicsDevice::kThickWidth);
+  g.Line(0, 338, 639, 338);  // a line through the text
+  g.SetColor(6);
+  g.SetTextJustify(GraphicsDevice::kCenterText, GraphicsDevice::kCenterText);
+  g.OutTextXY(347, 342, "Go on / Correct");
+  if (c.erase == 1) {
+    g.SetViewPort(0, 337, 639, 349, true);
+    g.ClearViewPort();
+    g.SetViewPort(0, 0, 639, 349, false);
+  } else if (c.erase == 2) {
+    g.SetColor(0);
+    g.OutTextXY(347, 342, "Go on / Correct");
+  }
+  SymbolArt art;
+  std::vector<TermCell> cells;
+  art.Render(g, 120, 45, cells);
+  const int row = 342 * 45 / 350;
+  const int column = (347 - 60) * 120 / 640;
+  const std::string text = RowText(cells, 120, row);
+  if (c.erase != 0) {
+    EXPECT_EQ(text.find("Go"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Correct"), std::string::npos) << text;
+    return;
+  }
+  ASSERT_EQ(text.substr(static_cast<std::size_t>(column), 15), "Go on / Correct") << text;
+  const int paper = c.barColour >= 0 ? c.barColour : 15;
+  for (int i = 0; i < 15; ++i) {
+    const TermCell& cell = cells[static_cast<std::size_t>(row * 120 + column + i)];
+    EXPECT_EQ(cell.bg, paper) << i;
+    if (cell.ch != U' ') {
+      EXPECT_EQ(cell.fg, 6) << i;
+    }
+  }
+  // The rest of the row, the text's own pixels included, shows only the line, as
+  // far from the text.
+  const TermCell far = cells[static_cast<std::size_t>(row * 120 + 5)];
+  EXPECT_NE(far.ch, U' ');
+  for (int x = 0; x < 120; ++x) {
+    if (x >= column && x < column + 15) continue;
+    EXPECT_EQ(cells[static_cast<std::size_t>(row * 120 + x)], far) << x << ": " << text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SymbolArtText,
+                         ::testing::Values(TextCase{"OnThePaper", -1, 0}, TextCase{"OnABar", 3, 0},
+                                           TextCase{"StripCleared", -1, 1}, TextCase{"WrittenOverInTheBackground", -1, 2}),
+                         [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+
 TEST(PixelPicture, SixelAndKittyPicturesAreTheirProtocolsSequences) {
   GraphicsDevice g = Screen350();
   g.SetColor(15);

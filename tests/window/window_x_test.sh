@@ -166,7 +166,7 @@ case "$case_name" in
     [ "$status" = 0 ] || fail "exit status $status: $(cat "$work/run.out")"
     expected=$'0 50\n0 24\n169\n13\n0 59\n0 72\n3\n97\n128\n27'
     got=$(cat "$work/keys.log")
-    [ "$got" = "$expected" ] || fail "keys read: $(echo "$got" | tr '\n' ',') expected $(echo "$expected" | tr '\n' ',')"
+    [ "$got" = "$expected" ] || fail "keys read: $(echo "$got" | tr '\n' ',') expected $(echo "$expected" | tr '\n' ','); the run said: $(cat "$work/run.out")"
     echo "keys read: $(echo "$got" | tr '\n' ',')"
     ;;
   close_mid_run)
