@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
-#include <cstdio>
-#include <cstdlib>
 
 #include "platform/machine.h"
 #include "platform/window/frame_pacer.h"
@@ -133,7 +131,6 @@ class WindowFrontend final : public Frontend {
         }
         break;
       case SDL_KEYDOWN:
-        if (getenv("H7DBG")) fprintf(stderr, "down sym=%x mod=%x scan=%d\n", event.key.keysym.sym, event.key.keysym.mod, event.key.keysym.scancode);
         if ((event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) &&
             (event.key.keysym.mod & KMOD_ALT) != 0) {
           if (event.key.repeat == 0) view_->ToggleFullscreen();
@@ -142,7 +139,6 @@ class WindowFrontend final : public Frontend {
         keys_.KeyDown(event.key.keysym);
         break;
       case SDL_TEXTINPUT:
-        if (getenv("H7DBG")) fprintf(stderr, "text %s\n", event.text.text);
         keys_.TextInput(event.text.text);
         break;
       default:

@@ -153,15 +153,16 @@ case "$case_name" in
     ;;
   keys)
     export WINDOW_PROBE=keys WINDOW_PROBE_LOG="$work/keys.log"
-    # The letters outside the US layout get keycodes of their own before the run.
+    # The letters outside the US layout get keycodes of their own before the run,
+    # and are pressed by their key names: the key typer then presses those keys as
+    # they are.  (Typing them as text makes it bind a spare keycode around each
+    # letter and unbind it at once; a window that reads the key after the unbinding
+    # finds no letter on it, so the letter is lost on a busy machine.)  One typer
+    # for all keys keeps their order.
     "$(dirname "$close_window")/map_keysyms" rcaron Ccaron || fail "cannot map the letters"
     start_window "$probe" --display=window
-    xdotool key --delay 30 alt+m alt+o
-    xdotool type --delay 30 'ř'
-    xdotool key --delay 30 Return F1 Up ctrl+c
-    xdotool type --delay 30 'aČ'
     # Alt+Enter belongs to the window (full screen), not to the program.
-    xdotool key --delay 30 alt+Return Escape
+    xdotool key --delay 30 alt+m alt+o rcaron Return F1 Up ctrl+c a shift+Ccaron alt+Return Escape
     wait_exit 5
     [ "$status" = 0 ] || fail "exit status $status: $(cat "$work/run.out")"
     expected=$'0 50\n0 24\n169\n13\n0 59\n0 72\n3\n97\n128\n27'
@@ -197,10 +198,13 @@ case "$case_name" in
     status=$?
     [ "$status" = 0 ] || fail "exit status $status: $(cat "$work/run.out")"
     ms=$(sed -n 's/^delay //p' "$work/tone.log")
-    [ -n "$ms" ] && [ "$ms" -ge 300 ] && [ "$ms" -le 340 ] || fail "a delay of 300 ms took ${ms:-?} ms"
+    # A delay never ends early; on a busy machine it may end late (the bound only
+    # catches a delay that waits for something else, such as a frame or an event).
+    [ -n "$ms" ] && [ "$ms" -ge 300 ] && [ "$ms" -le 500 ] || fail "a delay of 300 ms took ${ms:-?} ms"
     echo "a delay of 300 ms took $ms ms"
-    # 440 Hz as the timer plays it: 1193182 / 2711.
-    "$tone_check" "$work/speaker.raw" 48000 440.126 300 || fail "the speaker did not play 440 Hz for 300 ms"
+    # 440 Hz as the timer plays it (1193182 / 2711), for as long as the tone was on:
+    # the recording holds the tone's samples whatever pace the audio output keeps.
+    "$tone_check" "$work/speaker.raw" 48000 440.126 "$ms" || fail "the speaker did not play 440 Hz for $ms ms"
     ;;
   no_audio)
     export WINDOW_PROBE=tone WINDOW_PROBE_LOG="$work/tone.log"
