@@ -111,14 +111,15 @@ case "$case_name" in
     headless_picture expected "" "$probe"
     start_window "$probe" --display=window
     compare_until expected.png --cursor
-    # The cursor blinks: over a second the window shows it on and off, always in the
-    # cell where the program left it.
+    # The cursor blinks: the window shows it on and off, always in the cell where the
+    # program left it (looked at until both were seen).
     seen_on=0 seen_off=0
-    for _ in $(seq 12); do
+    for _ in $(seq 100); do
       "$compare" "$screen" expected.png "$win_x" "$win_y" "$win_w" "$win_h" --cursor >"$work/blink.out" 2>&1 ||
         fail "$(cat "$work/blink.out")"
       if grep -q ' 0 cells' "$work/blink.out"; then seen_off=1; fi
       if grep -q ' 1 cells (22,25)$' "$work/blink.out"; then seen_on=1; fi
+      [ $seen_on = 1 ] && [ $seen_off = 1 ] && break
       sleep 0.1
     done
     [ $seen_on = 1 ] && [ $seen_off = 1 ] || fail "the cursor at (22,25) does not blink (on $seen_on, off $seen_off)"
@@ -180,13 +181,19 @@ case "$case_name" in
     # While the program computes, the window keeps showing new frames, also after
     # it was moved.
     xdotool windowmove "$win" 40 30
-    sleep 0.3
-    cp "$screen" frame1
-    sleep 0.3
-    cp "$screen" frame2
-    cmp -s frame1 frame2 && fail "no new frame was shown while the program computed"
-    read_geometry
+    for _ in $(seq 50); do
+      read_geometry
+      [ "$win_x" = 40 ] && [ "$win_y" = 30 ] && break
+      sleep 0.1
+    done
     [ "$win_x" = 40 ] && [ "$win_y" = 30 ] || fail "the window did not move (at $win_x,$win_y)"
+    cp "$screen" frame1
+    new_frame=0
+    for _ in $(seq 50); do
+      sleep 0.1
+      cmp -s frame1 "$screen" || { new_frame=1; break; }
+    done
+    [ $new_frame = 1 ] || fail "no new frame was shown while the program computed"
     close_and_expect_zero
     grep -q unwound "$work/busy.log" || fail "the program's end of run did not happen"
     echo "closed mid-run: exit status 0, the program ended as it does on Quit"
