@@ -113,6 +113,19 @@ void SymbolArt::PutTextCells(const GraphicsDevice& graphics, int columns, int ro
   }
 }
 
+bool SymbolArt::ShowsPaper(int width, int height, int columns, int rows, int x, int y) const {
+  const int x0 = static_cast<int>(static_cast<long long>(x) * width / columns);
+  const int x1 = std::max(x0 + 1, static_cast<int>(static_cast<long long>(x + 1) * width / columns));
+  const int y0 = static_cast<int>(static_cast<long long>(y) * height / rows);
+  const int y1 = std::max(y0 + 1, static_cast<int>(static_cast<long long>(y + 1) * height / rows));
+  for (int py = y0; py < y1; ++py) {
+    const std::uint8_t* row = &pixels_[static_cast<std::size_t>(py) * static_cast<std::size_t>(width)];
+    for (int px = x0; px < x1; ++px)
+      if (row[px] == 0) return true;
+  }
+  return false;
+}
+
 void SymbolArt::Render(const GraphicsDevice& graphics, int columns, int rows, std::vector<TermCell>& out) {
   columns = std::max(columns, 1);
   rows = std::max(rows, 1);
@@ -132,9 +145,12 @@ void SymbolArt::Render(const GraphicsDevice& graphics, int columns, int rows, st
           ++count[v];
         }
       }
-      // The paper where the cell shows any, else the colour most of it has; the ink
-      // is the colour most of the other dots have.
-      const int back = count[0] > 0 ? 0 : MostFrequent(count, -1);
+      // The paper where the cell's pixels show any (its dots may all be inked by
+      // thin lines crossing it), else the colour most of it has; the ink is the
+      // colour most of the other dots have.
+      const int back = count[0] > 0 || ShowsPaper(graphics.Width(), graphics.Height(), columns, rows, x, y)
+                           ? 0
+                           : MostFrequent(count, -1);
       const int ink = MostFrequent(count, back);
       unsigned pattern = 0;
       for (int dy = 0; dy < kDotRows; ++dy)

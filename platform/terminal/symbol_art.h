@@ -2,8 +2,8 @@
 // picture is first brought to the resolution of braille dots (2 x 4 per cell) in a
 // way that keeps every drawn pixel (a drawn colour wins over the background); each
 // cell then shows its drawn dots as a braille pattern in the ink colour most of
-// them have, on the paper (the screen's background) wherever the cell shows some of
-// it.  Cells of one colour become coloured blanks.  The texts the graphics device
+// them have, on the paper (the screen's background) wherever the cell's pixels show
+// some of it, so thin lines crossing in a cell do not turn it into a block of ink.  Cells of one colour become coloured blanks.  The texts the graphics device
 // wrote are shown as real characters in the cells where they begin, on their
 // paper, and their glyphs' dots are left out of the braille picture.
 #pragma once
@@ -23,6 +23,8 @@ class SymbolArt {
 
  private:
   void TakeOutText(const GraphicsDevice& graphics);
+  // Whether the pixels of cell (x, y) show any of the screen's background.
+  bool ShowsPaper(int width, int height, int columns, int rows, int x, int y) const;
   void PutTextCells(const GraphicsDevice& graphics, int columns, int rows, std::vector<TermCell>& out) const;
 
   // A glyph shown as a character: where it was drawn and in which colours.

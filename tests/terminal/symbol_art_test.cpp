@@ -84,26 +84,59 @@ std::string RowText(const std::vector<TermCell>& cells, int columns, int row) {
   return s;
 }
 
-TEST(SymbolArt, ACellWhereACurveCrossesTheGridKeepsThePaper) {
+// Where curves cross the grid, every cell whose pixels show some paper keeps it as
+// its background, with an ink as foreground and the inked dots as the pattern,
+// also where every dot of the cell is inked.
+TEST(SymbolArt, CellsWhereCurvesCrossTheGridKeepThePaper) {
   GraphicsDevice g = Screen350();
   g.SetBkColor(15);  // white paper
-  g.SetColor(8);
-  g.Line(100, 0, 100, 349);  // a grid line
-  g.SetColor(4);
-  g.Line(90, 170, 110, 180);  // a curve across it
+  g.SetLineStyle(GraphicsDevice::kSolidLine, 0, GraphicsDevice::kThickWidth);
+  g.SetColor(1);  // the grid
+  g.Line(100, 0, 100, 349);
+  g.Line(0, 175, 639, 175);
+  g.SetColor(2);  // two curves across it
+  g.Line(80, 160, 120, 190);
+  g.SetColor(3);
+  g.Line(80, 190, 120, 160);
+  constexpr int kColumns = 120, kRows = 45;
   SymbolArt art;
   std::vector<TermCell> cells;
-  art.Render(g, 64, 35, cells);  // cells of 10 x 10 pixels
-  const TermCell& crossing = cells[static_cast<std::size_t>(17 * 64 + 10)];
-  EXPECT_GE(crossing.ch, U'\u2801');
-  EXPECT_LE(crossing.ch, U'\u28FF');
-  EXPECT_EQ(crossing.bg, 15);
-  EXPECT_TRUE(crossing.fg == 8 || crossing.fg == 4) << int{crossing.fg};
-  for (int y : {2, 30}) {
-    const TermCell& grid = cells[static_cast<std::size_t>(y * 64 + 10)];
-    EXPECT_EQ(grid.fg, 8);
-    EXPECT_EQ(grid.bg, 15);
+  art.Render(g, kColumns, kRows, cells);
+  std::vector<std::uint8_t> dots;
+  ResamplePicture(g, kColumns * 2, kRows * 4, dots);
+  int crossings = 0, fullyInked = 0;
+  for (int y = 0; y < kRows; ++y) {
+    for (int x = 0; x < kColumns; ++x) {
+      int paper = 0, inks = 0;
+      unsigned pattern = 0;
+      for (int dy = 0; dy < 4; ++dy) {
+        for (int dx = 0; dx < 2; ++dx) {
+          const std::uint8_t v = dots[static_cast<std::size_t>((y * 4 + dy) * kColumns * 2 + x * 2 + dx)];
+          if (v == 15) {
+            ++paper;
+          } else {
+            ++inks;
+            static constexpr unsigned kBit[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
+            pattern |= kBit[dy][dx];
+          }
+        }
+      }
+      if (inks == 0) continue;
+      bool paperPixel = false;
+      for (int py = y * 350 / kRows; py < (y + 1) * 350 / kRows; ++py)
+        for (int px = x * 640 / kColumns; px < (x + 1) * 640 / kColumns; ++px)
+          paperPixel = paperPixel || g.GetPixel(px, py) == 0;
+      if (!paperPixel) continue;
+      ++crossings;
+      if (paper == 0) ++fullyInked;
+      const TermCell& c = cells[static_cast<std::size_t>(y * kColumns + x)];
+      EXPECT_EQ(c.bg, 15) << x << "," << y;
+      EXPECT_TRUE(c.fg == 1 || c.fg == 2 || c.fg == 3) << x << "," << y << ": " << int{c.fg};
+      EXPECT_EQ(c.ch, U'\u2800' + pattern) << x << "," << y;
+    }
   }
+  EXPECT_GT(crossings, 100);
+  EXPECT_GT(fullyInked, 0);  // cells whose every dot is inked, yet with paper between
 }
 
 // Text of the graphics screen as the characters themselves, in their cells.
