@@ -106,6 +106,10 @@ void Engine::AdvanceTo(double target, double step) {
   while (rec_.CurrentTime < last && !stopRequested_) {
     const double next = StoredPrecision(rec_.CurrentTime + rec_.RunStep);
     if (!(next < target)) break;
+    if (!(next > static_cast<double>(rec_.CurrentTime))) {  // the step is lost against the time
+      stopRequested_ = true;
+      break;
+    }
     rec_.CurrentTime = next;
     SolveTimePoint();
     if (linear && --untilEscapeTest == 0) {

@@ -223,4 +223,18 @@ TEST(RunDriverTest, APreRunWithAStepThatCannotAdvanceIsRefused) {
   }
 }
 
+// A step that advances the time at first but is lost against it later (the
+// record's reals are spaced 2 apart from 2^40 on, so 2^40 + 1 rounds back to 2^40)
+// ends the pre-run there as a stopped run instead of solving the same time for ever.
+TEST(RunDriverTest, APreRunWhoseStepIsLostOnTheWayEndsThere) {
+  Rig rig(2, 2);
+  rig.b.Source(1, 2, '2', 1.0, 1000.0);
+  rig.b.Capacitor(1, 2, 1.0);
+  rig.engine.StartRun();
+  const double start = std::ldexp(1.0, 40) - 3.0;
+  rig.b.rec.CurrentTime = start;
+  rig.engine.AdvanceTo(1e19, 1.0);
+  EXPECT_TRUE(rig.engine.StopRequested());
+}
+
 }  // namespace
