@@ -1,6 +1,6 @@
 #include "zepin/chart_geometry.h"
 
-#include "platform/number_format.h"
+#include "platform/base/number_format.h"
 
 namespace zepin {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/number_format.h"
+#include "platform/base/number_format.h"
 
 namespace zepin {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/number_format.h"
+#include "platform/base/number_format.h"
 #include "zepin/decade_below.h"
 #include "zepin/draw_chart.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/number_format.h"
+#include "platform/base/number_format.h"
 
 namespace zepin {
 

@@ -6,7 +6,7 @@
 
 #include "ac/start_constants.h"
 #include "console/banner_text.h"
-#include "platform/number_format.h"
+#include "platform/base/number_format.h"
 #include "platform/runner.h"
 #include "zepin/chart_settings.h"
 #include "zepin/draw_chart.h"
