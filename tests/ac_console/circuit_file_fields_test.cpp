@@ -29,8 +29,7 @@ struct Circuit {
     std::memset(record.get(), 0x11, sizeof(AcCircuitRecord));
     record->CircuitFileName.Set("OLD.PUX");
     record->LastGraph = 'B';
-    settings.extension = "PUX";
-    settings.usedElements = [] { return std::string("R"); };
+    record->UsedElements.Set("R");
     ac::SetCircuitFileFields(*record, settings);
   }
 };
@@ -42,6 +41,7 @@ TEST(AcCircuitFileFields, LoadKeepsTheGraphLetterAndTakesTheChosenName) {
   file.LastGraph = 'U';
   file.CurrentKind = 'N';
   file.NoFileFlag = 7;
+  file.LastKey = 'N';
   auto fs = std::make_unique<MemoryFiles>();
   fs->Add("AMP.PUX", Bytes(file));
   // The offered name is refused; the new one is typed.
@@ -54,6 +54,7 @@ TEST(AcCircuitFileFields, LoadKeepsTheGraphLetterAndTakesTheChosenName) {
   want.LastGraph = 'B';
   want.CurrentKind = 'a';
   want.NoFileFlag = 0;
+  want.LastKey = 'Z';  // the answer of a load
   EXPECT_EQ(Bytes(want), Bytes(*c.record));
 }
 
@@ -66,6 +67,7 @@ TEST(AcCircuitFileFields, SaveWritesTheRecordAndNoFilesSetsTheFlag) {
   console::CircuitFile files(s.con, c.settings, c.state);
   ASSERT_TRUE(files.SaveCircuit());
   EXPECT_EQ("NET.PUX", c.record->CircuitFileName.Str());
+  EXPECT_EQ('N', c.record->LastKey);  // the offered name was refused
   const auto* saved = s.files->Find("NET.PUX");
   ASSERT_NE(nullptr, saved);
   EXPECT_EQ(Bytes(*c.record), saved->bytes);
@@ -76,6 +78,22 @@ TEST(AcCircuitFileFields, SaveWritesTheRecordAndNoFilesSetsTheFlag) {
   EXPECT_EQ(console::LoadResult::NoFiles, none.LoadCircuit());
   EXPECT_NE(0, fresh.record->NoFileFlag);
   EXPECT_EQ(fresh.state.noFileFlag, fresh.record->NoFileFlag);
+}
+
+// With no circuit file in the folder, a circuit already typed in is still saved
+// under a typed name (the kinds come from the record), while a record with no kinds
+// yet returns from the chooser at once.
+TEST(AcCircuitFileFields, NoFileRuleReadsTheRecordsKinds) {
+  for (const char* kinds : {"RC", ""}) {
+    Session s(Program::Puxan, "amp{Enter}");
+    Circuit c;
+    c.record->UsedElements.Set(kinds);
+    c.record->CircuitFileName.Set("");  // a circuit typed in has no file name yet
+    console::CircuitFile files(s.con, c.settings, c.state);
+    const bool typed = *kinds != 0;
+    EXPECT_EQ(typed, files.SaveCircuit()) << kinds;
+    EXPECT_EQ(typed, s.files->Find("AMP.PUX") != nullptr) << kinds;
+  }
 }
 
 }  // namespace
