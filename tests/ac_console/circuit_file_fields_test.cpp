@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "ac/console/load_summary.h"
 #include "tests/console/session.h"
 
 namespace {
@@ -93,6 +94,51 @@ TEST(AcCircuitFileFields, NoFileRuleReadsTheRecordsKinds) {
     const bool typed = *kinds != 0;
     EXPECT_EQ(typed, files.SaveCircuit()) << kinds;
     EXPECT_EQ(typed, s.files->Find("AMP.PUX") != nullptr) << kinds;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A circuit typed in one frequency-domain program and loaded in either: the summary
+// lists the kinds in the order typed with their counts, the pairs and the reference
+// frequency with its unit letter.
+TEST(AcLoadSummary, FromTheLoadedRecord) {
+  struct Case {
+    Program program;
+    std::uint8_t unit;
+    const char* frequencyLine;
+  };
+  for (const Case& k : {Case{Program::Puxan, 3, "Reference frequency: 10.70 MHz"},
+                        Case{Program::Zepin, 2, "Reference frequency: 10.70 kHz"},
+                        Case{Program::Zepin, 1, "Reference frequency: 10.70  Hz"}}) {
+    auto file = std::make_unique<AcCircuitRecord>();
+    file->UnitLetters[0] = ' ';
+    file->UnitLetters[1] = 'k';
+    file->UnitLetters[2] = 'M';
+    file->NodeCount = 12;
+    file->UsedElements.Set("TRC");
+    ac::ElementCount(*file, 'T') = 1;
+    ac::ElementCount(*file, 'R') = 7;
+    ac::ElementCount(*file, 'C') = 2;
+    file->InputPlus = 1;
+    file->InputMinus = 2;
+    file->OutputPlus = 11;
+    file->OutputMinus = 2;
+    file->FrequencyUnit = k.unit;
+    file->ReferenceFrequency = 10.7;
+    auto fs = std::make_unique<MemoryFiles>();
+    fs->Add("AMP.PUX", Bytes(*file));
+    Session s(k.program, "N{Up}{Enter}", std::move(fs));  // the offered name refused, the listed one picked
+    Circuit c;
+    c.settings.showSummary = [&] { ac::ShowAcLoadSummary(s.con, ac::LoadSummaryOf(*c.record)); };
+    console::CircuitFile files(s.con, c.settings, c.state);
+    ASSERT_EQ(console::LoadResult::Loaded, files.LoadCircuit());
+    const char* rows[] = {"Number of nodes : 12", "Used elements :", "  T...1", "  R...7", "  C...2",
+                          "Input : 1 - 2",        "Output: 11 - 2"};
+    for (int r = 0; r < 7; ++r) EXPECT_EQ(rows[r], s.Row(r + 1));
+    EXPECT_EQ(k.frequencyLine, s.Row(8));
   }
 }
 
