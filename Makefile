@@ -1,16 +1,34 @@
 # The two Quick-start commands:
-#   make run [PROGRAM=kwel|puxan|zepin]   build (Release) and start a program in examples/
+#   make run [PROGRAM=kwel|puxan|zepin]   build (Release) and start a program in run/
 #   make test                             build and run every test
-# Both install the Debian packages the build needs when they are missing.
+# Both install the Debian packages they need when they are missing
+# (tools/packages/build.txt, test.txt; `make bench` also bench.txt).
+#
+# run/ is the work folder of `make run` (git-ignored): it is seeded with copies of the
+# example circuits and scripts of examples/, never overwriting a file already there, so
+# what the user saves stays in run/ and examples/ stays as it is tracked.
 
 PROGRAM ?= kwel
 BUILD ?= build
+RUN_DIR ?= run
 JOBS ?= $(shell n=$$(nproc 2>/dev/null || echo 2); [ $$n -gt 8 ] && n=8; echo $$n)
 CMAKE_FLAGS ?=
+# Warnings are errors here and in CI; a packager's plain configure leaves them warnings.
+CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DSUITE_BENCH=OFF -DSUITE_WERROR=ON $(CMAKE_FLAGS)
 PACKAGES := $(shell cat tools/packages/build.txt)
 TEST_PACKAGES := $(shell cat tools/packages/test.txt)
+BENCH_PACKAGES := $(shell cat tools/packages/bench.txt)
+PROGRAMS := $(strip $(foreach p,kwel puxan zepin,$(if $(wildcard $(p)/CMakeLists.txt),$(p))))
+ifneq ($(filter run,$(MAKECMDGOALS)),)
+ifeq ($(filter $(PROGRAM),$(PROGRAMS)),)
+$(error PROGRAM=$(PROGRAM) is not built: the programs here are $(PROGRAMS))
+endif
+endif
 
-.PHONY: run test build deps test-deps bench clean
+# No "Entering directory" lines from the make that CMake's build runs.
+MAKEFLAGS += --no-print-directory
+
+.PHONY: run test build deps test-deps bench-deps bench clean
 
 deps:
 	@tools/install-packages.sh $(PACKAGES)
@@ -18,20 +36,33 @@ deps:
 test-deps:
 	@tools/install-packages.sh $(PACKAGES) $(TEST_PACKAGES)
 
+bench-deps:
+	@tools/install-packages.sh $(PACKAGES) $(BENCH_PACKAGES)
+
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DSUITE_BENCH=OFF $(CMAKE_FLAGS)
+	$(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	cd examples && ../$(BUILD)/$(PROGRAM)/$(PROGRAM) $(ARGS)
+# Quiet: the configure output goes to $(BUILD)/configure.log (shown only when it
+# fails) and only the program's own target is built.
+run:
+	@tools/install-packages.sh $(PACKAGES)
+	@mkdir -p $(BUILD)
+	@$(CONFIGURE) > $(BUILD)/configure.log 2>&1 || { cat $(BUILD)/configure.log; exit 1; }
+	@cmake --build $(BUILD) -j $(JOBS) --target $(PROGRAM)
+	@mkdir -p $(RUN_DIR)
+	@for f in examples/*.KWE examples/*.PUX examples/*.keys; do \
+	  [ -f "$$f" ] && [ ! -e "$(RUN_DIR)/$${f##*/}" ] && cp "$$f" "$(RUN_DIR)/"; done; true
+	@echo "$(PROGRAM) starts in $(RUN_DIR)/"
+	@cd $(RUN_DIR) && "$(CURDIR)/$(BUILD)/$(PROGRAM)/$(PROGRAM)" $(ARGS)
 
 test: test-deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DSUITE_BENCH=OFF $(CMAKE_FLAGS)
+	$(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS)
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 
-bench: deps
-	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DSUITE_BENCH=ON -DSUITE_TESTS=OFF
+bench: bench-deps
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DSUITE_BENCH=ON -DSUITE_TESTS=OFF -DSUITE_WERROR=ON
 	cmake --build build-bench -j $(JOBS)
 	for b in build-bench/bench/*/*_bench build-bench/bench/ac/*; do [ -f "$$b" ] && [ -x "$$b" ] && "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done; true
 	bench/peers/run_peers.sh build-bench

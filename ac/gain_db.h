@@ -15,11 +15,12 @@ namespace ac {
 inline constexpr double kGainFloorDb = -999.99;
 inline constexpr double kGainCeilingDb = 999.99;
 
-// 20 log10(sqrt(x)), computed as 2 * 4.3429448 * ln(sqrt(x)); GainLinear := sqrt(x).
+// 20 log10(sqrt(x)), computed as 2 * 4.3429448 * ln(sqrt(x)); stores sqrt(x)
+// in GainLinear.
 double DbOfSquare(AcCircuitRecord& record, double x);
 
 // 10 log10(x * PowerGainFactor), computed as 4.3429448 * ln(x * PowerGainFactor);
-// GainLinear := x * PowerGainFactor.  With |V2/Vs|^2 this is the transducer gain.
+// stores x * PowerGainFactor in GainLinear.  With |V2/Vs|^2 this is the transducer gain.
 double DbOfPower(AcCircuitRecord& record, double x);
 
 // The plain ratio shown after a voltage or current gain in dB: |Q| itself, as
@@ -29,7 +30,7 @@ double DbOfPower(AcCircuitRecord& record, double x);
 double PlainRatio(const AcCircuitRecord& record);
 
 // Phase of Q = analysis.Work.Gain (degrees, two decimals, in (-90, 270]) into
-// analysis.Work.Phase, and GainDb := DbOfSquare(|Q|^2).
+// analysis.Work.Phase, and DbOfSquare(|Q|^2) into GainDb.
 void GainAndPhase(AcCircuitRecord& record, AcAnalysis& analysis);
 
 }  // namespace ac

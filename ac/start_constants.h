@@ -6,13 +6,13 @@
 
 namespace ac {
 
-// UnitLetters := ' ', 'k', 'M' (FrequencyUnit 1, 2, 3).
+// Sets UnitLetters to ' ', 'k' and 'M' (for FrequencyUnit 1, 2 and 3).
 void SetUnitLetters(AcCircuitRecord& record);
 
 // The prefix letter of a FrequencyUnit 1..3.
 char UnitLetter(const AcCircuitRecord& record, int frequencyUnit);
 
-// AllowedKinds := the set of R, C, L, M, V, O, T, I (one bit per character code:
+// Sets AllowedKinds to the letters R, C, L, M, V, O, T and I (one bit per character code:
 // bit c mod 8 of byte c div 8).
 void SetAllowedKinds(AcCircuitRecord& record);
 bool IsAllowedKind(const AcCircuitRecord& record, char letter);

@@ -13,7 +13,7 @@ struct Admittance {
   double B;  // mS
 };
 
-// p := y12 y21, S := Gs + g11, L := Gl + g22 into analysis.Work.
+// Stores p = y12 y21, S = Gs + g11 and L = Gl + g22 in analysis.Work.
 void PrepareTwoPort(const AcCircuitRecord& record, AcAnalysis& analysis);
 
 // After PrepareTwoPort: Yin = y11 - p / (y22 + Gl).
@@ -25,12 +25,12 @@ Admittance OutputAdmittance(const AcAnalysis& analysis);
 // (0 / 0), and the term is taken as 0, leaving Yin = y11 or Yout = y22.  As with a
 // gain of a vanishing denominator, the screens then show a number, never a NaN.
 
-// Q := V2 / Vs = -y21 / (Rg Delta), Delta = (y11 + Gs)(y22 + Gl) - y12 y21, the
+// Sets Q to V2 / Vs = -y21 / (Rg Delta), Delta = (y11 + Gs)(y22 + Gl) - y12 y21, the
 // output voltage over the open-circuit source voltage.  Runs PrepareTwoPort; leaves
 // Q and |Q|^2 in analysis.Work and returns |Q|^2.
 double VoltageGain(const AcCircuitRecord& record, AcAnalysis& analysis);
 
-// Q := y21 / (y11 + Rl (y11 y22 - y12 y21)), the output port current over the input
+// Sets Q to y21 / (y11 + Rl (y11 y22 - y12 y21)), the output port current over the input
 // current with Rl as load.  Runs PrepareTwoPort; returns |Q|^2.
 double CurrentGain(const AcCircuitRecord& record, AcAnalysis& analysis);
 

@@ -70,6 +70,7 @@ int GraphicsDevice::SetGraphMode(int mode) {
   height_ = (driver_ == kDriverVga && mode == kModeVgaHigh) ? 480 : 350;
   inGraphics_ = true;
   pixels_.fill(0);
+  textLayer_.Clear();
   ResetSettings();
   ++generation_;
   return kOk;
@@ -152,6 +153,7 @@ void GraphicsDevice::ClearViewPort() {
   for (int y = whole.top; y <= whole.bottom; ++y) {
     std::fill_n(pixels_.begin() + y * kWidth + whole.left, whole.right - whole.left + 1, std::uint8_t{0});
   }
+  textLayer_.ClearArea(whole.left, whole.top, whole.right, whole.bottom, 8);
   cpX_ = 0;
   cpY_ = 0;
   ++generation_;
@@ -159,6 +161,7 @@ void GraphicsDevice::ClearViewPort() {
 
 void GraphicsDevice::ClearDevice() {
   pixels_.fill(0);
+  textLayer_.Clear();
   cpX_ = 0;
   cpY_ = 0;
   ++generation_;

@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/graphics_text_layer.h"
+
 namespace platform {
 
 class GraphicsDevice {
@@ -206,6 +208,12 @@ class GraphicsDevice {
   // at the upper half of the adapter's 8x8 set.
   void SetUpperGlyphTable(const std::uint8_t* table);
   const std::uint8_t* UpperGlyphTable() const { return upperGlyphs_; }
+  // The 8 rows of a code's glyph (top row first, leftmost pixel in the top bit).
+  const std::uint8_t* Glyph(std::uint8_t code) const;
+  // The strings written since the screen was last cleared, and whether the glyph
+  // at `index` of a run still shows: every set bit of it in the run's colour.
+  const GraphicsTextLayer& TextLayer() const { return textLayer_; }
+  bool GlyphShown(const TextRun& run, std::size_t index) const;
 
   // --- Images ------------------------------------------------------------------------
   // Bytes an image of the rectangle needs: 6 + ((w + 7) / 8) * 4 * h.  The format is
@@ -275,6 +283,7 @@ class GraphicsDevice {
   const std::uint8_t* upperGlyphs_;
 
   std::array<std::uint8_t, kWidth * kMaxHeight> pixels_{};
+  GraphicsTextLayer textLayer_;
   std::uint64_t generation_ = 0;
 };
 

@@ -1,5 +1,6 @@
 // Text of the graphics device in the 8x8 font.
 #include <algorithm>
+#include <string_view>
 
 #include "platform/fonts.h"
 #include "platform/graphics_device.h"
@@ -46,15 +47,43 @@ void GraphicsDevice::OutTextXY(int x, int y, const std::string& text) {
   const Clip clip = DrawingClip();
   ++generation_;
   if (top + kGlyphSize <= clip.top || top > clip.bottom) return;
+  // The glyphs drawn whole are kept in the text layer, from the first to the last.
+  std::size_t first = text.size();
+  std::size_t end = 0;
+  const bool wholeRows = top >= clip.top && top + kGlyphSize - 1 <= clip.bottom;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const long long cell = left + static_cast<long long>(i) * kGlyphSize;
     if (cell > clip.right) break;
     if (cell + kGlyphSize <= clip.left) continue;
     const auto code = static_cast<std::uint8_t>(text[i]);
-    const std::uint8_t* glyph =
-        code < 128 ? fonts::kRom8x8 + code * kGlyphSize : upperGlyphs_ + (code - 128) * kGlyphSize;
-    DrawGlyph(cell, top, glyph, clip);
+    DrawGlyph(cell, top, Glyph(code), clip);
+    if (wholeRows && cell >= clip.left && cell + kGlyphSize - 1 <= clip.right) {
+      first = std::min(first, i);
+      end = i + 1;
+    }
   }
+  if (first < end) {
+    textLayer_.Add(static_cast<int>(left + static_cast<long long>(first) * kGlyphSize), static_cast<int>(top),
+                   static_cast<std::uint8_t>(colour_), std::string_view(text).substr(first, end - first));
+  }
+}
+
+const std::uint8_t* GraphicsDevice::Glyph(std::uint8_t code) const {
+  return code < 128 ? fonts::kRom8x8 + code * kGlyphSize : upperGlyphs_ + (code - 128) * kGlyphSize;
+}
+
+bool GraphicsDevice::GlyphShown(const TextRun& run, std::size_t index) const {
+  if (index >= run.codes.size()) return false;
+  const long long left = run.left + static_cast<long long>(index) * kGlyphSize;
+  if (left < 0 || run.top < 0 || left + kGlyphSize > kWidth || run.top + kGlyphSize > height_) return false;
+  const std::uint8_t* glyph = Glyph(static_cast<std::uint8_t>(run.codes[index]));
+  for (int row = 0; row < kGlyphSize; ++row) {
+    const std::uint8_t* pixel = &pixels_[static_cast<std::size_t>(run.top + row) * kWidth + static_cast<std::size_t>(left)];
+    for (int col = 0; col < kGlyphSize; ++col) {
+      if (((glyph[row] >> (7 - col)) & 1) != 0 && pixel[col] != run.colour) return false;
+    }
+  }
+  return true;
 }
 
 void GraphicsDevice::OutText(const std::string& text) {

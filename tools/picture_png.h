@@ -1,5 +1,5 @@
 // Turning a picture file (81-byte records "P" + 80 bytes of 640 one-bit pixels, 1
-// where the pixel is background) into a PNG image that today's viewers open:
+// where the pixel is background) into a PNG image that any picture viewer opens:
 // 640 pixels wide, one row per record, background white and drawing black.
 #pragma once
 

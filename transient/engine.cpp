@@ -121,11 +121,23 @@ void Engine::AdvanceTo(double target, double step) {
   const double last = StoredPrecision(target - static_cast<double>(rec_.RunStep));
   SolveTimePoint();
   rec_.DcMode = 0;
+  // A nonlinear circuit tests for keys in every convergence check; a linear one
+  // never iterates, so the pre-run itself tests for the Esc that ends it.
+  const bool linear = !rec_.NonlinearPresent;
+  int untilEscapeTest = PointsPerEscapeTest;
   while (rec_.CurrentTime < last && !stopRequested_) {
     const double next = StoredPrecision(rec_.CurrentTime + rec_.RunStep);
     if (!(next < target)) break;
+    if (!(next > static_cast<double>(rec_.CurrentTime))) {  // the step is lost against the time
+      stopRequested_ = true;
+      break;
+    }
     rec_.CurrentTime = next;
     SolveTimePoint();
+    if (linear && --untilEscapeTest == 0) {
+      untilEscapeTest = PointsPerEscapeTest;
+      if (control_.EscapeTaken()) stopRequested_ = true;
+    }
   }
   rec_.RunStep = target - rec_.CurrentTime;
   rec_.CurrentTime = target;

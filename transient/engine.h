@@ -20,6 +20,9 @@ namespace transient {
 class Engine {
  public:
   static constexpr double StartTolerance = 0.001;  // V
+  // A pre-run of a linear circuit tests for Esc after every this many time points:
+  // often enough to keep the screen alive, rarely enough to cost nothing that shows.
+  static constexpr int PointsPerEscapeTest = 32;
 
   Engine(kwel::CircuitRecord& record, network::NodeMap& map, RunControl& control);
 
@@ -37,7 +40,9 @@ class Engine {
   // The pre-run: solves from CurrentTime up to, but not including, target with
   // the given step (at most 1 time unit; 0 means target / 2), clears DcMode after
   // the first point, and returns with CurrentTime = target and RunStep the
-  // remaining step, so that one more SolveTimePoint lands on target.
+  // remaining step, so that one more SolveTimePoint lands on target.  In a
+  // circuit without nonlinear devices it tests for Esc every PointsPerEscapeTest
+  // points; an Esc stops the run (StopRequested()).
   void AdvanceTo(double target, double step);
 
   bool StopRequested() const { return stopRequested_; }

@@ -22,6 +22,7 @@ class NoKeys : public transient::RunControl {
     return ++checksThisPoint > 10000;
   }
   transient::StopAnswer AskStop(double) override { return transient::StopAnswer::Stop(); }
+  bool EscapeTaken() override { return false; }
 };
 
 // The record as the entry dialogue leaves it, in µs units.

@@ -1,144 +1,169 @@
 #include "platform/terminal/symbol_art.h"
 
-#include <chafa.h>
-
 #include <algorithm>
 #include <array>
 
-#include "platform/screen_image.h"
-#include "platform/terminal/terminal_colour.h"
+#include "platform/base/codepage.h"
 
 namespace platform::terminal {
 
 namespace {
 
-// Chafa matches symbols against cells of 8 x 8 pixels; a braille cell has 2 x 4 dots,
-// so each dot is a block of 4 x 2 of those pixels.
-constexpr int kCellPixels = 8;
 constexpr int kDotColumns = 2;
 constexpr int kDotRows = 4;
-constexpr int kDotWidth = kCellPixels / kDotColumns;
-constexpr int kDotHeight = kCellPixels / kDotRows;
+constexpr int kGlyphSize = 8;
 constexpr char32_t kBraille = U'\u2800';
+// The braille bit of the dot at (column, row) of a cell.
+constexpr std::array<std::array<unsigned, kDotColumns>, kDotRows> kDotBit = {
+    {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}}};
 
-// A cell as drawn on the picture's background: dots in the drawn colour on the
-// background rather than the inverse, a cell with no dot or every dot as a coloured
-// blank.
-TermCell Normalised(char32_t ch, int fg, int bg, int background) {
-  if (ch != U' ' && (ch < kBraille || ch > kBraille + 0xFF)) {
-    return TermCell{ch, static_cast<std::uint8_t>(fg), static_cast<std::uint8_t>(bg)};
+// The most frequent value of a count table, leaving out `except` (-1: none);
+// ties go to the lower value.  -1 when nothing is counted.
+int MostFrequent(const std::array<int, 16>& count, int except) {
+  int best = -1;
+  for (int v = 0; v < 16; ++v) {
+    if (v == except || count[static_cast<std::size_t>(v)] == 0) continue;
+    if (best < 0 || count[static_cast<std::size_t>(v)] > count[static_cast<std::size_t>(best)]) best = v;
   }
-  unsigned dots = ch == U' ' ? 0u : static_cast<unsigned>(ch - kBraille);
-  if (dots != 0 && fg == background && bg != background) {
-    dots = ~dots & 0xFFu;
-    std::swap(fg, bg);
-  }
-  if (dots == 0) return TermCell{U' ', static_cast<std::uint8_t>(bg), static_cast<std::uint8_t>(bg)};
-  if (dots == 0xFF) return TermCell{U' ', static_cast<std::uint8_t>(fg), static_cast<std::uint8_t>(fg)};
-  return TermCell{kBraille + dots, static_cast<std::uint8_t>(fg), static_cast<std::uint8_t>(bg)};
+  return best;
 }
 
 }  // namespace
 
-void ResamplePicture(const GraphicsDevice& graphics, int width, int height, std::vector<std::uint8_t>& colours) {
-  const int sw = graphics.Width();
-  const int sh = graphics.Height();
-  colours.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-  const std::uint8_t* src = graphics.Pixels();
-  for (int ty = 0; ty < height; ++ty) {
-    const int y0 = static_cast<int>(static_cast<long long>(ty) * sh / height);
-    const int y1 = std::max(y0 + 1, static_cast<int>(static_cast<long long>(ty + 1) * sh / height));
-    for (int tx = 0; tx < width; ++tx) {
-      const int x0 = static_cast<int>(static_cast<long long>(tx) * sw / width);
-      const int x1 = std::max(x0 + 1, static_cast<int>(static_cast<long long>(tx + 1) * sw / width));
+void ResampleValues(const std::uint8_t* source, int width, int height, int dotsWide, int dotsHigh,
+                    std::vector<std::uint8_t>& values) {
+  values.assign(static_cast<std::size_t>(dotsWide) * static_cast<std::size_t>(dotsHigh), 0);
+  for (int ty = 0; ty < dotsHigh; ++ty) {
+    const int y0 = static_cast<int>(static_cast<long long>(ty) * height / dotsHigh);
+    const int y1 = std::max(y0 + 1, static_cast<int>(static_cast<long long>(ty + 1) * height / dotsHigh));
+    for (int tx = 0; tx < dotsWide; ++tx) {
+      const int x0 = static_cast<int>(static_cast<long long>(tx) * width / dotsWide);
+      const int x1 = std::max(x0 + 1, static_cast<int>(static_cast<long long>(tx + 1) * width / dotsWide));
       std::array<int, 16> count{};
       for (int y = y0; y < y1; ++y) {
-        const std::uint8_t* row = src + static_cast<std::size_t>(y) * static_cast<std::size_t>(sw);
+        const std::uint8_t* row = source + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
         for (int x = x0; x < x1; ++x) ++count[row[x] & 0x0F];
       }
-      std::size_t best = 0;
-      for (std::size_t v = 1; v < count.size(); ++v) {
-        if (count[v] > 0 && (best == 0 || count[v] > count[best])) best = v;
-      }
-      colours[static_cast<std::size_t>(ty) * static_cast<std::size_t>(width) + static_cast<std::size_t>(tx)] =
-          graphics.ShownColour(static_cast<std::uint8_t>(best));
+      const int best = MostFrequent(count, 0);
+      values[static_cast<std::size_t>(ty) * static_cast<std::size_t>(dotsWide) + static_cast<std::size_t>(tx)] =
+          static_cast<std::uint8_t>(best < 0 ? 0 : best);
     }
   }
 }
 
-struct SymbolArt::Canvas {
-  ChafaCanvas* canvas = nullptr;
-  int columns = 0;
-  int rows = 0;
-  std::vector<std::uint8_t> colours;
+void ResamplePicture(const GraphicsDevice& graphics, int width, int height, std::vector<std::uint8_t>& colours) {
+  ResampleValues(graphics.Pixels(), graphics.Width(), graphics.Height(), width, height, colours);
+  for (std::uint8_t& c : colours) c = graphics.ShownColour(c);
+}
 
-  ~Canvas() { Drop(); }
-  void Drop() {
-    if (canvas != nullptr) chafa_canvas_unref(canvas);
-    canvas = nullptr;
+// Copies the screen and takes the glyphs of the texts still shown out of the copy:
+// their set bits become the paper under them, the value most of the glyph's other
+// pixels have.
+void SymbolArt::TakeOutText(const GraphicsDevice& graphics) {
+  const int width = graphics.Width();
+  pixels_.assign(graphics.Pixels(), graphics.Pixels() + static_cast<std::size_t>(width) * static_cast<std::size_t>(graphics.Height()));
+  letters_.clear();
+  for (const TextRun& run : graphics.TextLayer().Runs()) {
+    bool anyShown = false;
+    std::size_t first = letters_.size();
+    for (std::size_t i = 0; i < run.codes.size(); ++i) {
+      if (!graphics.GlyphShown(run, i)) continue;
+      const auto code = static_cast<std::uint8_t>(run.codes[i]);
+      const std::uint8_t* glyph = graphics.Glyph(code);
+      const int left = run.left + static_cast<int>(i) * kGlyphSize;
+      std::array<int, 16> count{};
+      bool inked = false;
+      for (int row = 0; row < kGlyphSize; ++row) {
+        const std::uint8_t* pixel = &graphics.Pixels()[static_cast<std::size_t>(run.top + row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(left)];
+        for (int col = 0; col < kGlyphSize; ++col) {
+          if (((glyph[row] >> (7 - col)) & 1) != 0) inked = true;
+          else ++count[pixel[col] & 0x0F];
+        }
+      }
+      const int paper = MostFrequent(count, -1);
+      const auto paperValue = static_cast<std::uint8_t>(paper < 0 ? 0 : paper);
+      if (inked) {
+        anyShown = true;
+        for (int row = 0; row < kGlyphSize; ++row) {
+          std::uint8_t* pixel = &pixels_[static_cast<std::size_t>(run.top + row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(left)];
+          for (int col = 0; col < kGlyphSize; ++col)
+            if (((glyph[row] >> (7 - col)) & 1) != 0) pixel[col] = paperValue;
+        }
+      }
+      letters_.push_back(Letter{run.left, run.top, static_cast<int>(i), code, run.colour, paperValue});
+    }
+    // Blanks alone (a run whose letters are all gone) show nothing.
+    if (!anyShown) letters_.resize(first);
   }
-  void Make(int c, int r) {
-    if (canvas != nullptr && c == columns && r == rows) return;
-    Drop();
-    ChafaSymbolMap* symbols = chafa_symbol_map_new();
-    chafa_symbol_map_add_by_tags(symbols,
-                                 static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_SPACE | CHAFA_SYMBOL_TAG_BRAILLE));
-    ChafaCanvasConfig* config = chafa_canvas_config_new();
-    chafa_canvas_config_set_geometry(config, c, r);
-    chafa_canvas_config_set_canvas_mode(config, CHAFA_CANVAS_MODE_TRUECOLOR);
-    chafa_canvas_config_set_pixel_mode(config, CHAFA_PIXEL_MODE_SYMBOLS);
-    chafa_canvas_config_set_symbol_map(config, symbols);
-    chafa_canvas_config_set_color_extractor(config, CHAFA_COLOR_EXTRACTOR_MEDIAN);
-    chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_NONE);
-    chafa_canvas_config_set_preprocessing_enabled(config, FALSE);
-    chafa_canvas_config_set_work_factor(config, 0.5f);
-    canvas = chafa_canvas_new(config);
-    chafa_canvas_config_unref(config);
-    chafa_symbol_map_unref(symbols);
-    columns = c;
-    rows = r;
-  }
-};
+}
 
-SymbolArt::SymbolArt() : canvas_(std::make_unique<Canvas>()) {}
-SymbolArt::~SymbolArt() = default;
+// Each run's characters side by side from the cell its first glyph's left edge
+// falls in, on the row its middle falls in: text keeps its own spacing whatever
+// the cells' size, so it stays readable.
+void SymbolArt::PutTextCells(const GraphicsDevice& graphics, int columns, int rows, std::vector<TermCell>& out) const {
+  for (const Letter& letter : letters_) {
+    const int column = static_cast<int>(static_cast<long long>(letter.left) * columns / graphics.Width()) + letter.index;
+    const int row = static_cast<int>(static_cast<long long>(letter.top + kGlyphSize / 2) * rows / graphics.Height());
+    if (column < 0 || column >= columns || row < 0 || row >= rows) continue;
+    const std::uint8_t fg = graphics.ShownColour(letter.ink);
+    const std::uint8_t bg = graphics.ShownColour(letter.paper);
+    const char32_t ch = CodeToUnicode(letter.code);
+    TermCell& cell = out[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column)];
+    cell = fg == bg ? TermCell{U' ', bg, bg} : TermCell{ch, fg, bg};
+  }
+}
+
+bool SymbolArt::ShowsPaper(int width, int height, int columns, int rows, int x, int y) const {
+  const int x0 = static_cast<int>(static_cast<long long>(x) * width / columns);
+  const int x1 = std::max(x0 + 1, static_cast<int>(static_cast<long long>(x + 1) * width / columns));
+  const int y0 = static_cast<int>(static_cast<long long>(y) * height / rows);
+  const int y1 = std::max(y0 + 1, static_cast<int>(static_cast<long long>(y + 1) * height / rows));
+  for (int py = y0; py < y1; ++py) {
+    const std::uint8_t* row = &pixels_[static_cast<std::size_t>(py) * static_cast<std::size_t>(width)];
+    for (int px = x0; px < x1; ++px)
+      if (row[px] == 0) return true;
+  }
+  return false;
+}
 
 void SymbolArt::Render(const GraphicsDevice& graphics, int columns, int rows, std::vector<TermCell>& out) {
   columns = std::max(columns, 1);
   rows = std::max(rows, 1);
+  TakeOutText(graphics);
   const int dotsWide = columns * kDotColumns;
-  const int dotsHigh = rows * kDotRows;
-  ResamplePicture(graphics, dotsWide, dotsHigh, canvas_->colours);
-  const int width = columns * kCellPixels;
-  const int height = rows * kCellPixels;
-  rgba_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-  for (int y = 0; y < height; ++y) {
-    const std::uint8_t* dots = &canvas_->colours[static_cast<std::size_t>(y / kDotHeight) * static_cast<std::size_t>(dotsWide)];
-    std::uint8_t* px = &rgba_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 4];
-    for (int x = 0; x < width; ++x, px += 4) {
-      const std::uint32_t rgb = PaletteColour(dots[x / kDotWidth]);
-      px[0] = static_cast<std::uint8_t>(rgb >> 16);
-      px[1] = static_cast<std::uint8_t>(rgb >> 8);
-      px[2] = static_cast<std::uint8_t>(rgb);
-      px[3] = 0xFF;
-    }
-  }
-  canvas_->Make(columns, rows);
-  chafa_canvas_draw_all_pixels(canvas_->canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba_.data(), width, height,
-                               width * 4);
-  const int background = graphics.ShownColour(0);
+  ResampleValues(pixels_.data(), graphics.Width(), graphics.Height(), dotsWide, rows * kDotRows, dots_);
   out.resize(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
   for (int y = 0; y < rows; ++y) {
     for (int x = 0; x < columns; ++x) {
-      gint fg = 0;
-      gint bg = 0;
-      chafa_canvas_get_colors_at(canvas_->canvas, x, y, &fg, &bg);
-      const int back = NearestPcColour(static_cast<std::uint32_t>(bg) & 0xFFFFFF);
-      const int fore = NearestPcColour(static_cast<std::uint32_t>(fg) & 0xFFFFFF, back);
+      std::array<std::uint8_t, kDotColumns * kDotRows> cell{};
+      std::array<int, 16> count{};
+      for (int dy = 0; dy < kDotRows; ++dy) {
+        for (int dx = 0; dx < kDotColumns; ++dx) {
+          const std::uint8_t v = dots_[static_cast<std::size_t>(y * kDotRows + dy) * static_cast<std::size_t>(dotsWide) +
+                                       static_cast<std::size_t>(x * kDotColumns + dx)];
+          cell[static_cast<std::size_t>(dy * kDotColumns + dx)] = v;
+          ++count[v];
+        }
+      }
+      // The paper where the cell's pixels show any (its dots may all be inked by
+      // thin lines crossing it), else the colour most of it has; the ink is the
+      // colour most of the other dots have.
+      const int back = count[0] > 0 || ShowsPaper(graphics.Width(), graphics.Height(), columns, rows, x, y)
+                           ? 0
+                           : MostFrequent(count, -1);
+      const int ink = MostFrequent(count, back);
+      unsigned pattern = 0;
+      for (int dy = 0; dy < kDotRows; ++dy)
+        for (int dx = 0; dx < kDotColumns; ++dx)
+          if (cell[static_cast<std::size_t>(dy * kDotColumns + dx)] != back)
+            pattern |= kDotBit[static_cast<std::size_t>(dy)][static_cast<std::size_t>(dx)];
+      const std::uint8_t bg = graphics.ShownColour(static_cast<std::uint8_t>(back));
+      const std::uint8_t fg = ink < 0 ? bg : graphics.ShownColour(static_cast<std::uint8_t>(ink));
       out[static_cast<std::size_t>(y) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(x)] =
-          Normalised(chafa_canvas_get_char_at(canvas_->canvas, x, y), fore, back, background);
+          pattern == 0 || fg == bg ? TermCell{U' ', bg, bg} : TermCell{kBraille + pattern, fg, bg};
     }
   }
+  PutTextCells(graphics, columns, rows, out);
 }
 
 }  // namespace platform::terminal

@@ -1,12 +1,14 @@
-// The graphics screen as character art for terminals without pixel graphics: the
+// The graphics screen as character art for terminals without pixel graphics.  The
 // picture is first brought to the resolution of braille dots (2 x 4 per cell) in a
-// way that keeps every drawn pixel (a drawn colour wins over the background), then
-// each cell gets the braille pattern and the two PC colours that match it best;
-// cells of one colour become coloured blanks.
+// way that keeps every drawn pixel (a drawn colour wins over the background); each
+// cell then shows its drawn dots as a braille pattern in the ink colour most of
+// them have, on the paper (the screen's background) wherever the cell's pixels show
+// some of it, so thin lines crossing in a cell do not turn it into a block of ink.  Cells of one colour become coloured blanks.  The texts the graphics device
+// wrote are shown as real characters in the cells where they begin, on their
+// paper, and their glyphs' dots are left out of the braille picture.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "platform/graphics_device.h"
@@ -16,23 +18,38 @@ namespace platform::terminal {
 
 class SymbolArt {
  public:
-  SymbolArt();
-  ~SymbolArt();
-  SymbolArt(const SymbolArt&) = delete;
-  SymbolArt& operator=(const SymbolArt&) = delete;
-
   // Fills `out` with columns x rows cells, row by row, that show the picture.
   void Render(const GraphicsDevice& graphics, int columns, int rows, std::vector<TermCell>& out);
 
  private:
-  struct Canvas;
-  std::unique_ptr<Canvas> canvas_;
-  std::vector<std::uint8_t> rgba_;
+  void TakeOutText(const GraphicsDevice& graphics);
+  // Whether the pixels of cell (x, y) show any of the screen's background.
+  bool ShowsPaper(int width, int height, int columns, int rows, int x, int y) const;
+  void PutTextCells(const GraphicsDevice& graphics, int columns, int rows, std::vector<TermCell>& out) const;
+
+  // A glyph shown as a character: where it was drawn and in which colours.
+  struct Letter {
+    int left = 0;       // first glyph of its run, screen pixels
+    int top = 0;
+    int index = 0;      // place in the run
+    std::uint8_t code = 0;
+    std::uint8_t ink = 0;    // colour values
+    std::uint8_t paper = 0;
+  };
+
+  std::vector<std::uint8_t> pixels_;  // the screen without the texts' glyphs
+  std::vector<std::uint8_t> dots_;
+  std::vector<Letter> letters_;
 };
 
-// The picture at width x height pixels in the PC colours shown: each target
-// pixel takes the most frequent drawn (non-zero) value of the source pixels it
-// covers, or the background when there is none.  Exposed for its tests.
+// Brings width x height source values (0..15) to dotsWide x dotsHigh: each target
+// takes the most frequent drawn (non-zero) value of the source pixels it covers,
+// or 0 when there is none.
+void ResampleValues(const std::uint8_t* source, int width, int height, int dotsWide, int dotsHigh,
+                    std::vector<std::uint8_t>& values);
+
+// The picture at width x height pixels in the PC colours shown, resampled as
+// ResampleValues does.  Exposed for its tests.
 void ResamplePicture(const GraphicsDevice& graphics, int width, int height, std::vector<std::uint8_t>& colours);
 
 }  // namespace platform::terminal

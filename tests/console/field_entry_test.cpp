@@ -124,81 +124,57 @@ TEST(ReadNumberField, ResultsOfTheKeyLists) {
   }
 }
 
-TEST(ReadNodePair, KwelRetriesAndPlaces) {
-  // 0 and 6 are outside 1..5, Esc too; the pair ends at column 20.
-  Session s(Program::Kwel, "0{Enter}3{Enter}6{Enter}{Esc}4{Enter}");
-  s.machine.Text().GotoXY(7, 3);
-  FieldEntry f(s.con);
-  std::uint8_t a = 1, b = 1;
-  f.ReadNodePair(a, b, 5);
-  EXPECT_EQ(3, a);
-  EXPECT_EQ(4, b);
-  EXPECT_EQ(3, s.ErrorTones());
-  EXPECT_EQ("      3  -  4", s.Row(3));
-  EXPECT_EQ(20, s.machine.Text().WhereX());
-  EXPECT_EQ(20, s.con.FieldColumn());
-}
-
-TEST(ReadNodePair, EqualNodesRestartThePair) {
-  // KWEL types the pair again from column 10 (the first node typed stays in
-  // column 7); PUXAN and ZEPIN from the pair's own first column.
+// A node pair typed at column 7 of row 3, starting from the nodes a and b.
+TEST(ReadNodePair, TypedPairs) {
   struct Case {
+    const char* what;
     Program program;
+    const char* keys;
+    std::uint8_t a, b;  // held before the entry
+    int maximum;
+    std::uint8_t wantA, wantB;
+    int errorTones;
     const char* row;
+    int endColumn;  // 0: not checked
   };
-  for (const auto& k : {Case{Program::Kwel, "      3  1  -  2"}, Case{Program::Puxan, "      1  -  2"},
-                        Case{Program::Zepin, "      1  -  2"}}) {
-    Session s(k.program, "3{Enter}3{Enter}1{Enter}2{Enter}");
+  const Case cases[] = {
+      // 0 and 6 are outside 1..5, Esc too; the pair ends at column 20.
+      {"out of range", Program::Kwel, "0{Enter}3{Enter}6{Enter}{Esc}4{Enter}", 1, 1, 5, 3, 4, 3, "      3  -  4", 20},
+      // Equal nodes: KWEL types the pair again from column 10 (the first node typed
+      // stays in column 7); PUXAN and ZEPIN from the pair's own first column.
+      {"equal, kwel", Program::Kwel, "3{Enter}3{Enter}1{Enter}2{Enter}", 1, 1, 5, 1, 2, 1, "      3  1  -  2", 0},
+      {"equal, puxan", Program::Puxan, "3{Enter}3{Enter}1{Enter}2{Enter}", 1, 1, 5, 1, 2, 1, "      1  -  2", 0},
+      {"equal, zepin", Program::Zepin, "3{Enter}3{Enter}1{Enter}2{Enter}", 1, 1, 5, 1, 2, 1, "      1  -  2", 0},
+      // Enter keeps the nodes held before.
+      {"enter, kwel", Program::Kwel, "{Enter}{Enter}", 2, 4, 5, 2, 4, 0, "      2  -  4", 20},
+      {"enter, puxan", Program::Puxan, "{Enter}{Enter}", 2, 4, 5, 2, 4, 0, "      2  -   4", 17},
+      // 3 and 3 restart the pair; Enter on both then brings back 2 and 4, the nodes
+      // held before the entry began, not the 3 typed in the first attempt.
+      {"enter after a restart, kwel", Program::Kwel, "3{Enter}3{Enter}{Enter}{Enter}", 2, 4, 5, 2, 4, 1,
+       "      3  2  -  4", 0},
+      {"enter after a restart, puxan", Program::Puxan, "3{Enter}3{Enter}{Enter}{Enter}", 2, 4, 5, 2, 4, 1,
+       "      2  -   4", 0},
+      {"enter after a restart, zepin", Program::Zepin, "3{Enter}3{Enter}{Enter}{Enter}", 2, 4, 5, 2, 4, 1,
+       "      2  -   4", 0},
+      // The bound is the caller's: with 2 inductors a mutual inductance refuses 3.
+      {"caller's bound", Program::Kwel, "3{Enter}1{Enter}2{Enter}", 1, 1, 2, 1, 2, 1, "      1  -  2", 0},
+  };
+  for (const Case& k : cases) {
+    Session s(k.program, k.keys);
     s.machine.Text().GotoXY(7, 3);
     FieldEntry f(s.con);
-    std::uint8_t a = 1, b = 1;
-    f.ReadNodePair(a, b, 5);
-    EXPECT_EQ(1, a);
-    EXPECT_EQ(2, b);
-    EXPECT_EQ(1, s.ErrorTones());
-    EXPECT_EQ(k.row, s.Row(3));
-  }
-}
-
-TEST(ReadNodePair, EnterKeepsTheOldNodes) {
-  struct Case {
-    Program program;
-    std::string row;
-    int endColumn;
-  };
-  const Case cases[] = {{Program::Kwel, "      2  -  4", 20}, {Program::Puxan, "      2  -   4", 17}};
-  for (const auto& k : cases) {
-    Session s(k.program, "{Enter}{Enter}");
-    s.machine.Text().GotoXY(7, 3);
-    FieldEntry f(s.con);
-    std::uint8_t a = 2, b = 4;
-    f.ReadNodePair(a, b, 5);
-    EXPECT_EQ(2, a);
-    EXPECT_EQ(4, b);
-    EXPECT_EQ(0, s.ErrorTones());
-    EXPECT_EQ(k.row, s.Row(3));
-    EXPECT_EQ(k.endColumn, s.machine.Text().WhereX());
-  }
-}
-
-TEST(ReadNodePair, EnterAfterARestartTakesTheNodesFromBefore) {
-  // 3 and 3 restart the pair; Enter on both then brings back 2 and 4, the nodes
-  // held before the entry began, not the 3 typed in the first attempt.
-  struct Case {
-    Program program;
-    const char* row;
-  };
-  for (const auto& k : {Case{Program::Kwel, "      3  2  -  4"}, Case{Program::Puxan, "      2  -   4"},
-                        Case{Program::Zepin, "      2  -   4"}}) {
-    Session s(k.program, "3{Enter}3{Enter}{Enter}{Enter}");
-    s.machine.Text().GotoXY(7, 3);
-    FieldEntry f(s.con);
-    std::uint8_t a = 2, b = 4;
-    f.ReadNodePair(a, b, 5);
-    EXPECT_EQ(2, a);
-    EXPECT_EQ(4, b);
-    EXPECT_EQ(1, s.ErrorTones());
-    EXPECT_EQ(k.row, s.Row(3));
+    std::uint8_t a = k.a, b = k.b;
+    f.ReadNodePair(a, b, k.maximum);
+    EXPECT_EQ(k.wantA, a) << k.what;
+    EXPECT_EQ(k.wantB, b) << k.what;
+    EXPECT_EQ(k.errorTones, s.ErrorTones()) << k.what;
+    EXPECT_EQ(k.row, s.Row(3)) << k.what;
+    if (k.endColumn != 0) {
+      EXPECT_EQ(k.endColumn, s.machine.Text().WhereX()) << k.what;
+      if (k.program == Program::Kwel) {
+        EXPECT_EQ(k.endColumn, s.con.FieldColumn()) << k.what;
+      }
+    }
   }
 }
 
@@ -227,18 +203,6 @@ TEST(ReadNodePair, AcOnTheLastRowMovesUpFirst) {
   f.ReadNodePair(a, b, 3);
   EXPECT_EQ("Input: 1  -  2", s.Row(24));
   EXPECT_EQ(24, s.machine.Text().WhereY());
-}
-
-TEST(ReadNodePair, MutualInductanceMaximumIsTheCallersBound) {
-  // With 2 inductors, 3 is refused although a circuit may have more nodes.
-  Session s(Program::Kwel, "3{Enter}1{Enter}2{Enter}");
-  s.machine.Text().GotoXY(7, 3);
-  FieldEntry f(s.con);
-  std::uint8_t a = 1, b = 1;
-  f.ReadNodePair(a, b, 2);
-  EXPECT_EQ(1, a);
-  EXPECT_EQ(2, b);
-  EXPECT_EQ(1, s.ErrorTones());
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"LCM", "ELCM", "ELMC", ""},      // M is assembled right after L
                       KindCase{"LRxM", "ELRM", "ELMR", ""},     // unknown letters are ignored
                       KindCase{"drRe", "EDR", "EDR", "D"},      // lower case, repeats ignored
-                      KindCase{"TOD", "ETOD", "ETOD", "TOD"}));  // the nonlinear kinds in their order
+                      KindCase{"TOD", "ETOD", "ETOD", "TOD"}),  // the nonlinear kinds in their order
+    [](const ::testing::TestParamInfo<KindCase>& info) { return "typed_" + kwel_test::CaseName(info.param.typed); });
 
 TEST(NodeSettings, CouplingsNeedThreeNodes) {
   Session s;
@@ -131,6 +132,16 @@ TEST_P(SourceEntry, StoredValues) {
   EXPECT_EQ(0, s.ErrorTones());
 }
 
+// Named for the waveform, the time unit and the case's place: "sine_ns_0",
+// "radio_pulse_ms_4", ...
+std::string SourceCaseName(const ::testing::TestParamInfo<SourceCase>& info) {
+  static const char* const kWaveforms[] = {"noise",   "step_up",         "step_down",   "saw",        "sine",
+                                           "squares", "bipolar_squares", "video_pulse", "radio_pulse"};
+  static const char* const kUnits[] = {"ns", "us", "ms"};
+  const SourceCase& c = info.param;
+  return std::string(kWaveforms[c.typed[0] - '1']) + "_" + kUnits[c.unit[0] - '1'] + "_" + std::to_string(info.index);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Waveforms, SourceEntry,
     ::testing::Values(
@@ -153,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
         SourceCase{"2", "8{Enter}-2{Enter}1{Enter}3{Enter}40{Enter}", -2, 1000, 3, 1.0 / 40, 40, 2, 1, 0, 0},
         // Steps without delay: no time to ask for, step 0; with a delay the time is asked.
         SourceCase{"2", "2{Enter}5{Enter}1000{Enter}0{Enter}", 5, 1, 0, 1, 1, 0, 0, 1, 0},
-        SourceCase{"2", "3{Enter}5{Enter}1000{Enter}7{Enter}", 5, 1, 7, 1, 1, 0, 1, 1, 0}));
+        SourceCase{"2", "3{Enter}5{Enter}1000{Enter}7{Enter}", 5, 1, 7, 1, 1, 0, 1, 1, 0}),
+    SourceCaseName);
 
 TEST(SourceEntryEdge, ZeroAmplitudeIsTypedAgain) {
   Session s;

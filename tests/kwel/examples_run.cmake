@@ -1,12 +1,20 @@
 # The kwel program itself, headless from key scripts: the typing scripts of
 # examples/typing/ make exactly the circuit files kept in examples/, each graph
-# script of examples/ loads its circuit and draws its graph, and a listing is
+# script of examples/ loads its circuit and draws the graph of its reference picture
+# (REFERENCE/NAME.png, compared by COMPARE pixel by pixel), and a listing is
 # written; every run ends with exit status 0 and --screen writes the last screen.
+# With -DREFRESH=ON the graphs are written as the new reference pictures instead.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
+# The folders hold the scripts of every program; this program's scripts name its
+# circuit files (".KWE").
 file(GLOB typing ${EXAMPLES}/typing/*.keys)
 foreach(script ${typing})
+  file(READ ${script} text)
+  if(NOT text MATCHES "\\.KWE")
+    continue()
+  endif()
   execute_process(COMMAND ${PROGRAM} --display=headless --keys=${script}
                   WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
   if(NOT status EQUAL 0)
@@ -33,6 +41,9 @@ endforeach()
 file(GLOB graphs ${EXAMPLES}/*.keys)
 foreach(script ${graphs})
   file(READ ${script} text)
+  if(NOT text MATCHES "\\.KWE")
+    continue()
+  endif()
   string(REGEX MATCH "{snap ([^}]+)}" found "${text}")
   set(snap ${CMAKE_MATCH_1})
   execute_process(COMMAND ${PROGRAM} --display=headless --keys=${script}
@@ -40,7 +51,24 @@ foreach(script ${graphs})
   if(NOT status EQUAL 0 OR NOT EXISTS ${WORK}/${snap}.png)
     message(FATAL_ERROR "${script}: exit status ${status}, snapshot ${snap}.png: want 0 and the picture\n${err}")
   endif()
+  if(REFRESH)
+    file(COPY ${WORK}/${snap}.png DESTINATION ${REFERENCE})
+    message(STATUS "wrote ${REFERENCE}/${snap}.png")
+    continue()
+  endif()
+  if(NOT EXISTS ${REFERENCE}/${snap}.png)
+    message(FATAL_ERROR "${script}: no reference picture ${REFERENCE}/${snap}.png")
+  endif()
+  execute_process(COMMAND ${COMPARE} ${WORK}/${snap}.png ${REFERENCE}/${snap}.png
+                  RESULT_VARIABLE same OUTPUT_VARIABLE why ERROR_VARIABLE why)
+  if(NOT same EQUAL 0)
+    message(FATAL_ERROR "${script}: the graph is not its reference picture: ${why}"
+                        "(after a deliberate change: cmake --build build --target kwel_reference_pictures)")
+  endif()
 endforeach()
+if(REFRESH)
+  return()
+endif()
 
 file(WRITE ${WORK}/list.keys "DRCLOW{Enter}L{snap listed}Q")
 execute_process(COMMAND ${PROGRAM} --display=headless --keys=list.keys --screen=last

@@ -34,9 +34,11 @@ class Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  // Runs the program on a new machine in the same folder; returns the exit status.
+  // Runs the program on a new machine in the same folder, shown to `frontend` if one
+  // is given; returns the exit status.
   int Run(const std::string& keys,
-          platform::GraphicsDevice::Adapter adapter = platform::GraphicsDevice::Adapter::Vga) {
+          platform::GraphicsDevice::Adapter adapter = platform::GraphicsDevice::Adapter::Vga,
+          platform::Frontend* frontend = nullptr) {
     platform::MachineOptions o;
     platform::KeyScriptError error;
     EXPECT_TRUE(platform::ParseKeyScript(keys, o.script, error)) << error.Text();
@@ -45,6 +47,7 @@ class Session {
     o.snapDirectory = dir_.string();
     program_.reset();
     machine_ = std::make_unique<platform::Machine>(o);
+    machine_->SetFrontend(frontend);
     program_ = std::make_unique<kwel::KwelProgram>(*machine_);
     return platform::RunOnMachine(*machine_, [this](platform::Machine&) { program_->Run(); });
   }
@@ -112,6 +115,22 @@ inline std::string RcLowPass() {
          "1{Enter}1{Enter}3{Enter}6{Enter}1{Enter}50{Enter}0{Enter}204.8{Enter}G"
          "1{Enter}1{Enter}2{Enter}10{Enter}G"
          "1{Enter}2{Enter}3{Enter}2{Enter}G";
+}
+
+// A test name of letters, digits and underscores for a parameter's text: '-' reads
+// "minus", '+' is dropped, everything else not alphanumeric becomes '_'.
+inline std::string CaseName(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
+      out += c;
+    } else if (c == '-') {
+      out += "minus";
+    } else if (c != '+') {
+      out += '_';
+    }
+  }
+  return out.empty() ? "empty" : out;
 }
 
 }  // namespace kwel_test

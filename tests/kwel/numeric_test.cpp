@@ -1,6 +1,8 @@
 // The numeric result: the time formatter, the run up to the asked time, and the
 // table of node voltages.
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "kwel/time_format.h"
 #include "platform/base/number_format.h"
@@ -39,7 +41,13 @@ INSTANTIATE_TEST_SUITE_P(Times, TimeFormat,
                                            TimeCase{kMu, 12.3456, kMu, " 12.346 \xE6s"},
                                            // Only the fraction is rounded: 999.9996 stays in µs.
                                            TimeCase{kMu, 999.9996, kMu, "1000.000 \xE6s"},
-                                           TimeCase{'m', 5000, 'm', "5000.000 ms"}));
+                                           TimeCase{'m', 5000, 'm', "5000.000 ms"}),
+                         [](const ::testing::TestParamInfo<TimeCase>& info) {
+                           const char unit = info.param.unit == kMu ? 'u' : info.param.unit;
+                           char t[32];
+                           std::snprintf(t, sizeof t, "%.10g", info.param.t);
+                           return std::string(1, unit) + "s_" + kwel_test::CaseName(t);
+                         });
 
 // A capacitor of 4 nF at node 1, charged through Ri = 1 kΩ of a source that steps
 // from 5 V to 0 at t = 0.5 µs, with a divider of 2 x 1 kΩ to node 3: reference 2.

@@ -3,6 +3,7 @@
 // on a key, and the curve of an RC low-pass against its backward-Euler closed form.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 #include "console/console.h"
@@ -30,7 +31,12 @@ TEST_P(PlotRows, EdgesHoldJustOutsideTheGrid) { EXPECT_EQ(GetParam().row, kwel::
 INSTANTIATE_TEST_SUITE_P(Rows, PlotRows,
                          ::testing::Values(RowCase{0, 310}, RowCase{150, 160}, RowCase{300, 10}, RowCase{299.5, 10},
                                            RowCase{300.5, 9}, RowCase{1e35, 9}, RowCase{-0.4, 310},
-                                           RowCase{-0.5, 311}, RowCase{-1e35, 311}));
+                                           RowCase{-0.5, 311}, RowCase{-1e35, 311}),
+                         [](const ::testing::TestParamInfo<RowCase>& info) {
+                           char offset[32];
+                           std::snprintf(offset, sizeof offset, "%g", info.param.offset);
+                           return "offset_" + kwel_test::CaseName(offset);
+                         });
 
 class Grid : public ::testing::Test {
  protected:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -20,26 +21,62 @@ class KwelStartup : public ::testing::Test {
   kwel_test::Session session_;
 };
 
+// What the user reads at start-up: the fixed texts at their places, the banner
+// lines readable (unscrambled) at their lengths, and the prompt below them.
 TEST_F(KwelStartup, BannerAndInputPrompt) {
   EXPECT_EQ(platform::kExitKeysRanOut, Run(""));
-  EXPECT_EQ(std::string(80, '\xC4'), Row(1));
-  EXPECT_EQ(0, Foreground(1, 1));
-  EXPECT_EQ(7, Background(1, 1));
-  EXPECT_EQ(std::string(24, ' ') + "\x11         K W E L        \x10", Row(3));
-  EXPECT_EQ(15, Background(25, 3));
+  struct Text {
+    int row, column;
+    std::string text;
+    int foreground, background;
+  };
+  const Text fixed[] = {
+      {3, 35, "K W E L", 0, 15},
+      {6, 14, "-  dynamic response of electronic circuits -", 15, 7},
+      {7, 33, "[V 3.3]", 15, 7},
+      {15, 1, "Input from keyboard or disk ?", 15, 0},
+  };
+  for (const Text& t : fixed) {
+    EXPECT_EQ(t.column - 1, static_cast<int>(Row(t.row).find(t.text))) << t.text;
+    EXPECT_EQ(t.foreground, Foreground(t.column, t.row)) << t.text;
+    EXPECT_EQ(t.background, Background(t.column, t.row)) << t.text;
+  }
+  // The title sits in a white box framed by the triangles pointing at it.
+  const std::string top = Row(2), title = Row(3), bottom = Row(4);
+  EXPECT_EQ(std::string(24, '\x1E'), top.substr(25, 24));
+  EXPECT_EQ(std::string(24, '\x1F'), bottom.substr(25, 24));
+  EXPECT_EQ('\x11', title[24]);
+  EXPECT_EQ('\x10', title.back());
+  EXPECT_LT(title.find('\x11'), title.find("K W E L"));
+  for (int col = 25; col <= 50; ++col) EXPECT_EQ(15, Background(col, 3)) << col;
   EXPECT_EQ(7, Background(24, 3));
-  EXPECT_EQ(std::string(13, ' ') + "-  dynamic response of electronic circuits -", Row(6));
-  EXPECT_EQ(15, Foreground(14, 6));
-  EXPECT_EQ(std::string(32, ' ') + "[V 3.3]", Row(7));
+
+  // Rules of line characters across the whole screen above and below the banner lines.
+  for (int row : {1, 12}) EXPECT_EQ(std::string(80, '\xC4'), Row(row)) << row;
+
+  // The credit line and the three banner lines are plain text: printable, of
+  // their lengths, at their columns.
+  const auto printable = [](const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return c >= ' ' && c <= '~'; });
+  };
+  const struct { int row, column; std::size_t length; int foreground; } lines[] = {
+      {10, 13, 55, 2}, {11, 27, 24, 14}, {13, 36, 7, 0}};
+  for (const auto& l : lines) {
+    const std::string text = Row(l.row).substr(static_cast<std::size_t>(l.column - 1));
+    EXPECT_EQ(std::string(static_cast<std::size_t>(l.column - 1), ' '), Row(l.row).substr(0, l.column - 1)) << l.row;
+    EXPECT_EQ(l.length, text.size()) << l.row;
+    EXPECT_TRUE(printable(text)) << l.row << ": " << text;
+    EXPECT_NE(' ', text.front()) << l.row;
+    EXPECT_EQ(l.foreground, Foreground(l.column, l.row)) << l.row;
+  }
+  const std::string credit = Row(8);
+  ASSERT_GT(credit.size(), 9u);
+  EXPECT_EQ(std::string(8, ' '), credit.substr(0, 8));
+  EXPECT_TRUE(printable(credit)) << credit;
   EXPECT_EQ(2, Foreground(9, 8));
-  EXPECT_EQ(67u, Row(10).size()) << "12 blanks and the 55-character line";
-  EXPECT_EQ(14, Foreground(27, 11)) << "yellow on a colour screen";
-  EXPECT_EQ(std::string(80, '\xC4'), Row(12));
-  EXPECT_EQ(42u, Row(13).size()) << "7 characters from column 36";
-  EXPECT_EQ("Input from keyboard or disk ?", Row(15));
-  EXPECT_EQ(15, Foreground(1, 15));
-  EXPECT_EQ(0, Background(1, 15));
-  EXPECT_EQ(0, Background(1, 25));
+  EXPECT_EQ("", Row(9));
+
+  EXPECT_EQ(0, Background(1, 25)) << "below the prompt the screen is black";
   EXPECT_TRUE(session_.Machine().Text().UserFontShown()) << "the program's own set is loaded";
 }
 

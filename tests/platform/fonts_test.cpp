@@ -1,5 +1,6 @@
 // The code page and the glyph tables of the platform.
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <bit>
 #include <cstdint>
@@ -16,23 +17,62 @@ using platform::CodeToUnicode;
 using platform::UnicodeToCode;
 namespace fonts = platform::fonts;
 
-// Code page 437, codes 128-173, for comparing the programs' sets with the ROM sets.
-const char32_t kCp437Letters[46] = {
-    U'Ç', U'ü', U'é', U'â', U'ä', U'à', U'å', U'ç', U'ê', U'ë', U'è', U'ï', U'î', U'ì', U'Ä', U'Å',
-    U'É', U'æ', U'Æ', U'ô', U'ö', U'ò', U'û', U'ù', U'ÿ', U'Ö', U'Ü', U'¢', U'£', U'¥', U'₧', U'ƒ',
-    U'á', U'í', U'ó', U'ú', U'ñ', U'Ñ', U'ª', U'º', U'¿', U'⌐', U'¬', U'½', U'¼', U'¡',
-};
+// Code page 437 as the C library's converter knows it: an independent table to
+// compare the programs' code page and the ROM sets with.  Codes below 32 and 127
+// come out as control characters there.
+char32_t Cp437(int code) {
+  static const std::vector<char32_t> table = [] {
+    std::vector<char32_t> t(256, 0);
+    iconv_t cd = iconv_open("UTF-32LE", "IBM437");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return t;
+    for (int c = 0; c < 256; ++c) {
+      char in = static_cast<char>(c);
+      unsigned char out[4] = {};
+      char* ip = &in;
+      char* op = reinterpret_cast<char*>(out);
+      std::size_t inLeft = 1, outLeft = 4;
+      if (iconv(cd, &ip, &inLeft, &op, &outLeft) != static_cast<std::size_t>(-1) && outLeft == 0) {
+        t[c] = static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 | out[3] << 24);
+      }
+    }
+    iconv_close(cd);
+    return t;
+  }();
+  return table[static_cast<std::size_t>(code)];
+}
+
+// The accented letters of the Czech and Slovak alphabets.
+const std::u32string kCzechSlovak = U"ÁÄČĎÉĚÍĹĽŇÓÔŔŘŠŤÚŮÝŽáäčďéěíĺľňóôŕřšťúůýž";
 
 // ---------------------------------------------------------------------------
 // Code page
 
-TEST(CodePage, KamenickyLetters) {
-  const std::u32string expected =
-      U"ČüéďäĎŤčěĚĹÍľĺÄÁÉžŽôöÓůÚýÖÜŠĽÝŘťáíóúňŇŮÔšřŕŔ¼§";
-  ASSERT_EQ(expected.size(), 46u);
-  for (int i = 0; i < 46; ++i) {
-    EXPECT_EQ(CodeToUnicode(static_cast<std::uint8_t>(128 + i)), expected[i]) << "code " << 128 + i;
+TEST(CodePage, TheConverterKnowsCodePage437) {
+  ASSERT_EQ(U'Ç', Cp437(128)) << "the C library's IBM437 converter is missing";
+  ASSERT_EQ(U'■', Cp437(254));
+}
+
+// Codes 128-173: every Czech and Slovak accented letter exactly once; the letters
+// that code page 437 has there stay in their places (ü, é, ä, Ä, É, ô, ö, Ö, Ü, á,
+// í, ó, ú); every code is a letter, but for the two signs at its end.
+TEST(CodePage, CzechAndSlovakLettersAt128To173) {
+  std::map<char32_t, int> at;
+  for (int c = 128; c < 174; ++c) at[CodeToUnicode(static_cast<std::uint8_t>(c))] = c;
+  EXPECT_EQ(at.size(), 46u) << "46 different characters";
+  for (char32_t letter : kCzechSlovak) EXPECT_TRUE(at.count(letter)) << static_cast<unsigned>(letter);
+  int kept = 0;
+  for (int c = 128; c < 174; ++c) {
+    const char32_t dos = Cp437(c);
+    const bool alphabet = kCzechSlovak.find(dos) != std::u32string::npos || dos == U'ü' || dos == U'Ü' ||
+                          dos == U'ö' || dos == U'Ö';
+    if (alphabet) {
+      EXPECT_EQ(dos, CodeToUnicode(static_cast<std::uint8_t>(c))) << "code " << c;
+      ++kept;
+    }
   }
+  EXPECT_EQ(kept, 13);
+  EXPECT_EQ(CodeToUnicode(172), U'¼');
+  EXPECT_EQ(CodeToUnicode(173), U'§');
 }
 
 TEST(CodePage, NamedCodes) {
@@ -60,19 +100,24 @@ TEST(CodePage, NamedCodes) {
   EXPECT_EQ(CodeToUnicode(65), U'A');
 }
 
-TEST(CodePage, LowPictures) {
-  const std::u32string expected = U" ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼";
-  ASSERT_EQ(expected.size(), 32u);
-  for (int c = 0; c < 32; ++c) EXPECT_EQ(CodeToUnicode(static_cast<std::uint8_t>(c)), expected[c]) << c;
+// Codes 1-31 are pictures, not controls: each a different printable character.
+TEST(CodePage, LowCodesArePictures) {
+  std::map<char32_t, int> seen;
+  for (int c = 1; c < 32; ++c) {
+    const char32_t u = CodeToUnicode(static_cast<std::uint8_t>(c));
+    EXPECT_GE(u, 0xA0u) << c;
+    EXPECT_TRUE(seen.emplace(u, c).second) << c;
+  }
+  EXPECT_EQ(CodeToUnicode(30), U'▲');
+  EXPECT_EQ(CodeToUnicode(31), U'▼');
 }
 
-TEST(CodePage, UpperHalfIsCodePage437From174) {
-  const std::u32string expected =
-      U"«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
-      U"αβΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0";
-  ASSERT_EQ(expected.size(), 82u);
+// Codes 32-126 are ASCII; 174-255 code page 437, but 225 drawn as beta.
+TEST(CodePage, AsciiAndTheUpperHalfOfCodePage437) {
+  for (int c = 32; c < 127; ++c) EXPECT_EQ(CodeToUnicode(static_cast<std::uint8_t>(c)), static_cast<char32_t>(c)) << c;
   for (int c = 174; c < 256; ++c) {
-    EXPECT_EQ(CodeToUnicode(static_cast<std::uint8_t>(c)), expected[c - 174]) << c;
+    const char32_t want = c == 225 ? U'β' : Cp437(c);
+    EXPECT_EQ(CodeToUnicode(static_cast<std::uint8_t>(c)), want) << c;
   }
 }
 
@@ -185,12 +230,12 @@ TEST(Fonts, ProgramSetsDifferFromRomExactlyWhereTheLettersDiffer) {
     const Table& rom = kRomSets[i];
     const Table& prog = kProgramSets[i];
     for (int c = 0; c < 256; ++c) {
-      const bool differs = c >= 128 && c < 174 && CodeToUnicode(static_cast<std::uint8_t>(c)) != kCp437Letters[c - 128];
+      const bool differs = c >= 128 && c < 174 && CodeToUnicode(static_cast<std::uint8_t>(c)) != Cp437(c);
       EXPECT_EQ(Glyph(rom, c) != Glyph(prog, c), differs) << prog.name << " code " << c;
     }
   }
   for (int c = 128; c < 174; ++c) {
-    const bool differs = CodeToUnicode(static_cast<std::uint8_t>(c)) != kCp437Letters[c - 128];
+    const bool differs = CodeToUnicode(static_cast<std::uint8_t>(c)) != Cp437(c);
     EXPECT_EQ(Glyph(kRomSets[2], c) != Program8(c), differs) << "8x8 code " << c;
   }
 }

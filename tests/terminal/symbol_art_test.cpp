@@ -74,6 +74,137 @@ TEST(SymbolArt, ALineShowsInItsColourAndNothingElseIsDrawn) {
   }
 }
 
+// The characters of one row of art, blanks as blanks and braille as '#'.
+std::string RowText(const std::vector<TermCell>& cells, int columns, int row) {
+  std::string s;
+  for (int x = 0; x < columns; ++x) {
+    const char32_t ch = cells[static_cast<std::size_t>(row * columns + x)].ch;
+    s += ch >= U'\u2800' && ch <= U'\u28FF' ? '#' : ch < 0x80 ? static_cast<char>(ch) : '?';
+  }
+  return s;
+}
+
+// Where curves cross the grid, every cell whose pixels show some paper keeps it as
+// its background, with an ink as foreground and the inked dots as the pattern,
+// also where every dot of the cell is inked.
+TEST(SymbolArt, CellsWhereCurvesCrossTheGridKeepThePaper) {
+  GraphicsDevice g = Screen350();
+  g.SetBkColor(15);  // white paper
+  g.SetLineStyle(GraphicsDevice::kSolidLine, 0, GraphicsDevice::kThickWidth);
+  g.SetColor(1);  // the grid
+  g.Line(100, 0, 100, 349);
+  g.Line(0, 175, 639, 175);
+  g.SetColor(2);  // two curves across it
+  g.Line(80, 160, 120, 190);
+  g.SetColor(3);
+  g.Line(80, 190, 120, 160);
+  constexpr int kColumns = 120, kRows = 45;
+  SymbolArt art;
+  std::vector<TermCell> cells;
+  art.Render(g, kColumns, kRows, cells);
+  std::vector<std::uint8_t> dots;
+  ResamplePicture(g, kColumns * 2, kRows * 4, dots);
+  int crossings = 0, fullyInked = 0;
+  for (int y = 0; y < kRows; ++y) {
+    for (int x = 0; x < kColumns; ++x) {
+      int paper = 0, inks = 0;
+      unsigned pattern = 0;
+      for (int dy = 0; dy < 4; ++dy) {
+        for (int dx = 0; dx < 2; ++dx) {
+          const std::uint8_t v = dots[static_cast<std::size_t>((y * 4 + dy) * kColumns * 2 + x * 2 + dx)];
+          if (v == 15) {
+            ++paper;
+          } else {
+            ++inks;
+            static constexpr unsigned kBit[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
+            pattern |= kBit[dy][dx];
+          }
+        }
+      }
+      if (inks == 0) continue;
+      bool paperPixel = false;
+      for (int py = y * 350 / kRows; py < (y + 1) * 350 / kRows; ++py)
+        for (int px = x * 640 / kColumns; px < (x + 1) * 640 / kColumns; ++px)
+          paperPixel = paperPixel || g.GetPixel(px, py) == 0;
+      if (!paperPixel) continue;
+      ++crossings;
+      if (paper == 0) ++fullyInked;
+      const TermCell& c = cells[static_cast<std::size_t>(y * kColumns + x)];
+      EXPECT_EQ(c.bg, 15) << x << "," << y;
+      EXPECT_TRUE(c.fg == 1 || c.fg == 2 || c.fg == 3) << x << "," << y << ": " << int{c.fg};
+      EXPECT_EQ(c.ch, U'\u2800' + pattern) << x << "," << y;
+    }
+  }
+  EXPECT_GT(crossings, 100);
+  EXPECT_GT(fullyInked, 0);  // cells whose every dot is inked, yet with paper between
+}
+
+// Text of the graphics screen as the characters themselves, in their cells.
+struct TextCase {
+  const char* name;
+  int barColour;  // -1: on the screen's background
+  int erase;      // 0: kept; 1: its strip cleared; 2: written over in colour 0
+};
+
+class SymbolArtText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(SymbolArtText, TextShowsAsCharactersOnItsPaperUntilErased) {
+  const TextCase& c = GetParam();
+  GraphicsDevice g = Screen350();
+  g.SetBkColor(15);
+  if (c.barColour >= 0) {
+    g.SetFillStyle(GraphicsDevice::kSolidFill, c.barColour);
+    g.Bar(0, 330, 639, 349);
+  }
+  g.SetColor(8);
+  g.SetLineStyle(GraphicsDevice::kSolidLine, 0, GraphicsDevice::kThickWidth);
+  g.Line(0, 338, 639, 338);  // a line through the text
+  g.SetColor(6);
+  g.SetTextJustify(GraphicsDevice::kCenterText, GraphicsDevice::kCenterText);
+  g.OutTextXY(347, 342, "Go on / Correct");
+  if (c.erase == 1) {
+    g.SetViewPort(0, 337, 639, 349, true);
+    g.ClearViewPort();
+    g.SetViewPort(0, 0, 639, 349, false);
+  } else if (c.erase == 2) {
+    g.SetColor(0);
+    g.OutTextXY(347, 342, "Go on / Correct");
+  }
+  SymbolArt art;
+  std::vector<TermCell> cells;
+  art.Render(g, 120, 45, cells);
+  const int row = 342 * 45 / 350;
+  const int column = (347 - 60) * 120 / 640;
+  const std::string text = RowText(cells, 120, row);
+  if (c.erase != 0) {
+    EXPECT_EQ(text.find("Go"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Correct"), std::string::npos) << text;
+    return;
+  }
+  ASSERT_EQ(text.substr(static_cast<std::size_t>(column), 15), "Go on / Correct") << text;
+  const int paper = c.barColour >= 0 ? c.barColour : 15;
+  for (int i = 0; i < 15; ++i) {
+    const TermCell& cell = cells[static_cast<std::size_t>(row * 120 + column + i)];
+    EXPECT_EQ(cell.bg, paper) << i;
+    if (cell.ch != U' ') {
+      EXPECT_EQ(cell.fg, 6) << i;
+    }
+  }
+  // The rest of the row, the text's own pixels included, shows only the line, as
+  // far from the text.
+  const TermCell far = cells[static_cast<std::size_t>(row * 120 + 5)];
+  EXPECT_NE(far.ch, U' ');
+  for (int x = 0; x < 120; ++x) {
+    if (x >= column && x < column + 15) continue;
+    EXPECT_EQ(cells[static_cast<std::size_t>(row * 120 + x)], far) << x << ": " << text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SymbolArtText,
+                         ::testing::Values(TextCase{"OnThePaper", -1, 0}, TextCase{"OnABar", 3, 0},
+                                           TextCase{"StripCleared", -1, 1}, TextCase{"WrittenOverInTheBackground", -1, 2}),
+                         [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+
 TEST(PixelPicture, SixelAndKittyPicturesAreTheirProtocolsSequences) {
   GraphicsDevice g = Screen350();
   g.SetColor(15);

@@ -1,7 +1,7 @@
 // A small program for the terminal front-end's tests: a banner screen that asks
 // "Input from keyboard or disk ?", then a menu line.  G shows a test drawing (a grid
 // and a sine curve) on the graphics screen, K echoes the codes of the keys pressed
-// (until Esc twice), B computes for a while testing for keys, F fails with an
+// (until Esc twice, then shown until a key), B computes for a while testing for keys, F fails with an
 // exception nobody catches, Q ends.  Without a
 // VGA or EGA adapter it ends at once with a message, as the programs do.
 #include <cmath>
@@ -86,6 +86,9 @@ void EchoKeys(Machine& m) {
   m.Sound(220);
   m.Delay(150);
   m.NoSound();
+  // The echo stays until a key is pressed, so that it can be read at leisure.
+  t.Write("any key goes back");
+  if (m.ReadKey() == 0) m.ReadKey();
 }
 
 void Busy(Machine& m) {

@@ -2,7 +2,8 @@
 # KWEL's scope graph in a terminal without pixel graphics: the RC low-pass example
 # drawn as character art.  The dotted grid shows as whole lines of drawn cells (the
 # six time divisions and the four voltage divisions), and the two curves as drawn
-# cells between the grid lines in most columns of the plot.
+# cells between the grid lines in most columns of the plot; the prompt under it
+# as readable characters.
 # Arguments: the test program (unused), kwel, the examples folder.
 set -eu
 . "$(dirname "$0")/tmux_lib.sh"
@@ -46,6 +47,8 @@ until pane > "$work/art" && perl -CSD "$work/check.pl" < "$work/art" 2> "$work/w
   [ $n -gt 0 ] || fail "the graph does not show: $(cat "$work/why")"
   sleep 0.1
 done
+# The status-line prompt reads as characters, on a row of its own.
+wait_for "^ *Text / Save on disk / Don't save *\$"
 t send-keys d
 wait_for 'Graphic / '
 t send-keys q

@@ -41,6 +41,20 @@ wait_gone() {
   done
   fail "'$1' did not go away"
 }
+# wait_until WHAT COMMAND...: until the command succeeds (a frame may reach the pane
+# in pieces), failing with "WHAT" after five seconds of tries.
+wait_until() {
+  what=$1
+  shift
+  n=50
+  until "$@"; do
+    n=$((n - 1))
+    [ "$n" -gt 0 ] || fail "$what"
+    sleep 0.1
+  done
+}
+# The pane with its colour sequences shows TEXT (a fixed string).
+shows_coloured() { pane -e | grep -qF -- "$1"; }
 # start_shell COLUMNS ROWS
 start_shell() {
   t -u -f /dev/null new-session -d -x "$1" -y "$2" "env PS1='ready\$ ' ENV= sh"

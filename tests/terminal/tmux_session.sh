@@ -31,7 +31,7 @@ if [ -n "$kwel" ]; then
   # The banner's colours: black on light grey (ANSI 30 on 47), the title box on
   # bright white (107), the yellow line (93).
   for want in '30m' '47m' '107m' '93m'; do
-    pane -e | grep -q "$want" || fail "colour sequence '$want' missing in the banner"
+    wait_until "colour sequence '$want' missing in the banner" shows_coloured "$want"
   done
   t send-keys k
   wait_gone 'Input from keyboard or disk ?'

@@ -16,13 +16,13 @@ pane | grep -q 'Input from keyboard' && fail "the screen was drawn into a termin
 t resize-window -x 100 -y 30
 wait_for 'Input from keyboard or disk ?'
 # Centred: 10 columns and 2 rows of margin; the prompt is on row 11.
-line=$(pane | sed -n '13p')
-[ "$line" = "          Input from keyboard or disk ?" ] || fail "the prompt is not where the centred screen puts it: '$line'"
+prompt_centred() { [ "$(pane | sed -n '13p')" = "          Input from keyboard or disk ?" ]; }
+wait_until "the prompt is not where the centred screen puts it" prompt_centred
 # PC red (4) is ANSI red (31), PC blue (1) ANSI blue (34), PC brown (6) ANSI
 # yellow (33), PC light blue (9) bright blue (94).
-colours=$(pane -e | sed -n '11p')
+colour_row() { pane -e | sed -n '11p' | grep -q "$1"; }
 for want in '31mred' '34mblue' '33mbrown' '94mlight-blue'; do
-  echo "$colours" | grep -q "$want" || fail "colour sequence '$want' missing in: $colours"
+  wait_until "colour sequence '$want' missing in row 11" colour_row "$want"
 done
 t resize-window -x 72 -y 22
 wait_for 'needs a terminal of at least'

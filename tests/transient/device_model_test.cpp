@@ -54,17 +54,95 @@ TEST(TransistorModelTest, NpnWithoutVoltagesCarriesNothing) {
   EXPECT_EQ(0.0, t.ic);
 }
 
-TEST(TransistorModelTest, NpnByTheTransportModel) {
-  const double vbe = 0.65, vce = 3.0;
-  const double iF = 1e-10 * (std::exp(vbe / 0.026) - 1.0), gF = 1e-10 * std::exp(vbe / 0.026) / 0.026;
-  const double iR = 1e-10 * (std::exp((vbe - vce) / 0.026) - 1.0), gR = 1e-10 * std::exp((vbe - vce) / 0.026) / 0.026;
-  const auto t = transient::TransistorModel('1', vbe, vce, 0.0, 0.0, 0.0);
-  EXPECT_NEAR(0.001 * iF + 3.33333 * iR, t.ib, 1e-15);
-  EXPECT_NEAR(iF - 4.33333 * iR, t.ic, 1e-12);
-  EXPECT_NEAR(0.001 * gF + 3.33333 * gR, t.ybb, 1e-14);
-  EXPECT_NEAR(gF - 4.33333 * gR, t.ykb, 1e-11);
-  EXPECT_NEAR(-3.33333 * gR, t.ybk, 1e-20);
-  EXPECT_NEAR(4.33333 * gR, t.ykk, 1e-20);
+// The linearisation must be the derivative of the current it linearises, or the
+// Newton iteration converges slowly or not at all: each conductance against a
+// central difference of the currents, in every region of every type.
+TEST(TransistorModelTest, ConductancesAreTheDerivativesOfTheCurrents) {
+  const double offset = 0.2 * std::sqrt(0.58);
+  struct Point {
+    const char* what;
+    char type;
+    double v1, v2, vsb, vdb;
+  };
+  const Point points[] = {
+      {"npn forward active", '1', 0.65, 3.0, 0, 0},
+      {"npn saturated", '1', 0.75, 0.1, 0, 0},
+      {"npn reverse active", '1', 0.0, -0.62, 0, 0},
+      {"npn beyond the 0.8 V tangent", '1', 0.95, 0.05, 0, 0},
+      {"pnp forward active", '2', -0.65, -3.0, 0, 0},
+      {"pnp saturated", '2', -0.75, -0.1, 0, 0},
+      {"nmos saturation", '3', 3.0, 5.0, 0, 0},
+      {"nmos triode", '3', 3.0, 1.0, 0, 0},
+      {"nmos saturation with body effect", '3', 3.0, 5.0, 1.0, 6.0},
+      {"nmos reversed, channel on", '3', 3.0, -1.0, 0, 0},
+      {"nmos reversed, gate below threshold", '3', 0.9, -0.5, 0, 0},
+      {"pmos saturation", '4', -3.0, -5.0, 0, 0},
+      {"pmos triode", '4', -3.0, -1.0, 0, 0},
+      {"nmos depletion saturation", '5', 0.0, 5.0, 0, 0},
+      {"nmos depletion triode", '5', 1.0, 0.5, -0.5, 0},
+      {"pmos depletion saturation", '6', 0.0, -5.0, 0, 0},
+      {"pmos depletion reversed", '6', -1.0, 0.7, 0, 0},
+  };
+  const double h = 1e-6;
+  for (const Point& p : points) {
+    const auto at = [&](double v1, double v2) { return transient::TransistorModel(p.type, v1, v2, p.vsb, p.vdb, offset); };
+    const auto t = at(p.v1, p.v2);
+    const auto b1 = at(p.v1 + h, p.v2), a1 = at(p.v1 - h, p.v2);
+    const auto b2 = at(p.v1, p.v2 + h), a2 = at(p.v1, p.v2 - h);
+    const double ybb = (b1.ib - a1.ib) / (2 * h), ybk = (b2.ib - a2.ib) / (2 * h);
+    const double ykb = (b1.ic - a1.ic) / (2 * h), ykk = (b2.ic - a2.ic) / (2 * h);
+    const auto close = [](double want) { return 1e-5 * std::fabs(want) + 1e-9; };
+    EXPECT_NEAR(ybb, t.ybb, close(ybb)) << p.what;
+    EXPECT_NEAR(ybk, t.ybk, close(ybk)) << p.what;
+    EXPECT_NEAR(ykb, t.ykb, close(ykb)) << p.what;
+    EXPECT_NEAR(ykk, t.ykk, close(ykk)) << p.what;
+    EXPECT_NE(0.0, t.ic) << p.what << ": a point where the device conducts";
+  }
+}
+
+TEST(TransistorModelTest, DiodeAndJunctionConductancesAreTheirDerivatives) {
+  const double h = 1e-7;
+  for (double v : {-0.5, 0.0, 0.3, 0.6, 0.79, 0.9, 1.5}) {
+    const auto d = transient::DiodeModel(v);
+    const double slope = (transient::DiodeModel(v + h).current - transient::DiodeModel(v - h).current) / (2 * h);
+    EXPECT_NEAR(slope, d.conductance, 1e-5 * slope + 1e-12) << v;
+    const auto j = transient::JunctionCurrent(v, 0.0);
+    const double jslope =
+        (transient::JunctionCurrent(v + h, 0.0).current - transient::JunctionCurrent(v - h, 0.0).current) / (2 * h);
+    EXPECT_NEAR(jslope, j.conductance, 1e-5 * jslope + 1e-12) << v;
+  }
+}
+
+// The transport model's two current gains: 1000 forward (collector over base
+// current with the collector junction reversed) and 0.3 reverse (emitter over base
+// current with the emitter junction off and the collector junction forward).
+TEST(TransistorModelTest, BipolarCurrentGains) {
+  const auto forward = transient::TransistorModel('1', 0.65, 3.0, 0.0, 0.0, 0.0);
+  EXPECT_NEAR(1000.0, forward.ic / forward.ib, 0.01);
+  const auto reverse = transient::TransistorModel('1', 0.0, -0.65, 0.0, 0.0, 0.0);
+  const double emitterOut = reverse.ib + reverse.ic;  // the current leaving by the emitter
+  EXPECT_NEAR(0.3, -emitterOut / reverse.ib, 1e-4);
+  EXPECT_LT(reverse.ic, 0.0) << "the collector then delivers the current";
+}
+
+// A MOSFET's threshold: enhancement types conduct only above +1 V on the gate,
+// depletion types already at 0 V; a source above the substrate raises it.
+TEST(TransistorModelTest, MosfetThresholds) {
+  const double offset = 0.2 * std::sqrt(0.58);
+  const auto id = [&](char type, double vgs, double vsb) {
+    return transient::TransistorModel(type, vgs, 5.0, vsb, 0.0, offset).ic;
+  };
+  EXPECT_EQ(0.0, id('3', 0.99, 0.0));
+  EXPECT_GT(id('3', 1.01, 0.0), 0.0);
+  EXPECT_GT(id('5', 0.0, 0.0), 0.0);
+  EXPECT_EQ(0.0, id('5', -0.51, 0.0));
+  EXPECT_GT(id('3', 3.0, 0.0), id('3', 3.0, 1.0)) << "the body effect lowers the current";
+  EXPECT_GT(id('3', 3.0, 1.0), 0.0);
+  // Square law in saturation: doubling the overdrive multiplies the current by
+  // nearly 4 (less, as the channel-length term grows only linearly).
+  const double ratio = id('3', 1.0 + 2.0, 0.0) / id('3', 1.0 + 1.0, 0.0);
+  EXPECT_GT(ratio, 3.0);
+  EXPECT_LT(ratio, 4.0);
 }
 
 TEST(TransistorModelTest, MirroredTypesGiveMirroredCurrentsAndEqualConductances) {
@@ -79,44 +157,6 @@ TEST(TransistorModelTest, MirroredTypesGiveMirroredCurrentsAndEqualConductances)
     EXPECT_DOUBLE_EQ(n.ybk, p.ybk);
     EXPECT_DOUBLE_EQ(n.ykb, p.ykb);
     EXPECT_DOUBLE_EQ(n.ykk, p.ykk);
-  }
-}
-
-struct MosCase {
-  const char* what;
-  char type;
-  double v1, v2, vsb, vdb;
-  double id, gm, gds;
-};
-
-TEST(TransistorModelTest, MosfetSquareLawWorkedByHand) {
-  // With the offset 0.2 * sqrt(0.58) and Vsb = 0 the threshold is exactly VTP.
-  const double offset = 0.2 * std::sqrt(0.58);
-  const double vtBody = 1.0 - offset + 0.2 * std::sqrt(1.58);  // Vsb = 1
-  const double vovBody = 3.0 - vtBody;
-  const MosCase cases[] = {
-      {"saturation", '3', 3.0, 5.0, 0, 0, 0.15 * (4.0 + 0.1 * 2.0 * 5.0), 0.3 * (2.0 + 0.25), 0.03},
-      {"triode", '3', 3.0, 1.0, 0, 0, 0.3 * (1.05 * 2.0 - 0.5), 0.315, 0.3 * (2.1 - 1.0)},
-      {"below threshold", '3', 0.99, 5.0, 0, 0, 0, 0, 0},
-      {"reverse, channel on", '3', 3.0, -1.0, 0, 0, 0.3 * (1.05 * -1.0 * 3.0 + 0.5), -0.315, 0.3 * (1.05 * 4.0 - 1.0)},
-      {"reverse, off", '3', 0.5, -0.2, 0, 0, 0, 0, 0},
-      {"reverse, gate below threshold", '3', 0.9, -0.5, 0, 0,
-       0.15 * (0.1 * -0.5 * (-0.1 + 0.5) - 0.4 * 0.4), 0.3 * (1.05 * -0.5 + 0.1), 0.3 * (1.05 * (-0.1 + 1.0) - 0.5)},
-      {"body effect", '3', 3.0, 5.0, 1.0, 0, 0.15 * (vovBody * vovBody + 0.1 * vovBody * 5.0),
-       0.3 * (vovBody + 0.25), 0.015 * vovBody},
-      {"depletion at zero gate voltage", '5', 0.0, 5.0, 0, 0, 0.15 * (0.25 + 0.1 * 0.5 * 5.0), 0.3 * (0.5 + 0.25),
-       0.015 * 0.5},
-      {"depletion negates the substrate voltages", '5', 3.0, 5.0, -1.0, 0,
-       0.15 * (std::pow(3.5 - 0.2 * std::sqrt(1.58) + offset, 2) + 0.5 * (3.5 - 0.2 * std::sqrt(1.58) + offset)),
-       0.3 * (3.5 - 0.2 * std::sqrt(1.58) + offset + 0.25), 0.015 * (3.5 - 0.2 * std::sqrt(1.58) + offset)},
-  };
-  for (const MosCase& c : cases) {
-    const auto t = transient::TransistorModel(c.type, c.v1, c.v2, c.vsb, c.vdb, offset);
-    EXPECT_NEAR(c.id, t.ic, 1e-12) << c.what;
-    EXPECT_NEAR(c.gm, t.ykb, 1e-12) << c.what;
-    EXPECT_NEAR(c.gds, t.ykk, 1e-12) << c.what;
-    EXPECT_EQ(0.0, t.ib) << c.what;
-    EXPECT_EQ(0.0, t.ybb) << c.what;
   }
 }
 

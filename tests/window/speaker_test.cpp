@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <vector>
 
@@ -34,6 +35,33 @@ TEST(Speaker, FillsASquareWaveAtModestVolumeAndSilenceWhenOff) {
   speaker.ToneOff();
   speaker.Fill(s.data(), 512, rate);
   for (int i = 0; i < 512; ++i) ASSERT_EQ(s[static_cast<std::size_t>(i)], 0);
+}
+
+// However late the buffers are asked for, and in whatever sizes, a tone lasts as
+// long as it was kept on, to the sample, and a change of frequency falls where it
+// was asked for.
+TEST(Speaker, ATonesLengthIsTheTimeItWasOnWhateverTheBuffers) {
+  using std::chrono::milliseconds;
+  const int rate = 48000;
+  for (int buffer : {480, 512, 4096}) {
+    Speaker speaker;
+    const Speaker::Clock::time_point t0{};
+    speaker.ToneOn(440, t0);
+    speaker.ToneOn(1000, t0 + milliseconds(100));
+    speaker.ToneOff(t0 + milliseconds(300));
+    std::vector<Sint16> s(static_cast<std::size_t>(rate));
+    for (std::size_t i = 0; i < s.size(); i += static_cast<std::size_t>(buffer))
+      speaker.Fill(s.data() + i, static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(buffer), s.size() - i)), rate);
+    std::size_t sounding = 0;
+    int risingFirst = 0, risingSecond = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      if (s[i] != 0) ++sounding;
+      if (i > 0 && s[i] > 0 && s[i - 1] <= 0) ++(i < static_cast<std::size_t>(rate / 10) ? risingFirst : risingSecond);
+    }
+    EXPECT_EQ(sounding, static_cast<std::size_t>(rate * 3 / 10)) << buffer;
+    EXPECT_NEAR(risingFirst, 44, 1) << buffer;
+    EXPECT_NEAR(risingSecond, 200, 1) << buffer;
+  }
 }
 
 }  // namespace

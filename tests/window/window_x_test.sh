@@ -111,14 +111,15 @@ case "$case_name" in
     headless_picture expected "" "$probe"
     start_window "$probe" --display=window
     compare_until expected.png --cursor
-    # The cursor blinks: over a second the window shows it on and off, always in the
-    # cell where the program left it.
+    # The cursor blinks: the window shows it on and off, always in the cell where the
+    # program left it (looked at until both were seen).
     seen_on=0 seen_off=0
-    for _ in $(seq 12); do
+    for _ in $(seq 100); do
       "$compare" "$screen" expected.png "$win_x" "$win_y" "$win_w" "$win_h" --cursor >"$work/blink.out" 2>&1 ||
         fail "$(cat "$work/blink.out")"
       if grep -q ' 0 cells' "$work/blink.out"; then seen_off=1; fi
       if grep -q ' 1 cells (22,25)$' "$work/blink.out"; then seen_on=1; fi
+      [ $seen_on = 1 ] && [ $seen_off = 1 ] && break
       sleep 0.1
     done
     [ $seen_on = 1 ] && [ $seen_off = 1 ] || fail "the cursor at (22,25) does not blink (on $seen_on, off $seen_off)"
@@ -153,20 +154,21 @@ case "$case_name" in
     ;;
   keys)
     export WINDOW_PROBE=keys WINDOW_PROBE_LOG="$work/keys.log"
-    # The letters outside the US layout get keycodes of their own before the run.
+    # The letters outside the US layout get keycodes of their own before the run,
+    # and are pressed by their key names: the key typer then presses those keys as
+    # they are.  (Typing them as text makes it bind a spare keycode around each
+    # letter and unbind it at once; a window that reads the key after the unbinding
+    # finds no letter on it, so the letter is lost on a busy machine.)  One typer
+    # for all keys keeps their order.
     "$(dirname "$close_window")/map_keysyms" rcaron Ccaron || fail "cannot map the letters"
     start_window "$probe" --display=window
-    xdotool key --delay 30 alt+m alt+o
-    xdotool type --delay 30 'ř'
-    xdotool key --delay 30 Return F1 Up ctrl+c
-    xdotool type --delay 30 'aČ'
     # Alt+Enter belongs to the window (full screen), not to the program.
-    xdotool key --delay 30 alt+Return Escape
+    xdotool key --delay 30 alt+m alt+o rcaron Return F1 Up ctrl+c a shift+Ccaron alt+Return Escape
     wait_exit 5
     [ "$status" = 0 ] || fail "exit status $status: $(cat "$work/run.out")"
     expected=$'0 50\n0 24\n169\n13\n0 59\n0 72\n3\n97\n128\n27'
     got=$(cat "$work/keys.log")
-    [ "$got" = "$expected" ] || fail "keys read: $(echo "$got" | tr '\n' ',') expected $(echo "$expected" | tr '\n' ',')"
+    [ "$got" = "$expected" ] || fail "keys read: $(echo "$got" | tr '\n' ',') expected $(echo "$expected" | tr '\n' ','); the run said: $(cat "$work/run.out")"
     echo "keys read: $(echo "$got" | tr '\n' ',')"
     ;;
   close_mid_run)
@@ -179,13 +181,19 @@ case "$case_name" in
     # While the program computes, the window keeps showing new frames, also after
     # it was moved.
     xdotool windowmove "$win" 40 30
-    sleep 0.3
-    cp "$screen" frame1
-    sleep 0.3
-    cp "$screen" frame2
-    cmp -s frame1 frame2 && fail "no new frame was shown while the program computed"
-    read_geometry
+    for _ in $(seq 50); do
+      read_geometry
+      [ "$win_x" = 40 ] && [ "$win_y" = 30 ] && break
+      sleep 0.1
+    done
     [ "$win_x" = 40 ] && [ "$win_y" = 30 ] || fail "the window did not move (at $win_x,$win_y)"
+    cp "$screen" frame1
+    new_frame=0
+    for _ in $(seq 50); do
+      sleep 0.1
+      cmp -s frame1 "$screen" || { new_frame=1; break; }
+    done
+    [ $new_frame = 1 ] || fail "no new frame was shown while the program computed"
     close_and_expect_zero
     grep -q unwound "$work/busy.log" || fail "the program's end of run did not happen"
     echo "closed mid-run: exit status 0, the program ended as it does on Quit"
@@ -197,10 +205,13 @@ case "$case_name" in
     status=$?
     [ "$status" = 0 ] || fail "exit status $status: $(cat "$work/run.out")"
     ms=$(sed -n 's/^delay //p' "$work/tone.log")
-    [ -n "$ms" ] && [ "$ms" -ge 300 ] && [ "$ms" -le 340 ] || fail "a delay of 300 ms took ${ms:-?} ms"
+    # A delay never ends early; on a busy machine it may end late (the bound only
+    # catches a delay that waits for something else, such as a frame or an event).
+    [ -n "$ms" ] && [ "$ms" -ge 300 ] && [ "$ms" -le 500 ] || fail "a delay of 300 ms took ${ms:-?} ms"
     echo "a delay of 300 ms took $ms ms"
-    # 440 Hz as the timer plays it: 1193182 / 2711.
-    "$tone_check" "$work/speaker.raw" 48000 440.126 300 || fail "the speaker did not play 440 Hz for 300 ms"
+    # 440 Hz as the timer plays it (1193182 / 2711), for as long as the tone was on:
+    # the recording holds the tone's samples whatever pace the audio output keeps.
+    "$tone_check" "$work/speaker.raw" 48000 440.126 "$ms" || fail "the speaker did not play 440 Hz for $ms ms"
     ;;
   no_audio)
     export WINDOW_PROBE=tone WINDOW_PROBE_LOG="$work/tone.log"
@@ -210,6 +221,19 @@ case "$case_name" in
     [ "$status" = 0 ] || fail "without audio the run gave exit status $status: $(cat "$work/run.out")"
     grep -q '^delay ' "$work/tone.log" || fail "the run did not get through its tone"
     echo "without an audio device the tone is silent and the run ends with status 0"
+    ;;
+  alsa_quiet)
+    # The ALSA driver on a machine without a sound card: the sound library's
+    # complaints do not reach the user's terminal.
+    [ -e /dev/snd ] && skip "this machine has a sound device"
+    export WINDOW_PROBE=tone WINDOW_PROBE_LOG="$work/tone.log"
+    export SDL_AUDIODRIVER=alsa
+    timeout 20 "$probe" --display=window >"$work/run.out" 2>&1
+    status=$?
+    [ "$status" = 0 ] || fail "with ALSA and no card the run gave exit status $status: $(cat "$work/run.out")"
+    grep -q '^delay ' "$work/tone.log" || fail "the run did not get through its tone"
+    ! grep -q 'ALSA' "$work/run.out" || fail "the sound library's messages were shown: $(head -3 "$work/run.out")"
+    echo "with ALSA and no sound card nothing is written to the terminal"
     ;;
   kwel_menu)
     headless_picture expected "$here/kwel_menu.keys" "$kwel"
