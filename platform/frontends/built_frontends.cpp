@@ -1,22 +1,22 @@
-// The front-ends this build brings, chosen at configure time.
+// The front-ends this build brings, chosen at configure time.  The window and the
+// terminal are modules loaded only when chosen, so a headless run loads none of
+// their libraries.
+#include "platform/frontends/module_loader.h"
 #include "platform/runner.h"
-
-#ifdef SUITE_HAVE_WINDOW
-#include "platform/window/window_frontend.h"
-#endif
-#ifdef SUITE_HAVE_TERMINAL
-#include "platform/terminal/terminal_frontend.h"
-#endif
 
 namespace platform {
 
 FrontendFactories BuiltFrontends() {
   FrontendFactories f;
 #ifdef SUITE_HAVE_WINDOW
-  f.window = [](const ProgramInfo& info, std::string& why) { return MakeWindowFrontend(info, why); };
+  f.window = [](const ProgramInfo& info, std::string& why) {
+    return MakeModuleFrontend("window", SUITE_WINDOW_MODULE, info, why);
+  };
 #endif
 #ifdef SUITE_HAVE_TERMINAL
-  f.terminal = [](const ProgramInfo& info, std::string& why) { return MakeTerminalFrontend(info, why); };
+  f.terminal = [](const ProgramInfo& info, std::string& why) {
+    return MakeModuleFrontend("terminal", SUITE_TERMINAL_MODULE, info, why);
+  };
 #endif
   return f;
 }
