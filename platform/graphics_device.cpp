@@ -69,7 +69,7 @@ int GraphicsDevice::SetGraphMode(int mode) {
   mode_ = mode;
   height_ = (driver_ == kDriverVga && mode == kModeVgaHigh) ? 480 : 350;
   inGraphics_ = true;
-  pixels_.fill(0);
+  pixels_.Clear();
   textLayer_.Clear();
   ResetSettings();
   ++generation_;
@@ -151,7 +151,7 @@ GraphicsDevice::Clip GraphicsDevice::DrawingClip() const {
 void GraphicsDevice::ClearViewPort() {
   const Clip whole{view_.left, view_.top, view_.right, view_.bottom};
   for (int y = whole.top; y <= whole.bottom; ++y) {
-    std::fill_n(pixels_.begin() + y * kWidth + whole.left, whole.right - whole.left + 1, std::uint8_t{0});
+    std::fill_n(pixels_.data() + y * kWidth + whole.left, whole.right - whole.left + 1, std::uint8_t{0});
   }
   textLayer_.ClearArea(whole.left, whole.top, whole.right, whole.bottom, 8);
   cpX_ = 0;
@@ -160,7 +160,7 @@ void GraphicsDevice::ClearViewPort() {
 }
 
 void GraphicsDevice::ClearDevice() {
-  pixels_.fill(0);
+  pixels_.Clear();
   textLayer_.Clear();
   cpX_ = 0;
   cpY_ = 0;

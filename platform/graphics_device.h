@@ -17,6 +17,7 @@
 #include <string>
 
 #include "platform/graphics_text_layer.h"
+#include "platform/zeroed_bytes.h"
 
 namespace platform {
 
@@ -282,7 +283,7 @@ class GraphicsDevice {
   int cpY_ = 0;
   const std::uint8_t* upperGlyphs_;
 
-  std::array<std::uint8_t, kWidth * kMaxHeight> pixels_{};
+  ZeroedBytes pixels_{static_cast<std::size_t>(kWidth) * kMaxHeight};
   GraphicsTextLayer textLayer_;
   std::uint64_t generation_ = 0;
 };

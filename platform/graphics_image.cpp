@@ -43,6 +43,8 @@ void GraphicsDevice::GetImage(int left, int top, int right, int bottom, void* bu
   std::uint8_t* planes = out + kHeaderSize;
   std::memset(planes, 0, bytesPerPlane * 4 * static_cast<std::size_t>(h));
 
+  // A screen not drawn on since it was cleared gives planes of zeros, as set above.
+  if (pixels_.AllZero()) return;
   const long long xFrom = std::max<long long>(x1, 0), xTo = std::min<long long>(x2, GetMaxX());
   const long long yFrom = std::max<long long>(y1, 0), yTo = std::min<long long>(y2, GetMaxY());
   for (long long y = yFrom; y <= yTo; ++y) {
