@@ -60,19 +60,28 @@ for _ in range(runs):
     after = resource.getrusage(resource.RUSAGE_CHILDREN)
     times.append(after.ru_utime - before.ru_utime + after.ru_stime - before.ru_stime)
 times.sort()
-print("%.4f" % times[len(times) // 2])
+print("%.6f" % times[len(times) // 2])
 PY
+}
+
+# The same for a start-up, which is short: more runs, and the figure in ms.
+start_ms() {
+  saved=$RUNS
+  RUNS=51
+  t=$(cpu_median "$@")
+  RUNS=$saved
+  awk -v t="$t" 'BEGIN { printf "%.2f", t * 1000 }'
 }
 
 row() {  # label, kwel seconds, ngspice seconds, points
   awk -v l="$1" -v a="$2" -v b="$3" -v p="$4" 'BEGIN {
     r = (b > 0) ? a / b : 0
-    printf "%-34s %9.4f s %9.4f s %8.3f   (%d points; kwel %.2f µs, ngspice %.2f µs per point)\n",
+    printf "%-36s %9.5f s %9.5f s %8.3f   (%d points; ours %.2f µs, ngspice %.2f µs per point)\n",
            l, a, b, r, p, a * 1e6 / p, b * 1e6 / p }'
 }
 
 cd "$WORK" || exit 1
-echo "whole process, CPU (median of $RUNS)   kwel        ngspice     ratio"
+echo "whole process, CPU (median of $RUNS)     ours          ngspice       ratio"
 for n in 10 25 50; do
   printf 'DLADDER%s{Enter}N2000{Enter}0.05{Enter}Q' "$n" > "numeric$n.keys"
   ladder_deck "$n" ".tran 0.05u 2000u 0 0.05u" > "numeric$n.cir"
@@ -88,15 +97,54 @@ b=$(cpu_median ngspice -b graph.cir)
 row "Graphic 510 columns, ladder 50" "$a" "$b" 510
 
 : > start.keys
-a=$(cpu_median "$KWEL" --display=headless --keys=start.keys)
-echo "kwel start-up to the banner: $a s CPU"
+echo "kwel start-up to the banner: $(start_ms "$KWEL" --display=headless --keys=start.keys) ms CPU (median of 51)"
 
+# puxan: a 20-node RC ladder (1 kOhm between neighbours and from node 19 to the
+# reference node 20, 1 nF from every other node to it; Rg 1 kOhm, Rl 1000 kOhm),
+# typed once by a key script that saves LADDER20.PUX, then the U graph from 10 Hz to
+# 100 kHz (511 frequencies) loaded and drawn as a whole process; ngspice's .ac of the
+# same circuit, 128 points a decade over the same band (513 points).
 if [ -x "$PUXAN" ]; then
-  echo "puxan: a sweep row needs its key script; not measured here yet"
+  n=20
+  {
+    printf 'KRC{Enter}%d{Enter}1{Enter}%d{Enter}%d{Enter}%d{Enter}K1{Enter}G\n' $n $n $((n - 1)) $n
+    printf '%d{Enter}' $((n - 1))
+    k=1
+    while [ "$k" -lt "$n" ]; do printf '%d{Enter}%d{Enter}1{Enter}' $k $((k + 1)); k=$((k + 1)); done
+    printf 'G\n%d{Enter}' $((n - 1))
+    k=1
+    while [ "$k" -lt "$n" ]; do printf '%d{Enter}%d{Enter}1{Enter}' $k $n; k=$((k + 1)); done
+    printf 'G\n1{Enter}1000{Enter}YLADDER%d{Enter}\nQ\n' $n
+  } > type_ladder.keys
+  "$PUXAN" --display=headless --keys=type_ladder.keys > /dev/null 2>&1
+  if [ -f LADDER20.PUX ]; then
+    printf 'DLADDER20{Enter}U0.01{Enter}100{Enter}5{Enter}-95{Enter}10{Enter}GDQ' > sweep.keys
+    {
+      echo "* RC ladder of $n nodes, AC"
+      echo "V1 in 0 AC 1"
+      echo "RG in 1 1k"
+      k=1
+      while [ "$k" -lt $((n - 1)) ]; do echo "R$k $k $((k + 1)) 1k"; k=$((k + 1)); done
+      echo "R$((n - 1)) $((n - 1)) 0 1k"
+      k=1
+      while [ "$k" -lt "$n" ]; do echo "C$k $k 0 1n"; k=$((k + 1)); done
+      echo "RL $((n - 1)) 0 1000k"
+      echo ".ac dec 128 10 100k"
+      echo ".control"
+      echo "run"
+      echo ".endc"
+      echo ".end"
+    } > sweep.cir
+    a=$(cpu_median "$PUXAN" --display=headless --keys=sweep.keys)
+    b=$(cpu_median ngspice -b sweep.cir)
+    row "puxan U graph 511 points, ladder 20" "$a" "$b" 511
+  else
+    echo "puxan: the ladder circuit could not be typed; the sweep row is skipped"
+  fi
+  echo "puxan start-up to the banner: $(start_ms "$PUXAN" --display=headless --keys=start.keys) ms CPU (median of 51)"
 else
-  echo "puxan: not built yet ($PUXAN is missing); the 511-point sweep row is skipped"
+  echo "puxan: not built ($PUXAN is missing); the 511-point sweep row is skipped"
 fi
-
 echo
 echo "cost per point (benchmarks)"
 if [ -x "$BUILD/bench/transient/transient_bench" ]; then
