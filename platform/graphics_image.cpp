@@ -1,6 +1,8 @@
 // Screen-rectangle images of the graphics device, and the graphics controller's
 // row read.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -9,6 +11,17 @@
 namespace platform {
 
 namespace {
+
+// Eight pixels as one number, the first in the lowest byte.
+std::uint64_t EightPixels(const std::uint8_t* p) {
+  std::uint64_t v = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&v, p, 8);
+  } else {
+    for (int i = 7; i >= 0; --i) v = (v << 8) | p[i];
+  }
+  return v;
+}
 
 constexpr std::size_t kHeaderSize = 4;
 constexpr long long kMaxImageSide = 65536;  // the header holds side - 1 in 16 bits
@@ -49,14 +62,28 @@ void GraphicsDevice::GetImage(int left, int top, int right, int bottom, void* bu
   const long long yFrom = std::max<long long>(y1, 0), yTo = std::min<long long>(y2, GetMaxY());
   for (long long y = yFrom; y <= yTo; ++y) {
     std::uint8_t* row = planes + static_cast<std::size_t>(y - y1) * 4 * bytesPerPlane;
-    for (long long x = xFrom; x <= xTo; ++x) {
-      const std::uint8_t value = pixels_[static_cast<std::size_t>(y * kWidth + x)];
+    const std::uint8_t* source = pixels_.data() + y * kWidth;
+    const auto one = [&](long long x) {
+      const std::uint8_t value = source[x];
       const auto c = static_cast<std::size_t>(x - x1);
       const auto bit = static_cast<std::uint8_t>(0x80 >> (c % 8));
       for (std::size_t p = 0; p < 4; ++p) {
         if ((value >> p) & 1) row[p * bytesPerPlane + c / 8] |= bit;
       }
+    };
+    long long x = xFrom;
+    for (; x <= xTo && (x - x1) % 8 != 0; ++x) one(x);
+    // Whole bytes of the planes: eight pixels at a time, each plane's bit of every
+    // pixel gathered into one byte, the leftmost pixel in the top bit.
+    for (; x + 7 <= xTo; x += 8) {
+      const std::uint64_t eight = EightPixels(source + x);
+      const auto c = static_cast<std::size_t>(x - x1) / 8;
+      for (std::size_t p = 0; p < 4; ++p) {
+        const std::uint64_t bits = (eight >> p) & 0x0101010101010101ULL;
+        row[p * bytesPerPlane + c] = static_cast<std::uint8_t>((bits * 0x8040201008040201ULL) >> 56);
+      }
     }
+    for (; x <= xTo; ++x) one(x);
   }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <vector>
 
 #include "tests/platform/graphics_test_support.h"
@@ -146,6 +147,43 @@ TEST(GraphicsRowRead, MaskHasOneBitsWhereThePixelValueIsZero) {
   EXPECT_FALSE(g->ReadRowBackgroundMask(350, row));
   for (std::uint8_t b : row) EXPECT_EQ(b, 0xFF);
   EXPECT_FALSE(g->ReadRowBackgroundMask(-1, nullptr));
+}
+
+// The image layout written out pixel by pixel: a 4-byte header of width - 1 and
+// height - 1, then per row four planes of whole bytes, the leftmost pixel in the top
+// bit, plane p holding bit p of each colour; pixels off the screen are 0.
+std::vector<std::uint8_t> ImageByPixels(const GraphicsDevice& g, int left, int top, int right, int bottom) {
+  const int w = right - left + 1, h = bottom - top + 1, perPlane = (w + 7) / 8;
+  std::vector<std::uint8_t> image(GraphicsDevice::ImageSize(left, top, right, bottom), 0);
+  image[0] = static_cast<std::uint8_t>((w - 1) & 0xFF);
+  image[1] = static_cast<std::uint8_t>((w - 1) >> 8);
+  image[2] = static_cast<std::uint8_t>((h - 1) & 0xFF);
+  image[3] = static_cast<std::uint8_t>((h - 1) >> 8);
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = left; x <= right; ++x) {
+      const bool on = x >= 0 && y >= 0 && x < g.Width() && y < g.Height();
+      const int colour = on ? g.Pixels()[y * g.Width() + x] : 0;
+      for (int p = 0; p < 4; ++p) {
+        if ((colour >> p) & 1) image[4 + ((y - top) * 4 + p) * perPlane + (x - left) / 8] |= 0x80 >> ((x - left) % 8);
+      }
+    }
+  }
+  return image;
+}
+
+TEST(GraphicsImage, RandomRectanglesMatchThePixelByPixelLayout) {
+  auto g = MakeDevice();
+  std::mt19937 random(16);
+  for (int i = 0; i < 20000; ++i) g->PutPixel(static_cast<int>(random() % 640), static_cast<int>(random() % 480),
+                                              static_cast<int>(random() % 16));
+  for (int i = 0; i < 300; ++i) {
+    const int left = static_cast<int>(random() % 700) - 30, top = static_cast<int>(random() % 520) - 20;
+    const int right = left + static_cast<int>(random() % 90), bottom = top + static_cast<int>(random() % 40);
+    std::vector<std::uint8_t> image(GraphicsDevice::ImageSize(left, top, right, bottom), 0);
+    g->GetImage(left, top, right, bottom, image.data());
+    std::vector<std::uint8_t> expected = ImageByPixels(*g, left, top, right, bottom);
+    ASSERT_EQ(expected, image) << "rectangle " << left << "," << top << " to " << right << "," << bottom;
+  }
 }
 
 }  // namespace
