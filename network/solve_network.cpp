@@ -90,7 +90,14 @@ int PivotPosition(const double* magnitude, int m) {
 
 }  // namespace
 
-void SolveNetwork(NetworkMatrix& a, NodeVector& v, NodeMap& map, int nodeCount, EliminationRecord* record) {
+void FindRowPattern(const NetworkMatrix& a, int nodeCount, RowPattern& pattern) {
+  const int n = std::clamp(nodeCount, 0, NodeLimit);
+  pattern.fill(0);
+  for (int r = 1; r <= n; ++r) pattern[r] = NonzeroColumns(a.at[r]);
+}
+
+void SolveNetwork(NetworkMatrix& a, NodeVector& v, NodeMap& map, int nodeCount, EliminationRecord* record,
+                  const RowPattern* pattern) {
   const int n = std::clamp(nodeCount, 0, NodeLimit);
   Mask active = 0;  // the nodes not yet eliminated
   if (record != nullptr) {
@@ -116,7 +123,7 @@ void SolveNetwork(NetworkMatrix& a, NodeVector& v, NodeMap& map, int nodeCount, 
     position[node] = i;
     magnitude[i] = std::fabs(a(node, node));
     columnMask[node] = 0;
-    rowMask[node] = NonzeroColumns(a.at[node]) & active;
+    rowMask[node] = (pattern != nullptr ? (*pattern)[node] : NonzeroColumns(a.at[node])) & active;
   }
   int lastVisitor[NodeLimit + 1] = {};  // by node: the last pivot whose column held its row
   if (record != nullptr) {

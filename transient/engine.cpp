@@ -49,23 +49,39 @@ void Engine::SolveOnce() {
     plan_.Solve(a);  // the matrix of the point before, its elimination replayed
     map_ = left;
     declined_ = 0;
+    voltages_(rec_.ReferenceNode) = 0.0;
+    return;
+  }
+  const bool linear = reuse_ && LinearPlan::Applies(rec_);
+  const bool hadRecord = plan_.Built();
+  const network::RowPattern* pattern = nullptr;
+  if (linear && plan_.KnowsMatrix(a, map_)) {
+    // The matrix of the point before, solved afresh from this point's map.
+    plan_.RestoreMatrix(matrix_);
+    plan_.RightHandSide(a);
+    pattern = &plan_.Pattern();
   } else {
     network::ClearMatrix(matrix_, rec_.NodeCount);
     AssembleNetwork(a);
-    // A plan whose replay keeps being declined (equal diagonals make the pivot
-    // order move with the node map, as in a uniform ladder) is not recorded
-    // again at every point: recording costs more than it saves then.
-    network::EliminationRecord* record = nullptr;
-    if (reuse_ && LinearPlan::Applies(rec_) && (declined_ < kDeclinedPlans || ++sinceDeclined_ >= kRetryAfter)) {
-      if (plan_.Built()) ++declined_;
-      sinceDeclined_ = 0;
-      record = plan_.StartRecording();
+    if (linear) {
+      plan_.KeepMatrix(a);
     } else {
       plan_.Invalidate();
     }
-    network::SolveNetwork(matrix_, voltages_, map_, rec_.NodeCount, record);
-    if (record != nullptr) plan_.Build(a);
   }
+  // A plan whose replay keeps being declined (equal diagonals make the pivot
+  // order move with the node map, as in a uniform ladder) is not recorded
+  // again at every point: recording costs more than it saves then.
+  network::EliminationRecord* record = nullptr;
+  if (linear && (declined_ < kDeclinedPlans || ++sinceDeclined_ >= kRetryAfter)) {
+    if (hadRecord) ++declined_;
+    sinceDeclined_ = 0;
+    record = plan_.StartRecording();
+  } else {
+    plan_.DropRecord();
+  }
+  network::SolveNetwork(matrix_, voltages_, map_, rec_.NodeCount, record, pattern);
+  if (record != nullptr) plan_.Build();
   voltages_(rec_.ReferenceNode) = 0.0;
 }
 

@@ -66,9 +66,26 @@ bool LinearPlan::Applies(const kwel::CircuitRecord& rec) {
   return true;
 }
 
+bool LinearPlan::SameSetting(const Assembly& a) const {
+  return kept_ && a.dcMode == dcMode_ && std::bit_cast<std::uint64_t>(a.step) == std::bit_cast<std::uint64_t>(step_) &&
+         SameCircuit(a.record, data_);
+}
+
 bool LinearPlan::Matches(const Assembly& a, const network::NodeMap& map, network::NodeMap& left) {
-  return valid_ && a.dcMode == dcMode_ && std::bit_cast<std::uint64_t>(a.step) == std::bit_cast<std::uint64_t>(step_) &&
-         SameCircuit(a.record, data_) && network::ReplayOrder(elimination_, map, left);
+  return valid_ && SameSetting(a) && network::ReplayOrder(elimination_, map, left);
+}
+
+bool LinearPlan::KnowsMatrix(const Assembly& a, const network::NodeMap& map) const {
+  if (!SameSetting(a) || a.record.NodeCount != rowCount_) return false;
+  // The solve reads the rows of the nodes at positions 1..NodeCount - 1.
+  for (int i = 1; i < rowCount_; ++i) {
+    if (map[i] < 1 || map[i] > rowCount_) return false;
+  }
+  return true;
+}
+
+void LinearPlan::RestoreMatrix(network::NetworkMatrix& m) const {
+  if (rowCount_ > 0) std::memcpy(m.at[1], matrix_.at[1], sizeof m.at[0] * static_cast<std::size_t>(rowCount_));
 }
 
 network::EliminationRecord* LinearPlan::StartRecording() {
@@ -76,9 +93,14 @@ network::EliminationRecord* LinearPlan::StartRecording() {
   return &elimination_;
 }
 
-void LinearPlan::Build(const Assembly& a) {
-  if (!elimination_.valid) return;
+void LinearPlan::KeepMatrix(const Assembly& a) {
+  valid_ = false;
   const kwel::CircuitRecord& rec = a.record;
+  rowCount_ = rec.NodeCount > network::NodeLimit ? network::NodeLimit : static_cast<int>(rec.NodeCount);
+  if (rowCount_ > 0) {
+    std::memcpy(matrix_.at[1], a.matrix.at[1], sizeof matrix_.at[0] * static_cast<std::size_t>(rowCount_));
+  }
+  network::FindRowPattern(a.matrix, rowCount_, pattern_);
   data_ = rec;
   dcMode_ = a.dcMode;
   step_ = a.step;
@@ -93,10 +115,17 @@ void LinearPlan::Build(const Assembly& a) {
     const double g = 1.0 / (x + static_cast<double>(rec.InductorResistance(k)));
     inductors_[k - 1] = {rec.InductorNodeB(k), rec.InductorNodeE(k), x * g};
   }
-  valid_ = true;
+  kept_ = true;
 }
 
+void LinearPlan::Build() { valid_ = kept_ && elimination_.valid; }
+
 void LinearPlan::Solve(Assembly& a) const {
+  RightHandSide(a);
+  network::ReplayElimination(elimination_, a.currents);
+}
+
+void LinearPlan::RightHandSide(Assembly& a) const {
   kwel::CircuitRecord& rec = a.record;
   const int kinds = KindsInUse(rec);
   for (int i = 1; i <= kinds; ++i) {
@@ -139,7 +168,6 @@ void LinearPlan::Solve(Assembly& a) const {
       default: break;  // R and I add to the matrix only
     }
   }
-  network::ReplayElimination(elimination_, a.currents);
 }
 
 }  // namespace transient

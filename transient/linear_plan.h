@@ -9,6 +9,12 @@
 // arithmetic in the same order, so the voltages are those of a full point bit
 // for bit.
 //
+// Where equal diagonals make the pivot order move with the node map, so that no
+// record stands for the next point, the kept matrix still saves the point its
+// clear, its assembly and the solve's reading of the rows' nonzero columns: the
+// matrix is copied back, the right-hand side added up as above, and the full
+// solve runs on the same values.
+//
 // Circuits with diodes, transistors or op amps never get a plan: their matrix
 // changes from iteration to iteration.
 #pragma once
@@ -32,15 +38,32 @@ class LinearPlan {
   // `left` receives the map the full solve would leave.
   bool Matches(const Assembly& a, const network::NodeMap& map, network::NodeMap& left);
 
-  // Invalidates the plan and hands out the record the next full solve is to
-  // fill; Build completes the plan from it afterwards.
-  network::EliminationRecord* StartRecording();
-  void Build(const Assembly& a);
+  // Keeps the matrix just assembled for the point `a` (before it is solved), with
+  // its pattern and the values its right-hand side needs; drops the record.
+  void KeepMatrix(const Assembly& a);
+  // Whether the kept matrix is that of the point `a` and a solve from `map` reads
+  // no row but the kept ones: then RestoreMatrix and RightHandSide stand for the
+  // clear and the full assembly, and Pattern for the solve's reading of the rows.
+  bool KnowsMatrix(const Assembly& a, const network::NodeMap& map) const;
+  void RestoreMatrix(network::NetworkMatrix& m) const;
+  const network::RowPattern& Pattern() const { return pattern_; }
 
-  // The right-hand side of the point and its solve by replay.  Only after Matches.
+  // Drops the record and hands it out for the next full solve to fill; Build
+  // completes the plan from it afterwards.  Only after KeepMatrix.
+  network::EliminationRecord* StartRecording();
+  void Build();
+
+  // The right-hand side of the point, added up as the full assembly adds it.
+  // Only after KeepMatrix, for a point KnowsMatrix accepts.
+  void RightHandSide(Assembly& a) const;
+  // The right-hand side and its solve by replay.  Only after Matches.
   void Solve(Assembly& a) const;
 
-  void Invalidate() { valid_ = false; }
+  void DropRecord() { valid_ = false; }
+  void Invalidate() {
+    valid_ = false;
+    kept_ = false;
+  }
   bool Built() const { return valid_; }
 
  private:
@@ -53,11 +76,17 @@ class LinearPlan {
     double xg;  // (L / h) * G, the factor of the old current in the history
   };
 
-  bool valid_ = false;
+  bool SameSetting(const Assembly& a) const;
+
+  bool valid_ = false;  // the record stands for the kept matrix's solve
+  bool kept_ = false;   // the matrix, its pattern and the values below are kept
   bool dcMode_ = false;
   double step_ = 0.0;
   kwel::CircuitRecord data_{};  // the circuit the plan was built from
   network::EliminationRecord elimination_;
+  int rowCount_ = 0;  // rows 1..rowCount_ of matrix_ are kept
+  network::NetworkMatrix matrix_;
+  network::RowPattern pattern_{};
   int capacitorCount_ = 0;
   Capacitor capacitors_[kwel::ListSize];
   int inductorCount_ = 0;
