@@ -105,10 +105,13 @@ void StampFourTerminal(int a, int b, int c, int d, const AdmittanceBlock& block,
 // the record is left invalid when the map is not a permutation.
 // With a pattern (the FindRowPattern of this very matrix, kept from when the same
 // matrix was assembled before), the solve takes the rows' nonzero columns from it
-// instead of reading them off the rows: the same arithmetic, less reading.
+// instead of reading them off the rows: the same arithmetic, less reading.  With
+// `written`, the solve adds to it every entry it changes (bit c of row r), so that
+// a kept copy of the matrix can be put back entry by entry.
 using RowPattern = std::array<std::uint64_t, NodeLimit + 1>;  // by node: bit c for column c
 void SolveNetwork(NetworkMatrix& a, NodeVector& v, NodeMap& map, int nodeCount,
-                  EliminationRecord* record = nullptr, const RowPattern* pattern = nullptr);
+                  EliminationRecord* record = nullptr, const RowPattern* pattern = nullptr,
+                  RowPattern* written = nullptr);
 
 // The columns 1..NodeLimit of rows 1..nodeCount that are not 0 (+0 and -0 both
 // count as 0); the other rows' entries are 0.

@@ -97,7 +97,7 @@ void FindRowPattern(const NetworkMatrix& a, int nodeCount, RowPattern& pattern) 
 }
 
 void SolveNetwork(NetworkMatrix& a, NodeVector& v, NodeMap& map, int nodeCount, EliminationRecord* record,
-                  const RowPattern* pattern) {
+                  const RowPattern* pattern, RowPattern* written) {
   const int n = std::clamp(nodeCount, 0, NodeLimit);
   Mask active = 0;  // the nodes not yet eliminated
   if (record != nullptr) {
@@ -109,6 +109,9 @@ void SolveNetwork(NetworkMatrix& a, NodeVector& v, NodeMap& map, int nodeCount, 
     record->termBegin[0] = 0;
   }
   if (!DistinctNodes(map, n - 1, active)) {
+    if (written != nullptr) {
+      for (int r = 1; r <= NodeLimit; ++r) (*written)[r] = ~Bit(0);
+    }
     SolveNetworkPlain(a, v, map, nodeCount);
     return;
   }
@@ -151,7 +154,10 @@ void SolveNetwork(NetworkMatrix& a, NodeVector& v, NodeMap& map, int nodeCount, 
     position[k] = m;
     active &= ~Bit(k);
 
-    if (a(k, k) == 0.0) a(k, k) = ZeroPivot;
+    if (a(k, k) == 0.0) {
+      a(k, k) = ZeroPivot;
+      if (written != nullptr) (*written)[k] |= Bit(k);
+    }
     const double pivot = a(k, k);
     const double* pivotRow = a.at[k];
     const Mask pivotColumns = rowMask[k] & active;
@@ -183,6 +189,7 @@ void SolveNetwork(NetworkMatrix& a, NodeVector& v, NodeMap& map, int nodeCount, 
         const int c = PopLowest(columns);
         row[c] -= f * pivotRow[c];
       }
+      if (written != nullptr) (*written)[r] |= pivotColumns;
       const Mask fill = pivotColumns & ~rowMask[r];
       rowMask[r] |= fill;
       for (Mask bits = fill; bits != 0;) columnMask[PopLowest(bits)] |= Bit(r);

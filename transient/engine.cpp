@@ -80,7 +80,8 @@ void Engine::SolveOnce() {
   } else {
     plan_.DropRecord();
   }
-  network::SolveNetwork(matrix_, voltages_, map_, rec_.NodeCount, record, pattern);
+  network::SolveNetwork(matrix_, voltages_, map_, rec_.NodeCount, record, pattern,
+                        linear ? &plan_.Written() : nullptr);
   if (record != nullptr) plan_.Build();
   voltages_(rec_.ReferenceNode) = 0.0;
 }

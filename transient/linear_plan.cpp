@@ -84,8 +84,14 @@ bool LinearPlan::KnowsMatrix(const Assembly& a, const network::NodeMap& map) con
   return true;
 }
 
-void LinearPlan::RestoreMatrix(network::NetworkMatrix& m) const {
-  if (rowCount_ > 0) std::memcpy(m.at[1], matrix_.at[1], sizeof m.at[0] * static_cast<std::size_t>(rowCount_));
+void LinearPlan::RestoreMatrix(network::NetworkMatrix& m) {
+  for (int r = 1; r <= rowCount_; ++r) {
+    for (std::uint64_t bits = written_[r]; bits != 0; bits &= bits - 1) {
+      const int c = std::countr_zero(bits);
+      m.at[r][c] = matrix_.at[r][c];
+    }
+    written_[r] = 0;
+  }
 }
 
 network::EliminationRecord* LinearPlan::StartRecording() {
@@ -101,6 +107,7 @@ void LinearPlan::KeepMatrix(const Assembly& a) {
     std::memcpy(matrix_.at[1], a.matrix.at[1], sizeof matrix_.at[0] * static_cast<std::size_t>(rowCount_));
   }
   network::FindRowPattern(a.matrix, rowCount_, pattern_);
+  written_.fill(0);
   data_ = rec;
   dcMode_ = a.dcMode;
   step_ = a.step;

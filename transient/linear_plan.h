@@ -12,8 +12,8 @@
 // Where equal diagonals make the pivot order move with the node map, so that no
 // record stands for the next point, the kept matrix still saves the point its
 // clear, its assembly and the solve's reading of the rows' nonzero columns: the
-// matrix is copied back, the right-hand side added up as above, and the full
-// solve runs on the same values.
+// entries the last solve changed are copied back, the right-hand side added up as
+// above, and the full solve runs on the same values.
 //
 // Circuits with diodes, transistors or op amps never get a plan: their matrix
 // changes from iteration to iteration.
@@ -45,8 +45,11 @@ class LinearPlan {
   // no row but the kept ones: then RestoreMatrix and RightHandSide stand for the
   // clear and the full assembly, and Pattern for the solve's reading of the rows.
   bool KnowsMatrix(const Assembly& a, const network::NodeMap& map) const;
-  void RestoreMatrix(network::NetworkMatrix& m) const;
+  // Puts back the entries the solves since KeepMatrix or the last restore changed
+  // (they noted them in Written), so that `m` holds the kept matrix again.
+  void RestoreMatrix(network::NetworkMatrix& m);
   const network::RowPattern& Pattern() const { return pattern_; }
+  network::RowPattern& Written() { return written_; }
 
   // Drops the record and hands it out for the next full solve to fill; Build
   // completes the plan from it afterwards.  Only after KeepMatrix.
@@ -87,6 +90,7 @@ class LinearPlan {
   int rowCount_ = 0;  // rows 1..rowCount_ of matrix_ are kept
   network::NetworkMatrix matrix_;
   network::RowPattern pattern_{};
+  network::RowPattern written_{};  // the entries of the engine's matrix changed since
   int capacitorCount_ = 0;
   Capacitor capacitors_[kwel::ListSize];
   int inductorCount_ = 0;

@@ -1,5 +1,6 @@
 // Solving with a kept row pattern against solving without one: the same voltages,
-// the same map left behind and the same eliminated matrix, bit for bit, on random
+// the same map left behind and the same eliminated matrix, bit for bit, every
+// changed entry noted as written, on random
 // sparse systems with exact zeros of both signs, equal diagonals and empty rows,
 // each solved again from the map the solve before left.
 #include <gtest/gtest.h>
@@ -60,7 +61,15 @@ TEST(RowPatternTest, SolveWithThePatternIsTheSolveWithout) {
       NodeVector v{}, w{};
       for (int i = 1; i <= n; ++i) v(i) = w(i) = unit(random) - 0.5;
       network::SolveNetwork(plain, v, plainMap, n);
-      network::SolveNetwork(withPattern, w, patternMap, n, nullptr, &pattern);
+      network::RowPattern written{};
+      network::SolveNetwork(withPattern, w, patternMap, n, nullptr, &pattern, &written);
+      for (int r = 0; r <= network::NodeLimit; ++r) {
+        for (int c = 0; c <= network::NodeLimit; ++c) {
+          if (!SameBits(a(r, c), withPattern(r, c))) {
+            ASSERT_NE(0u, written[r] & (std::uint64_t{1} << c)) << "entry " << r << "," << c << " changed unnoted";
+          }
+        }
+      }
       ASSERT_EQ(plainMap, patternMap) << "trial " << trial << " solve " << solve;
       for (int i = 1; i < n; ++i) ASSERT_TRUE(SameBits(v(i), w(i))) << "trial " << trial << " node " << i;
       ASSERT_EQ(0, std::memcmp(&plain, &withPattern, sizeof plain)) << "trial " << trial;
