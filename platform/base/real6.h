@@ -20,10 +20,12 @@ struct Real6 {
   Real6(double value) { *this = FromDouble(value); }  // NOLINT: implicit on purpose
   operator double() const { return ToDouble(); }       // NOLINT: implicit on purpose
 
-  // The conversions sit on the engine's inner loops, so their usual cases are
-  // inline; the rest (zero, too small or too large, not a number) is in Convert.
+  // The conversions sit on the engine's inner loops, so their usual cases (zero and
+  // the numbers in range) are inline; the rest (too small or too large, not a
+  // number) is in Convert.
   static Real6 FromDouble(double value) {
     const auto bits = std::bit_cast<std::uint64_t>(value);
+    if ((bits << 1) == 0) return Real6{};  // +0 and -0: six zero bytes (the unused entries of every list)
     const int exponent = static_cast<int>((bits >> 52) & 0x7FF) - (1023 - 129);
     if (exponent < 1 || exponent > 254) return Convert(value);
     const std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);

@@ -106,6 +106,10 @@ TEST(Real6, InlineConversionMatchesTheFullOne) {
     const Real6 inlined = Real6::FromDouble(v);
     const Real6 full = Real6::Convert(v);
     ASSERT_EQ(0, std::memcmp(inlined.bytes, full.bytes, 6)) << v;
+    if (i < 2) {  // both zeros, which random patterns almost never give
+      const double zero = i == 0 ? 0.0 : -0.0;
+      ASSERT_EQ(0, std::memcmp(Real6::FromDouble(zero).bytes, Real6::Convert(zero).bytes, 6)) << zero;
+    }
     const double back = inlined.ToDouble();
     if (inlined.bytes[0] != 0) {
       EXPECT_EQ(std::fabs(back), std::fabs(static_cast<double>(Real6::Convert(back))));
