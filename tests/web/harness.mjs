@@ -1,0 +1,128 @@
+// What the browser tests share: a static server of the built page on 127.0.0.1,
+// headless Chromium (found on PATH or in $CHROMIUM) driven by puppeteer-core with a
+// new empty profile, and waits for the page's states (never for fixed times).
+import { spawnSync } from "node:child_process";
+import { createServer } from "node:http";
+import { mkdtempSync, readFileSync, rmSync, statSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { extname, join, normalize } from "node:path";
+import puppeteer from "puppeteer-core";
+
+export const site = process.env.SUITE_SITE;
+if (!site) throw new Error("SUITE_SITE must name the built page's folder");
+
+const types = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript; charset=utf-8",
+  ".css": "text/css",
+  ".wasm": "application/wasm",
+  ".data": "application/octet-stream",
+  ".keys": "text/plain; charset=utf-8",
+  ".png": "image/png",
+};
+
+// Serves `folder` (the page, and with `extra` more files by path) on 127.0.0.1.
+export function serve(folder = site, extra = {}) {
+  const server = createServer((req, res) => {
+    const path = decodeURIComponent(new URL(req.url, "http://x").pathname);
+    let file = extra[path];
+    if (!file) {
+      const rel = normalize(path === "/" ? "/index.html" : path);
+      if (rel.includes("..")) {
+        res.writeHead(403).end();
+        return;
+      }
+      file = join(folder, rel);
+    }
+    try {
+      if (!statSync(file).isFile()) throw new Error("not a file");
+      res.writeHead(200, { "content-type": types[extname(file)] || "application/octet-stream" });
+      res.end(readFileSync(file));
+    } catch {
+      res.writeHead(404).end();
+    }
+  });
+  return new Promise((resolve) =>
+    server.listen(0, "127.0.0.1", () => resolve({ server, url: `http://127.0.0.1:${server.address().port}` })),
+  );
+}
+
+export function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  const found = spawnSync("sh", ["-c", "command -v chromium || command -v chromium-browser"], { encoding: "utf8" });
+  const path = found.stdout.trim();
+  if (!path) throw new Error("chromium not found on PATH");
+  return path;
+}
+
+export async function launch() {
+  const profile = mkdtempSync(join(tmpdir(), "suite-chromium-"));
+  const args = [
+    "--headless",
+    "--disable-gpu",
+    "--disable-quic",
+    "--no-first-run",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+    "--autoplay-policy=no-user-gesture-required",
+    `--user-data-dir=${profile}`,
+  ];
+  if (process.getuid?.() === 0) args.push("--no-sandbox");
+  const browser = await puppeteer.launch({
+    executablePath: chromiumPath(),
+    headless: false, // --headless is among the arguments
+    args,
+    defaultViewport: { width: 1100, height: 1200 },
+  });
+  const close = async () => {
+    await browser.close();
+    rmSync(profile, { recursive: true, force: true });
+  };
+  return { browser, close };
+}
+
+// Opens the page for a program and waits until the program waits for its first key.
+export async function openProgram(browser, url, program = "kwel") {
+  const page = await browser.newPage();
+  page.on("pageerror", (e) => console.error("page error:", e.message));
+  await page.goto(`${url}/?program=${program}`);
+  await waitForKeyWait(page);
+  await page.focus("#monitor");
+  return page;
+}
+
+// Waits until the program waits for a key with every key pressed taken and the
+// screen satisfying `check` (a function of the page's state, run in the page).
+export async function waitForKeyWait(page, check = "true", timeout = 30000) {
+  try {
+    await page.waitForFunction(
+      `(() => { const s = window.suitePage && suitePage.state; return s && s.waiting && (${check}); })()`,
+      { timeout, polling: "raf" },
+    );
+  } catch (e) {
+    // What the page showed instead, for the report.
+    const s = await page.evaluate(() => window.suitePage && suitePage.state).catch(() => null);
+    throw new Error(`${e.message} waiting for ${check}; the page: ${JSON.stringify(s)}`);
+  }
+}
+
+export async function waitForText(page, text, timeout = 30000) {
+  await waitForKeyWait(page, `s.text.includes(${JSON.stringify(text)})`, timeout);
+}
+
+export const state = (page) => page.evaluate(() => suitePage.state);
+
+// Types a key script's plain characters and {Enter}-style names as real key presses.
+export async function typeKeys(page, keys) {
+  for (const part of keys.split(/(\{[^}]+\})/)) {
+    if (!part) continue;
+    if (part.startsWith("{")) {
+      const name = part.slice(1, -1);
+      const named = { Enter: "Enter", Esc: "Escape", Up: "ArrowUp", Down: "ArrowDown", Left: "ArrowLeft", Right: "ArrowRight", Bksp: "Backspace", Tab: "Tab" };
+      await page.keyboard.press(named[name] || name);
+    } else {
+      for (const ch of part) await page.keyboard.type(ch);
+    }
+  }
+}
