@@ -69,6 +69,7 @@ test("a full browser storage gives the program's file error and loses nothing", 
     assert.ok(!(await page.evaluate(() => suiteFiles.names())).includes("FULL.KWE"),
       "the folder shows no file the storage does not hold");
     assert.ok(s.messages.some((m) => /storage refused/.test(m)), "the page says why");
+    assert.ok(s.tones > 0, "the program's error tone sounded through the page's audio");
     await typeKeys(page, " ");
     await waitForText(page, menu);
 
