@@ -38,7 +38,8 @@ void WriteBanner(Console& c, const BannerLayout& layout, std::uint8_t colourScre
   c.WriteLine(layout.subtitle);
   c.WriteLine(std::string(32, ' ') + layout.version);
   c.TextColor(2);
-  c.WriteLine(std::string(8, ' ') + CreditLine());
+  c.GotoXY(layout.creditColumn, c.WhereY());
+  c.WriteLine(std::string(static_cast<std::size_t>(layout.creditBlanks), ' ') + CreditLine());
   c.WriteLine();
   c.WriteLine(std::string(12, ' ') + BannerLine(0));
   c.TextColor(colourScreen == 1 ? 14 : 10);

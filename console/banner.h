@@ -18,6 +18,9 @@ struct BannerLayout {
   int subtitleColumn = 1;
   std::string subtitle;  // row 6, white on light grey
   std::string version;   // row 7 after 32 blanks, such as "[V 3.3]"
+  // Where the credit on row 8 starts: blanks written from `creditColumn` first.
+  int creditColumn = 1;
+  int creditBlanks = 8;
   std::string inputQuestion;  // on the row after the blanked lower screen
 };
 

@@ -54,6 +54,8 @@ void PuxanProgram::Banner() {
                                      .subtitleColumn = 10,
                                      .subtitle = " - amplitude response of linear elektronic circuits -",
                                      .version = "[V 3.2]",
+                                     .creditColumn = 8,
+                                     .creditBlanks = 0,
                                      .inputQuestion = "Input from keyboard or disku ?"};
   console::WriteBanner(session_.console, layout, session_.record.ColourScreen);
 }
