@@ -2,52 +2,30 @@
 // program's graph snapshots and against ngspice, and the refusals of bad input.
 #include <gtest/gtest.h>
 
-#include <png.h>
-
 #include <cmath>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
-#include <sys/wait.h>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "platform/base/real6.h"
 #include "tests/export/ngspice_run.h"
+#include "tests/export/tool_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using export_test::CsvRows;
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-struct ToolRun {
-  int status = 0;
-  std::string out;
-  std::string err;
-};
-
-ToolRun Tool(const std::string& program, const std::string& args, const std::string& dir) {
-  const std::string out = dir + "/tool.out";
-  const std::string err = dir + "/tool.err";
-  const int raw = std::system(("cd " + dir + " && " + program + " " + args + " >" + out + " 2>" + err).c_str());
-  return ToolRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(out), ReadText(err)};
-}
-
-std::string Work(const std::string& name) {
-  const std::string dir = std::string(WORK_DIR) + "/" + name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
+using export_test::Picture;
+using export_test::ReadPicture;
+using export_test::ReadText;
+using export_test::Tool;
+using export_test::ToolRun;
+using export_test::Work;
 
 // The scope settings an example's graph script types: window and voltage range.
 struct Settings {
@@ -71,27 +49,6 @@ Settings ScriptSettings(const std::string& script) {
   EXPECT_TRUE(std::regex_search(text, m, std::regex(R"(\{snap ([^}]+)\})")));
   s.snap = m[1];
   return s;
-}
-
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<unsigned char> rgb;
-  unsigned Pixel(int x, int y) const {
-    const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
-    return rgb[i] << 16 | rgb[i + 1] << 8 | rgb[i + 2];
-  }
-};
-
-bool ReadPicture(const std::string& path, Picture& p) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return false;
-  image.format = PNG_FORMAT_RGB;
-  p.width = static_cast<int>(image.width);
-  p.height = static_cast<int>(image.height);
-  p.rgb.resize(PNG_IMAGE_SIZE(image));
-  return png_image_finish_read(&image, nullptr, p.rgb.data(), 0, nullptr) != 0;
 }
 
 // The graph's row of a voltage: 310 - round((v - from) * 300 / (to - from)), the

@@ -182,11 +182,24 @@ std::string AcNetlist(const ac::AcCircuitRecord& r, const std::string& title) {
   const double end = static_cast<double>(r.BandEnd) * hz;
   if (start > 0.0 && end > start) {
     // The graph's 511 points lie at the ratio q = (end / start)^(1/510); ngspice's
-    // decade sweep has a whole number of points per decade.
+    // decade sweep has a whole number of points per decade.  A band of whole
+    // decades that do not divide 510 gets m times the points, every m-th one a
+    // graph point (four decades: 255 per decade, every second point).
     const double perDecade = 510.0 / std::log10(end / start);
-    const long points = std::lround(perDecade) < 1 ? 1 : std::lround(perDecade);
-    if (std::fabs(perDecade - static_cast<double>(points)) > 1e-6 * perDecade) {
-      w.Comment("the graph has " + Num(perDecade) + " points per decade; ngspice takes " + std::to_string(points));
+    long points = std::lround(perDecade) < 1 ? 1 : std::lround(perDecade);
+    for (int m = 1; m <= 16; ++m) {
+      const double more = m * perDecade;
+      if (std::fabs(more - std::round(more)) <= 1e-6 * more) {
+        points = std::lround(more);
+        if (m > 1) {
+          const std::string step = std::to_string(m);
+          w.Comment("the graph's points are ngspice's points 0, " + step + ", 2 x " + step + ", ...");
+        }
+        break;
+      }
+      if (m == 16) {
+        w.Comment("the graph has " + Num(perDecade) + " points per decade; ngspice takes " + std::to_string(points));
+      }
     }
     // The stop frequency a hair beyond the band end: ngspice's rounded sums
     // would otherwise drop the last point.
