@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ac/ac_circuit_record.h"
 #include "platform/base/real6.h"
 #include "tests/export/ngspice_run.h"
 #include "tests/export/tool_run.h"
@@ -203,12 +205,22 @@ TEST_P(BadInputs, OneLineNamingTheFileStatusOneNoOutput) {
   }
 }
 
-std::string Copy(const std::string& dir, const std::string& name, std::size_t keep, int flip) {
-  std::string bytes = ReadText(std::string(EXAMPLES_DIR) + "/RCLOW.KWE");
+// A copy of an example circuit cut to `keep` bytes, with the byte at `flip` (if
+// not negative) set to 200.
+std::string CopyOf(const char* example, const std::string& dir, const std::string& name, std::size_t keep, int flip) {
+  std::string bytes = ReadText(std::string(EXAMPLES_DIR) + "/" + example);
   bytes.resize(std::min(bytes.size(), keep));
   if (flip >= 0) bytes[static_cast<std::size_t>(flip)] = static_cast<char>(200);
   std::ofstream(dir + "/" + name, std::ios::binary) << bytes;
   return name;
+}
+
+std::string Copy(const std::string& dir, const std::string& name, std::size_t keep, int flip) {
+  return CopyOf("RCLOW.KWE", dir, name, keep, flip);
+}
+
+std::string CopyAc(const std::string& dir, const std::string& name, std::size_t keep, int flip) {
+  return CopyOf("LCBAND.PUX", dir, name, keep, flip);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -225,7 +237,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"truncated", [](const std::string& dir) { return Copy(dir, "SHORT.KWE", 5000, -1); }, "truncated"},
         BadInput{"corrupted", [](const std::string& dir) { return Copy(dir, "BAD.KWE", 10752, 19); },
                  "not a usable circuit"},
-        BadInput{"missing", [](const std::string&) { return std::string("NONE.PUX"); }, "cannot open"}),
+        BadInput{"missing", [](const std::string&) { return std::string("NONE.PUX"); }, "cannot open"},
+        BadInput{"ac_truncated", [](const std::string& dir) { return CopyAc(dir, "SHORT.PUX", 8000, -1); },
+                 "truncated: 8000 of 8704 bytes"},
+        BadInput{"kwel_file_as_ac", [](const std::string& dir) { return Copy(dir, "RCLOW.PUX", 10752, -1); },
+                 "too long for a circuit file"},
+        // Byte 418 is the input's plus node, 200 lies beyond the circuit's nodes.
+        BadInput{"ac_port_corrupted", [](const std::string& dir) { return CopyAc(dir, "PORT.PUX", 8704, 418); },
+                 "not a usable circuit: port node 200"},
+        // The frequency unit byte holds 1, 2 or 3 (Hz, kHz, MHz).
+        BadInput{"ac_unit_corrupted",
+                 [](const std::string& dir) {
+                   return CopyAc(dir, "UNIT.PUX", 8704, static_cast<int>(offsetof(ac::AcCircuitRecord, FrequencyUnit)));
+                 },
+                 "not a usable circuit: FrequencyUnit 200"}),
     [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
 
 TEST(ToolOutput, UnwritableOutputIsNamedAndLeavesNothing) {
@@ -245,10 +270,29 @@ TEST(ToolOutput, UsageErrorsGiveStatusTwoAndHelpStatusZero) {
     EXPECT_EQ(Tool(program, "--bogus X.KWE", dir).status, 2);
     EXPECT_EQ(Tool(program, "A.KWE B.KWE", dir).status, 2);
     EXPECT_EQ(Tool(program, "A.KWE --window 5 1", dir).status, 2);
+    EXPECT_EQ(Tool(program, "A.PUX --band 5 1", dir).status, 2);
+    EXPECT_EQ(Tool(program, "A.PUX --band 0 1", dir).status, 2);
+    const std::string examples = std::string(EXAMPLES_DIR) + "/";
+    EXPECT_EQ(Tool(program, examples + "RCLOW.KWE --band 1 10", dir).status, 2);
+    EXPECT_EQ(Tool(program, examples + "RCLOW.PUX --window 0 10", dir).status, 2);
     const ToolRun help = Tool(program, "--help", dir);
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("usage:"), std::string::npos);
   }
+}
+
+TEST(ToolOutput, AcTablesWithoutABandOrReferenceSayWhichOptionGivesIt) {
+  const std::string dir = Work("no_band");
+  const std::string in = std::string(EXAMPLES_DIR) + "/LCBAND.PUX";
+  EXPECT_EQ(Tool(CIRCUIT2CSV, "A.PUX --reference 0 --zepin", dir).status, 2);
+  EXPECT_EQ(Tool(CIRCUIT2CSV, in + " --reference 10", dir).status, 2) << "the reference goes with --zepin";
+  const ToolRun sweep = Tool(CIRCUIT2CSV, in, dir);
+  EXPECT_EQ(sweep.status, 1);
+  EXPECT_NE(sweep.err.find("--band FROM TO"), std::string::npos) << sweep.err;
+  const ToolRun locus = Tool(CIRCUIT2CSV, in + " --zepin --band 1 5", dir);
+  EXPECT_EQ(locus.status, 1);
+  EXPECT_NE(locus.err.find("--reference MS"), std::string::npos) << locus.err;
+  EXPECT_EQ(Tool(CIRCUIT2CSV, in + " --zepin --band 1 5 --reference 10", dir).status, 0);
 }
 
 TEST(ToolOutput, FileWrittenWholeEqualsStandardOutput) {
