@@ -6,12 +6,16 @@
 
 #include "tools/export/ac_table.h"
 #include "tools/export/circuit_file.h"
+#include "tools/export/number_arguments.h"
 #include "tools/export/output_file.h"
 #include "tools/export/scope_table.h"
+#include "tools/export/typed_band.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage: circuit2csv FILE.KWE|FILE.PUX [--zepin] [--window FROM TO] [-o FILE.csv]\n";
+constexpr const char* kUsage =
+    "usage: circuit2csv FILE.KWE|FILE.PUX [--zepin] [--window FROM TO] [--band FROM TO]\n"
+    "                   [--reference MS] [-o FILE.csv]\n";
 constexpr const char* kHelp =
     "Computes what the programs draw and writes it as CSV with a header line:\n"
     "  .KWE  time and the two scope-node voltages at every point of the stored scope window\n"
@@ -21,6 +25,11 @@ constexpr const char* kHelp =
     "            output admittance normalised to the stored reference admittance\n"
     "  --window FROM TO   (.KWE) the scope window in the circuit's time unit, in place\n"
     "            of the one stored with the circuit\n"
+    "  --band FROM TO     (.PUX) the band in the circuit's frequency unit, in place of\n"
+    "            the stored one, as typed in the programs: a band wider than a decade\n"
+    "            starts at the power of ten below FROM, and the chart steps by a tenth\n"
+    "            of the decade of its start\n"
+    "  --reference MS     (.PUX, --zepin) the chart's reference admittance in mS\n"
     "  -o FILE   write to FILE instead of standard output\n"
     "Exit status: 0 done, 1 the circuit or the output could not be used, 2 bad usage.\n";
 
@@ -29,9 +38,11 @@ constexpr const char* kHelp =
 int main(int argc, char** argv) {
   std::string in;
   std::string out;
-  bool window = false;
-  double from = 0.0;
-  double to = 0.0;
+  bool windowGiven = false;
+  double window[2] = {0.0, 0.0};
+  bool bandGiven = false;
+  double band[2] = {0.0, 0.0};
+  double reference = 0.0;
   bool locus = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -41,21 +52,26 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (arg == "--window") {
-      char* endFrom = nullptr;
-      char* endTo = nullptr;
-      if (i + 2 >= argc) {
-        std::fputs(kUsage, stderr);
-        return 2;
-      }
-      from = std::strtod(argv[i + 1], &endFrom);
-      to = std::strtod(argv[i + 2], &endTo);
-      if (*endFrom != '\0' || *endTo != '\0' || endFrom == argv[i + 1] || endTo == argv[i + 2] || !(from >= 0.0) ||
-          !(to > from)) {
+      if (!circuit_export::ReadNumberArguments(argc, argv, i, 2, window) || !(window[0] >= 0.0) ||
+          !(window[1] > window[0])) {
         std::fprintf(stderr, "circuit2csv: --window wants two times FROM < TO, FROM at least 0\n%s", kUsage);
         return 2;
       }
-      window = true;
-      i += 2;
+      windowGiven = true;
+    } else if (arg == "--band") {
+      if (!circuit_export::ReadNumberArguments(argc, argv, i, 2, band) || !(band[0] > 0.0) ||
+          !(band[1] > band[0]) || !(band[1] < 1e20)) {
+        std::fprintf(stderr, "circuit2csv: --band wants two frequencies 0 < FROM < TO < 1E20\n%s", kUsage);
+        return 2;
+      }
+      bandGiven = true;
+    } else if (arg == "--reference") {
+      if (!circuit_export::ReadNumberArguments(argc, argv, i, 1, &reference) || !(reference > 0.0) ||
+          !(reference < 100000.0)) {
+        std::fprintf(stderr, "circuit2csv: --reference wants an admittance above 0 and below 100000 mS\n%s",
+                     kUsage);
+        return 2;
+      }
     } else if (arg == "--zepin") {
       locus = true;
     } else if (arg == "-o") {
@@ -84,20 +100,22 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "circuit2csv: %s: %s\n", in.c_str(), why.c_str());
     return 1;
   }
-  if (window) {
-    if (file.kind != circuit_export::CircuitKind::Transient) {
-      std::fprintf(stderr, "circuit2csv: %s: --window needs a .KWE circuit\n", in.c_str());
-      return 2;
-    }
-    circuit_export::SetScopeWindow(*file.transient, from, to);
+  const bool transient = file.kind == circuit_export::CircuitKind::Transient;
+  const char* misfit = windowGiven && !transient ? "--window needs a .KWE circuit"
+                       : bandGiven && transient  ? "--band needs a .PUX circuit"
+                       : locus && transient      ? "--zepin needs a .PUX circuit"
+                       : reference > 0.0 && !locus ? "--reference goes with --zepin"
+                                                   : nullptr;
+  if (misfit != nullptr) {
+    std::fprintf(stderr, "circuit2csv: %s: %s\n", in.c_str(), misfit);
+    return 2;
   }
+  if (windowGiven) circuit_export::SetScopeWindow(*file.transient, window[0], window[1]);
+  if (bandGiven) circuit_export::SetTypedBand(*file.ac, band[0], band[1]);
+  if (reference > 0.0) circuit_export::SetReferenceAdmittance(*file.ac, reference);
   std::string table;
   bool made = false;
-  if (file.kind == circuit_export::CircuitKind::Transient) {
-    if (locus) {
-      std::fprintf(stderr, "circuit2csv: %s: --zepin needs a .PUX circuit\n", in.c_str());
-      return 2;
-    }
+  if (transient) {
     made = circuit_export::ScopeTable(*file.transient, table, why);
   } else {
     made = locus ? circuit_export::LocusTable(*file.ac, table, why) : circuit_export::SweepTable(*file.ac, table, why);

@@ -7,13 +7,15 @@
 
 #include "tools/export/ac_netlist.h"
 #include "tools/export/circuit_file.h"
+#include "tools/export/number_arguments.h"
 #include "tools/export/output_file.h"
 #include "tools/export/scope_table.h"
 #include "tools/export/transient_netlist.h"
+#include "tools/export/typed_band.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage: circuit2spice FILE.KWE|FILE.PUX [--window FROM TO] [-o FILE.cir]\n";
+constexpr const char* kUsage = "usage: circuit2spice FILE.KWE|FILE.PUX [--window FROM TO] [--band FROM TO] [-o FILE.cir]\n";
 constexpr const char* kHelp =
     "Writes the circuit of a .KWE (transient) or .PUX (frequency-domain) circuit file as a\n"
     "SPICE netlist for ngspice: from .KWE a .tran over the stored scope window with the\n"
@@ -21,6 +23,9 @@ constexpr const char* kHelp =
     "and a 1 V AC source, an .ac over the stored band and a .print of the voltage gain.\n"
     "  --window FROM TO   (.KWE) the scope window in the circuit's time unit, in place\n"
     "            of the one stored with the circuit\n"
+    "  --band FROM TO     (.PUX) the band in the circuit's frequency unit, in place of\n"
+    "            the stored one, as typed in the programs: a band wider than a decade\n"
+    "            starts at the power of ten below FROM\n"
     "  -o FILE   write the netlist to FILE instead of standard output\n"
     "Exit status: 0 done, 1 the circuit or the output could not be used, 2 bad usage.\n";
 
@@ -29,9 +34,10 @@ constexpr const char* kHelp =
 int main(int argc, char** argv) {
   std::string in;
   std::string out;
-  bool window = false;
-  double from = 0.0;
-  double to = 0.0;
+  bool windowGiven = false;
+  double window[2] = {0.0, 0.0};
+  bool bandGiven = false;
+  double band[2] = {0.0, 0.0};
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -40,21 +46,19 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (arg == "--window") {
-      char* endFrom = nullptr;
-      char* endTo = nullptr;
-      if (i + 2 >= argc) {
-        std::fputs(kUsage, stderr);
-        return 2;
-      }
-      from = std::strtod(argv[i + 1], &endFrom);
-      to = std::strtod(argv[i + 2], &endTo);
-      if (*endFrom != '\0' || *endTo != '\0' || endFrom == argv[i + 1] || endTo == argv[i + 2] || !(from >= 0.0) ||
-          !(to > from)) {
+      if (!circuit_export::ReadNumberArguments(argc, argv, i, 2, window) || !(window[0] >= 0.0) ||
+          !(window[1] > window[0])) {
         std::fprintf(stderr, "circuit2spice: --window wants two times FROM < TO, FROM at least 0\n%s", kUsage);
         return 2;
       }
-      window = true;
-      i += 2;
+      windowGiven = true;
+    } else if (arg == "--band") {
+      if (!circuit_export::ReadNumberArguments(argc, argv, i, 2, band) || !(band[0] > 0.0) ||
+          !(band[1] > band[0]) || !(band[1] < 1e20)) {
+        std::fprintf(stderr, "circuit2spice: --band wants two frequencies 0 < FROM < TO < 1E20\n%s", kUsage);
+        return 2;
+      }
+      bandGiven = true;
     } else if (arg == "-o") {
       if (i + 1 >= argc || !out.empty()) {
         std::fputs(kUsage, stderr);
@@ -81,13 +85,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "circuit2spice: %s: %s\n", in.c_str(), why.c_str());
     return 1;
   }
-  if (window) {
-    if (file.kind != circuit_export::CircuitKind::Transient) {
-      std::fprintf(stderr, "circuit2spice: %s: --window needs a .KWE circuit\n", in.c_str());
-      return 2;
-    }
-    circuit_export::SetScopeWindow(*file.transient, from, to);
+  const bool transient = file.kind == circuit_export::CircuitKind::Transient;
+  const char* misfit = windowGiven && !transient ? "--window needs a .KWE circuit"
+                       : bandGiven && transient  ? "--band needs a .PUX circuit"
+                                                 : nullptr;
+  if (misfit != nullptr) {
+    std::fprintf(stderr, "circuit2spice: %s: %s\n", in.c_str(), misfit);
+    return 2;
   }
+  if (windowGiven) circuit_export::SetScopeWindow(*file.transient, window[0], window[1]);
+  if (bandGiven) circuit_export::SetTypedBand(*file.ac, band[0], band[1]);
   const std::string title = "* " + circuit_export::BaseName(in) + " (from " + in + ")";
   const std::string netlist = file.kind == circuit_export::CircuitKind::Transient
                                   ? circuit_export::TransientNetlist(*file.transient, title)
