@@ -11,6 +11,7 @@
 
 #include "kwel_record/circuit_record.h"
 #include "network/network.h"
+#include "transient/linear_plan.h"
 #include "transient/noise_generator.h"
 #include "transient/run_control.h"
 
@@ -49,6 +50,14 @@ class Engine {
   const network::NodeVector& Voltages() const { return voltages_; }
   NoiseGenerator& Noise() { return noise_; }
 
+  // A linear circuit at a fixed step reuses the elimination of its matrix from
+  // point to point (on by default).  Off, every point is assembled and solved in
+  // full: the yardstick the reuse is tested against.
+  void SetFactorisationReuse(bool on) {
+    reuse_ = on;
+    plan_.Invalidate();
+  }
+
  private:
   void SolveOnce();
   bool CheckPoint();  // true when the point is to be solved again
@@ -61,6 +70,10 @@ class Engine {
   network::NodeVector voltages_{};  // right-hand side, then the node voltages (NodeVector of the record)
   network::NodeVector previous_{};  // PreviousVoltage of the record, for the point being solved
   NoiseGenerator noise_{};
+  LinearPlan plan_;
+  bool reuse_ = true;
+  int declined_ = 0;       // plans built and then declined in a row
+  int sinceDeclined_ = 0;  // points solved in full since recording paused
   bool stopRequested_ = false;
   double tolerance_ = StartTolerance;
 };
