@@ -8,9 +8,6 @@
 
 namespace circuit_export {
 
-// The largest power of ten not above x (x > 0).
-double PowerOfTenBelow(double x);
-
 // BandStart, BandEnd, DecadeGrid and the chart's FrequencyStep from a typed band
 // (in the circuit's frequency unit); 0 < from < to.
 void SetTypedBand(ac::AcCircuitRecord& record, double from, double to);
