@@ -70,7 +70,8 @@ test: test-deps
 bench: bench-deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DSUITE_BENCH=ON -DSUITE_TESTS=OFF -DSUITE_WERROR=ON
 	cmake --build build-bench -j $(JOBS)
-	for b in build-bench/bench/*/*; do [ -f "$$b" ] && [ -x "$$b" ] && "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done; true
+	for b in build-bench/bench/*/*bench*; do [ -f "$$b" ] && [ -x "$$b" ] && "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done; true
+	bench/peers/run_peers.sh build-bench
 
 web-deps:
 	@tools/install-packages.sh $(WEB_PACKAGES)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "graphics/curve_colour.h"
 #include "kwel/element_choice.h"
 #include "kwel/node_entry.h"
 #include "kwel/save_question.h"
@@ -11,16 +12,6 @@
 namespace kwel {
 
 namespace {
-
-constexpr int kFirstCurveColour = 2;
-constexpr int kColourLimit = 16;
-
-// The next curve drawn over a kept graph gets the next colour (2..15).
-void AdvanceCurveColour(CircuitRecord& r) {
-  if (r.ColourScreen != 1) return;
-  ++r.DrawColour;
-  if (r.DrawColour >= kColourLimit) r.DrawColour = kFirstCurveColour;
-}
 
 char ReadChoice(Session& s) {
   const CircuitRecord& r = s.Rec();
@@ -89,7 +80,7 @@ void ChangeMenu(Session& s) {
   console::Console& c = s.console;
   s.graphUnit = r.TimeUnit;
   r.GraphState = 'Z';
-  AdvanceCurveColour(r);
+  graphics::NextCurveColour(r.DrawColour, r.ColourScreen);
 
   c.TextColor(7);
   c.Write(10);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "graphics/picture_offer.h"
 #include "kwel/picture_name.h"
 #include "kwel/scope_grid.h"
 #include "kwel/scope_plot.h"
@@ -23,24 +24,13 @@ bool KeepOldGraph(Session& s) {
 }
 
 void OfferPicture(Session& s) {
-  CircuitRecord& r = s.Rec();
-  char answer = 0;
-  do {
-    s.display.ClearStatusLine();
-    s.display.SaveGraph();
-    s.display.ShowStatus("Text / Save on disk / Don't save");
-    answer = s.console.AskChoice("TSD");
-    s.display.ClearStatusLine();
-    if (answer == 'S') {
-      s.files.pictureFileName = KeptPictureName(s.area);
-      const std::string used = r.UsedElements.Str();
-      s.pictures.SavePicture(console::ChooseRules{used, false},
-                             [&s] { DrawLabels(s.display.Device(), s.console, s.Rec()); });
-      KeepPictureName(s.area, s.files.pictureFileName);
-    } else if (answer == 'T') {
-      s.annotator.AnnotateGraph();
-    }
-  } while (answer != 'S' && answer != 'D');
+  graphics::OfferPicture(s.display, s.annotator, "Text / Save on disk / Don't save", [&s] {
+    s.files.pictureFileName = KeptPictureName(s.area);
+    const std::string used = s.Rec().UsedElements.Str();
+    s.pictures.SavePicture(console::ChooseRules{used, false},
+                           [&s] { DrawLabels(s.display.Device(), s.console, s.Rec()); });
+    KeepPictureName(s.area, s.files.pictureFileName);
+  });
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/banner_text.h"
+#include "console/banner.h"
 #include "kwel/change_menu.h"
 #include "kwel/graph_command.h"
 #include "kwel/keyboard_dialogue.h"
@@ -61,51 +61,12 @@ void KwelProgram::StartUp() {
 }
 
 void KwelProgram::Banner() {
-  console::Console& c = session_.console;
-  const CircuitRecord& r = session_.area.record;
-  c.TextBackground(7);
-  c.ClrScr();
-  c.TextColor(0);
-  c.DrawRule(196);
-
-  c.TextBackground(15);
-  c.GotoXY(25, 2);
-  c.Write(' ');
-  for (int i = 0; i < 24; ++i) c.Write(30);
-  c.Write(' ');
-  c.GotoXY(25, 3);
-  c.Write(17);
-  c.Write(std::string(9, ' ') + "K W E L" + std::string(8, ' '));
-  c.Write(16);
-  c.Write(' ');
-  c.GotoXY(25, 4);
-  c.Write(' ');
-  for (int i = 0; i < 24; ++i) c.Write(31);
-  c.Write(' ');
-
-  c.TextBackground(7);
-  c.TextColor(15);
-  c.GotoXY(14, 6);
-  c.WriteLine("-  dynamic response of electronic circuits -");
-  c.WriteLine(std::string(32, ' ') + "[V 3.3]");
-  c.TextColor(2);
-  c.WriteLine(std::string(8, ' ') + console::CreditLine());
-  c.WriteLine();
-  c.WriteLine(std::string(12, ' ') + console::BannerLine(0));
-  c.TextColor(r.ColourScreen == 1 ? 14 : 10);
-  c.GotoXY(27, c.WhereY());
-  c.WriteLine(console::BannerLine(1));
-  c.TextColor(0);
-  c.DrawRule(196);
-  c.GotoXY(36, c.WhereY());
-  c.WriteLine(console::BannerLine(2));
-
-  c.TextColor(15);
-  c.TextBackground(0);
-  c.ClearRowsFrom(c.WhereY(), 0);
-  c.WriteLine();
-  c.Write("Input from keyboard or disk ?");
-  if (r.ColourScreen == 0) c.TextColor(10);
+  const console::BannerLayout layout{.title = std::string(9, ' ') + "K W E L" + std::string(8, ' '),
+                                     .subtitleColumn = 14,
+                                     .subtitle = "-  dynamic response of electronic circuits -",
+                                     .version = "[V 3.3]",
+                                     .inputQuestion = "Input from keyboard or disk ?"};
+  console::WriteBanner(session_.console, layout, session_.area.record.ColourScreen);
 }
 
 void KwelProgram::InputChoice() {

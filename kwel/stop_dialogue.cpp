@@ -16,6 +16,8 @@ constexpr int kEchoX = 575;  // the first digit goes 8 pixels right of it, the s
 
 bool StopDialogue::KeyWaiting() { return console_.Machine().KeyPressed(); }
 
+bool StopDialogue::EscapeTaken() { return console_.Machine().TakeWaitingKey(kEsc); }
+
 void StopDialogue::WriteWaitingLine() {
   console_.GotoXY(17, 1);
   console_.Write("[time t <" + DisplayedTime(rec_) + " - please wait]");

@@ -1,4 +1,4 @@
-// What the program gives the engine while a run goes on: the key test, the stop
+// What the program gives the engine while a run goes on: the key tests, the stop
 // dialogue on the graph's status line (a new iteration tolerance, or the end of the
 // run), and the waiting line or status message shown when a pre-run starts.  The
 // Numeric command runs on the text screen, so there the dialogue switches to the
@@ -18,6 +18,7 @@ class StopDialogue : public transient::RunControl {
       : console_(console), display_(display), rec_(record) {}
 
   bool KeyWaiting() override;
+  bool EscapeTaken() override;
   transient::StopAnswer AskStop(double toleranceVolts) override;
   void AdvanceStarted(double target) override;
 

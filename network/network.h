@@ -69,6 +69,8 @@ struct AdmittanceBlock {
 // node numbers, position NodeCount the reference node (never eliminated).
 using NodeMap = std::array<std::uint8_t, NodeLimit + 1>;  // 1-based
 
+struct EliminationRecord;
+
 // Sets entries 1..NodeLimit to 0.
 void ClearVector(NodeVector& v);
 
@@ -98,6 +100,10 @@ void StampFourTerminal(int a, int b, int c, int d, const AdmittanceBlock& block,
 // set.  Never fails: a pivot of exactly 0 becomes 1.0E−12, and a node whose
 // diagonal is 1.0E−30 or less in magnitude when it is solved gets ±1.0E30 (the
 // sign of its current, +1.0E30 when there is none).
-void SolveNetwork(NetworkMatrix& a, NodeVector& v, NodeMap& map, int nodeCount);
+// With a record, the solve also writes down its right-hand-side operations there
+// (elimination_record.h), so that the same system can be solved again by replay;
+// the record is left invalid when the map is not a permutation.
+void SolveNetwork(NetworkMatrix& a, NodeVector& v, NodeMap& map, int nodeCount,
+                  EliminationRecord* record = nullptr);
 
 }  // namespace network

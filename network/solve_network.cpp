@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "network/elimination_record.h"
 #include "network/network.h"
 #include "network/solve_network_plain.h"
 
@@ -89,9 +90,17 @@ int PivotPosition(const double* magnitude, int m) {
 
 }  // namespace
 
-void SolveNetwork(NetworkMatrix& a, NodeVector& v, NodeMap& map, int nodeCount) {
+void SolveNetwork(NetworkMatrix& a, NodeVector& v, NodeMap& map, int nodeCount, EliminationRecord* record) {
   const int n = std::clamp(nodeCount, 0, NodeLimit);
   Mask active = 0;  // the nodes not yet eliminated
+  if (record != nullptr) {
+    record->valid = false;
+    record->nodeCount = n;
+    record->startMap = map;
+    record->eliminationCount = 0;
+    record->rowCount = 0;
+    record->termBegin[0] = 0;
+  }
   if (!DistinctNodes(map, n - 1, active)) {
     SolveNetworkPlain(a, v, map, nodeCount);
     return;
@@ -108,6 +117,16 @@ void SolveNetwork(NetworkMatrix& a, NodeVector& v, NodeMap& map, int nodeCount) 
     magnitude[i] = std::fabs(a(node, node));
     columnMask[node] = 0;
     rowMask[node] = NonzeroColumns(a.at[node]) & active;
+  }
+  int lastVisitor[NodeLimit + 1] = {};  // by node: the last pivot whose column held its row
+  if (record != nullptr) {
+    record->nodes = active;
+    for (int node = 0; node <= NodeLimit; ++node) {
+      record->after[node] = 0;
+      record->operationBegin[node] = 0;
+      record->operationEnd[node] = 0;
+    }
+    for (int i = 1; i <= n - 1; ++i) record->magnitudeWork[p[i]] = magnitude[i];
   }
   for (int i = 1; i <= n - 1; ++i) {
     const int node = p[i];
@@ -130,12 +149,29 @@ void SolveNetwork(NetworkMatrix& a, NodeVector& v, NodeMap& map, int nodeCount) 
     const double* pivotRow = a.at[k];
     const Mask pivotColumns = rowMask[k] & active;
     rowMask[k] = pivotColumns;  // what back substitution reads of this row
+    if (record != nullptr) {
+      // The order constraints: k comes before every node whose row or column it
+      // can touch, and after the node that last could touch the same row.
+      record->operationBegin[k] = static_cast<std::uint16_t>(record->eliminationCount);
+      record->after[k] |= pivotColumns | (columnMask[k] & active);
+      for (Mask rows = columnMask[k] & active; rows != 0;) {
+        const int r = PopLowest(rows);
+        if (lastVisitor[r] != 0) record->after[lastVisitor[r]] |= Bit(k);
+        lastVisitor[r] = k;
+      }
+    }
     for (Mask rows = columnMask[k] & active; rows != 0;) {
       const int r = PopLowest(rows);
       double* row = a.at[r];
       if (row[k] == 0.0) continue;
       const double f = row[k] / pivot;
       v(r) -= f * v(k);
+      const int operation = record != nullptr ? record->eliminationCount++ : 0;
+      if (record != nullptr) {
+        record->eliminationTarget[operation] = static_cast<std::uint8_t>(r);
+        record->eliminationPivot[operation] = static_cast<std::uint8_t>(k);
+        record->eliminationFactor[operation] = f;
+      }
       for (Mask columns = pivotColumns; columns != 0;) {
         const int c = PopLowest(columns);
         row[c] -= f * pivotRow[c];
@@ -144,7 +180,9 @@ void SolveNetwork(NetworkMatrix& a, NodeVector& v, NodeMap& map, int nodeCount) 
       rowMask[r] |= fill;
       for (Mask bits = fill; bits != 0;) columnMask[PopLowest(bits)] |= Bit(r);
       magnitude[position[r]] = std::fabs(row[r]);
+      if (record != nullptr) record->magnitudeWork[NodeLimit + 1 + operation] = magnitude[position[r]];
     }
+    if (record != nullptr) record->operationEnd[k] = static_cast<std::uint16_t>(record->eliminationCount);
   }
 
   // Back substitution in the order of elimination reversed.
@@ -155,11 +193,32 @@ void SolveNetwork(NetworkMatrix& a, NodeVector& v, NodeMap& map, int nodeCount) 
     for (Mask bits = rowMask[r]; bits != 0;) earlier |= Bit(position[PopLowest(bits)]);
     earlier &= Bit(j) - 1;
     double x = v(r);
+    int term = record != nullptr ? record->termBegin[record->rowCount] : 0;
+    int lower = 0;  // the term before, at a lower position: eliminated after this one
     while (earlier != 0) {
       const int node = p[PopLowest(earlier)];
       x -= row[node] * v(node);
+      if (record != nullptr) {
+        record->termNode[term] = static_cast<std::uint8_t>(node);
+        record->termCoefficient[term] = row[node];
+        ++term;
+        if (lower != 0) record->after[node] |= Bit(lower);
+        lower = node;
+      }
     }
     v(r) = NodeVoltage(x, row[r]);
+    if (record != nullptr) {
+      const int i = record->rowCount++;
+      record->substitutionNode[i] = static_cast<std::uint8_t>(r);
+      record->diagonal[i] = row[r];
+      record->termBegin[i + 1] = static_cast<std::uint16_t>(term);
+    }
+  }
+  if (record != nullptr) {
+    record->endMap = map;
+    record->lastNode = n >= 2 ? p[1] : 0;
+    record->valid = true;
+    CompleteRecord(*record);
   }
 }
 

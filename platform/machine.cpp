@@ -100,6 +100,23 @@ bool Machine::KeyPressed() {
   return !keys_.empty();
 }
 
+bool Machine::TakeWaitingKey(std::uint8_t code) {
+  DeliverBusyKey();
+  frontend_->Poll(*this);
+  ReleaseUserKeys();
+  for (std::size_t i = 0; i < keys_.size(); ++i) {
+    if (keys_[i] == 0) {  // an extended key: its scan code follows and is no key of its own
+      ++i;
+      continue;
+    }
+    if (keys_[i] == code) {
+      keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(i));
+      return true;
+    }
+  }
+  return false;
+}
+
 std::string Machine::ReadLine() {
   std::string line;
   for (;;) {

@@ -49,6 +49,12 @@ class Machine {
   // Keyboard.  An extended key arrives as 0, then its scan code.
   std::uint8_t ReadKey();
   bool KeyPressed();
+  // The key test of a long computation that only one key ends: lets the front-end
+  // take its events and present the screen, and takes the first waiting key `code`
+  // (never the scan code of an extended key) out of the keyboard, leaving every other
+  // key where it is.  A busy key of the script is found by this test as by KeyPressed,
+  // also behind keys already waiting.
+  bool TakeWaitingKey(std::uint8_t code);
   // A key from the front-end.  While a key script is still being typed, the user's
   // keys wait behind it.
   void PushKey(std::uint8_t code, std::uint8_t scan = 0);

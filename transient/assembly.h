@@ -18,6 +18,7 @@ struct Assembly {
   double time;  // CurrentTime
   double step;  // RunStep
   bool dcMode;  // operating point: capacitors open, inductors their series resistance
+  bool stampMatrix = true;  // false: only the right-hand side is wanted (the matrix is known)
 
   void Inject(int node, double current) { currents(node) += current; }
 };

@@ -12,6 +12,8 @@ namespace {
 constexpr double kStartDiodeVoltage = 0.5;
 constexpr double kLongestPreRunStep = 1.0;  // one time unit
 constexpr double kEnteredOpAmpGain = 100000.0;
+constexpr int kDeclinedPlans = 3;  // plans declined in a row before recording pauses
+constexpr int kRetryAfter = 64;    // points solved in full before the next recording
 
 // A value at the precision of the record's reals.  The tolerance is held so, so
 // that a move of exactly the tolerance, measured between stored values, still
@@ -29,6 +31,7 @@ void Engine::StartRun() {
   rec_.SawStart = 0.0;
   rec_.DcMode = 1;
   stopRequested_ = false;
+  declined_ = 0;
   kwel::FillList(rec_.PreviousVoltage, 0.0);
   for (int k = 1; k <= rec_.DiodeCount; ++k) rec_.DiodeVoltage(k) = kStartDiodeVoltage;
   // An op amp with no working gain (a file can hold 0) starts from the gain
@@ -40,10 +43,29 @@ void Engine::StartRun() {
 
 void Engine::SolveOnce() {
   network::ClearVector(voltages_);
-  network::ClearMatrix(matrix_, rec_.NodeCount);
   Assembly a{rec_, matrix_, voltages_, previous_, noise_, rec_.CurrentTime, rec_.RunStep, rec_.DcMode != 0};
-  AssembleNetwork(a);
-  network::SolveNetwork(matrix_, voltages_, map_, rec_.NodeCount);
+  network::NodeMap left;
+  if (reuse_ && plan_.Matches(a, map_, left)) {
+    plan_.Solve(a);  // the matrix of the point before, its elimination replayed
+    map_ = left;
+    declined_ = 0;
+  } else {
+    network::ClearMatrix(matrix_, rec_.NodeCount);
+    AssembleNetwork(a);
+    // A plan whose replay keeps being declined (equal diagonals make the pivot
+    // order move with the node map, as in a uniform ladder) is not recorded
+    // again at every point: recording costs more than it saves then.
+    network::EliminationRecord* record = nullptr;
+    if (reuse_ && LinearPlan::Applies(rec_) && (declined_ < kDeclinedPlans || ++sinceDeclined_ >= kRetryAfter)) {
+      if (plan_.Built()) ++declined_;
+      sinceDeclined_ = 0;
+      record = plan_.StartRecording();
+    } else {
+      plan_.Invalidate();
+    }
+    network::SolveNetwork(matrix_, voltages_, map_, rec_.NodeCount, record);
+    if (record != nullptr) plan_.Build(a);
+  }
   voltages_(rec_.ReferenceNode) = 0.0;
 }
 
@@ -99,11 +121,23 @@ void Engine::AdvanceTo(double target, double step) {
   const double last = StoredPrecision(target - static_cast<double>(rec_.RunStep));
   SolveTimePoint();
   rec_.DcMode = 0;
+  // A nonlinear circuit tests for keys in every convergence check; a linear one
+  // never iterates, so the pre-run itself tests for the Esc that ends it.
+  const bool linear = !rec_.NonlinearPresent;
+  int untilEscapeTest = PointsPerEscapeTest;
   while (rec_.CurrentTime < last && !stopRequested_) {
     const double next = StoredPrecision(rec_.CurrentTime + rec_.RunStep);
     if (!(next < target)) break;
+    if (!(next > static_cast<double>(rec_.CurrentTime))) {  // the step is lost against the time
+      stopRequested_ = true;
+      break;
+    }
     rec_.CurrentTime = next;
     SolveTimePoint();
+    if (linear && --untilEscapeTest == 0) {
+      untilEscapeTest = PointsPerEscapeTest;
+      if (control_.EscapeTaken()) stopRequested_ = true;
+    }
   }
   rec_.RunStep = target - rec_.CurrentTime;
   rec_.CurrentTime = target;

@@ -11,6 +11,7 @@
 
 #include "kwel_record/circuit_record.h"
 #include "network/network.h"
+#include "transient/linear_plan.h"
 #include "transient/noise_generator.h"
 #include "transient/run_control.h"
 
@@ -19,6 +20,9 @@ namespace transient {
 class Engine {
  public:
   static constexpr double StartTolerance = 0.001;  // V
+  // A pre-run of a linear circuit tests for Esc after every this many time points:
+  // often enough to keep the screen alive, rarely enough to cost nothing that shows.
+  static constexpr int PointsPerEscapeTest = 32;
 
   Engine(kwel::CircuitRecord& record, network::NodeMap& map, RunControl& control);
 
@@ -36,13 +40,23 @@ class Engine {
   // The pre-run: solves from CurrentTime up to, but not including, target with
   // the given step (at most 1 time unit; 0 means target / 2), clears DcMode after
   // the first point, and returns with CurrentTime = target and RunStep the
-  // remaining step, so that one more SolveTimePoint lands on target.
+  // remaining step, so that one more SolveTimePoint lands on target.  In a
+  // circuit without nonlinear devices it tests for Esc every PointsPerEscapeTest
+  // points; an Esc stops the run (StopRequested()).
   void AdvanceTo(double target, double step);
 
   bool StopRequested() const { return stopRequested_; }
   double IterationTolerance() const { return tolerance_; }
   const network::NodeVector& Voltages() const { return voltages_; }
   NoiseGenerator& Noise() { return noise_; }
+
+  // A linear circuit at a fixed step reuses the elimination of its matrix from
+  // point to point (on by default).  Off, every point is assembled and solved in
+  // full: the yardstick the reuse is tested against.
+  void SetFactorisationReuse(bool on) {
+    reuse_ = on;
+    plan_.Invalidate();
+  }
 
  private:
   void SolveOnce();
@@ -56,6 +70,10 @@ class Engine {
   network::NodeVector voltages_{};  // right-hand side, then the node voltages (NodeVector of the record)
   network::NodeVector previous_{};  // PreviousVoltage of the record, for the point being solved
   NoiseGenerator noise_{};
+  LinearPlan plan_;
+  bool reuse_ = true;
+  int declined_ = 0;       // plans built and then declined in a row
+  int sinceDeclined_ = 0;  // points solved in full since recording paused
   bool stopRequested_ = false;
   double tolerance_ = StartTolerance;
 };

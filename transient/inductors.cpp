@@ -180,6 +180,7 @@ void AddCouplings(Assembly& a) {
       for (int q = 0; q < n; ++q) {
         const int bq = rec.InductorNodeB(m[q]);
         const int eq = rec.InductorNodeE(m[q]);
+        if (!a.stampMatrix) continue;
         double y = model.y[p][q];
         if (p == q) y -= SingleConductance(rec, m[p], a.step, a.dcMode);  // already stamped
         a.matrix(bp, bq) += y;

@@ -7,13 +7,20 @@ namespace ac {
 void SetCircuitFileFields(AcCircuitRecord& record, console::CircuitFileSettings& settings) {
   settings.record = reinterpret_cast<std::uint8_t*>(&record);
   settings.recordSize = sizeof(AcCircuitRecord);
+  settings.extension = "PUX";  // the one circuit-file kind of both frequency-domain programs
   settings.keepOnLoad = [&record](std::uint8_t* image) {
     console::CopyFieldInto(record, &AcCircuitRecord::LastGraph, image);
   };
   settings.circuitName = [&record] { return record.CircuitFileName.Str(); };
   settings.setCircuitName = [&record](const std::string& name) { record.CircuitFileName.Set(name); };
   settings.markLoaded = [&record] { record.CurrentKind = 'a'; };
-  settings.mirrorState = [&record](const console::FileState& state) { record.NoFileFlag = state.noFileFlag; };
+  // The chooser's last answer is the record's last-key byte ('Z' after a load).
+  settings.mirrorState = [&record](const console::FileState& state) {
+    record.LastKey = state.lastAnswer;
+    record.NoFileFlag = state.noFileFlag;
+  };
+  // The chooser's no-file rule looks at the kinds typed so far.
+  settings.usedElements = [&record] { return record.UsedElements.Str(); };
 }
 
 }  // namespace ac

@@ -7,10 +7,12 @@
 
 namespace ac {
 
-// Points the settings at `record` and its fields: the whole record is the file; a
+// Points the settings at `record` and its fields: the whole record is the file,
+// extension "PUX"; a
 // load keeps LastGraph, gives CircuitFileName the chosen name and sets CurrentKind
-// to 'a'; NoFileFlag mirrors the chooser's result.  The extension, the check and the
-// after-load hooks stay the program's.
+// to 'a'; LastKey mirrors the chooser's last answer ('Z' after a load) and
+// NoFileFlag its result; the chooser's no-file rule reads UsedElements.  The
+// check and the after-load hooks stay the program's.
 void SetCircuitFileFields(AcCircuitRecord& record, console::CircuitFileSettings& settings);
 
 }  // namespace ac

@@ -6,6 +6,26 @@
 
 namespace ac {
 
+AcLoadSummary LoadSummaryOf(const AcCircuitRecord& record) {
+  AcLoadSummary summary;
+  summary.nodeCount = record.NodeCount;
+  summary.kinds = record.UsedElements.Str();
+  if (summary.kinds.size() > summary.kindCounts.size()) summary.kinds.resize(summary.kindCounts.size());
+  for (std::size_t i = 0; i < summary.kinds.size(); ++i) {
+    const char letter = summary.kinds[i];
+    // Only the letters 'C'..'V' have a count byte; a stray letter of a loaded file counts 0.
+    summary.kindCounts[i] = HasCountByte(letter) ? ElementCount(record, letter) : 0;
+  }
+  summary.inputPlus = record.InputPlus;
+  summary.inputMinus = record.InputMinus;
+  summary.outputPlus = record.OutputPlus;
+  summary.outputMinus = record.OutputMinus;
+  summary.referenceFrequency = record.ReferenceFrequency;
+  const int unit = record.FrequencyUnit;
+  summary.unitPrefix = unit >= 1 && unit <= 3 ? record.UnitLetters[unit - 1] : ' ';
+  return summary;
+}
+
 void ShowAcLoadSummary(console::Console& console, const AcLoadSummary& summary) {
   console.WriteLine("Number of nodes : " + std::to_string(summary.nodeCount));
   console.WriteLine("Used elements : ");

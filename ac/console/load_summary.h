@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "ac/ac_circuit_record.h"
 #include "console/console.h"
 
 namespace ac {
@@ -17,6 +18,11 @@ struct AcLoadSummary {
   double referenceFrequency = 0;  // in the circuit's frequency unit
   char unitPrefix = ' ';          // ' ', 'k' or 'M'
 };
+
+// What the summary shows of `record`: the node count, each kind of UsedElements in
+// the order typed with its element count, the input and output pairs, and the
+// reference frequency with the prefix letter of its unit (' ' outside 1..3).
+AcLoadSummary LoadSummaryOf(const AcCircuitRecord& record);
 
 // "Number of nodes : ", the kinds with their counts, the input and output pairs and
 // the reference frequency with its unit, one per line.

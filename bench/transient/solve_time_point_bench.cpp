@@ -22,6 +22,7 @@ class NoKeys : public transient::RunControl {
     return ++checksThisPoint > 10000;
   }
   transient::StopAnswer AskStop(double) override { return transient::StopAnswer::Stop(); }
+  bool EscapeTaken() override { return false; }
 };
 
 // The record as the entry dialogue leaves it, in µs units.
@@ -68,35 +69,44 @@ void Run(benchmark::State& state, Circuit& c, double step) {
   }
 }
 
-// Source with Ri 1 kOhm into node 1; 1 kOhm between neighbours and from node 49
-// to the reference (49 resistors); 1 nF from each of the nodes 1..49 to the
-// reference node 50.
-void RcLadder50(benchmark::State& state) {
-  Circuit c(50, 50);
+// Source with Ri 1 kOhm into node 1; 1 kOhm between neighbours and from the last
+// node to the reference (n - 1 resistors); a capacitor from each of the nodes
+// 1..n-1 to the reference node n.  Uniform: 1 nF each, so most diagonals are
+// equal and the pivot order moves with the node map from point to point.
+// Graded: 1 nF + k pF on node k, so no two diagonals are equal and the order
+// settles.
+void Ladder(benchmark::State& state, int nodes, bool graded) {
+  Circuit c(nodes, nodes);
   c.Kind('E');
   c.Kind('R');
   c.Kind('C');
   c.rec.SourceCount = 1;
   c.rec.SourcePlusNode(1) = 1;
-  c.rec.SourceMinusNode(1) = 50;
+  c.rec.SourceMinusNode(1) = Circuit::N(nodes);
   c.rec.SourceType(1) = '5';
   c.rec.SourceAmplitude(1) = 1.0;
   c.rec.SourceConductance(1) = 1.0;
   c.rec.SourceRate(1) = 2.0 * std::numbers::pi / 100.0;
   c.rec.SourceCarrier(1) = 100.0;
-  c.rec.ResistorCount = 49;
-  c.rec.CapacitorCount = 49;
-  for (int k = 1; k <= 49; ++k) {
+  c.rec.ResistorCount = Circuit::N(nodes - 1);
+  c.rec.CapacitorCount = Circuit::N(nodes - 1);
+  for (int k = 1; k <= nodes - 1; ++k) {
     c.rec.ResistorNodeA(k) = Circuit::N(k);
     c.rec.ResistorNodeB(k) = Circuit::N(k + 1);
     c.rec.ResistorConductance(k) = 1.0;
     c.rec.CapacitorNodeA(k) = Circuit::N(k);
-    c.rec.CapacitorNodeB(k) = 50;
-    c.rec.Capacitance(k) = 1.0;
+    c.rec.CapacitorNodeB(k) = Circuit::N(nodes);
+    c.rec.Capacitance(k) = graded ? 1.0 + 0.001 * k : 1.0;
   }
   Run(state, c, 0.05);
 }
+
+void RcLadder50(benchmark::State& state) { Ladder(state, 50, false); }
 BENCHMARK(RcLadder50);
+void RcLadder(benchmark::State& state) { Ladder(state, static_cast<int>(state.range(0)), false); }
+BENCHMARK(RcLadder)->Arg(10)->Arg(25)->Arg(50);
+void GradedRcLadder(benchmark::State& state) { Ladder(state, static_cast<int>(state.range(0)), true); }
+BENCHMARK(GradedRcLadder)->Arg(10)->Arg(25)->Arg(50);
 
 // A 10 V, 20 µs sine behind 50 Ohm across a diode bridge (nodes 1 and 2) feeding
 // 1 kOhm parallel 100 nF between nodes 3 and 4 (the reference).  1 MOhm from

@@ -16,7 +16,7 @@ constexpr int kBiasShift = 1023 - 129;
 constexpr int kDroppedBits = 52 - 39;
 }  // namespace
 
-Real6 Real6::FromDouble(double value) {
+Real6 Real6::Convert(double value) {
   Real6 r{};
   const auto bits = std::bit_cast<std::uint64_t>(value);
   const bool negative = (bits >> 63) != 0;
@@ -53,16 +53,6 @@ Real6 Real6::FromDouble(double value) {
   }
   if (negative) r.bytes[5] |= 0x80;
   return r;
-}
-
-double Real6::ToDouble() const {
-  if (bytes[0] == 0) return 0.0;
-  std::uint64_t fraction = 0;
-  for (int i = 5; i >= 1; --i) fraction = (fraction << 8) | bytes[i];
-  const std::uint64_t sign = (fraction >> 39) & 1;
-  fraction &= kFractionMask;
-  const auto exponent = static_cast<std::uint64_t>(bytes[0] + kBiasShift);
-  return std::bit_cast<double>((sign << 63) | (exponent << 52) | (fraction << kDroppedBits));
 }
 
 double Real6::Max() { return std::ldexp(2.0 - std::ldexp(1.0, -39), 255 - 129); }

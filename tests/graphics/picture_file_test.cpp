@@ -104,6 +104,44 @@ TEST(SavePicture, TextScreenPrompts) {
   EXPECT_EQ("The name for file with picture : PIC.OBR ? (Y/N)", trim(rows[3]));
 }
 
+// The same dialogue in each program's words: the heading, the chooser's no-file line
+// (two blanks before the asterisk in the frequency-response program), the chooser's
+// own name prompt (its line deleted afterwards) and the picture-name question.
+TEST(SavePicture, TextScreenPromptsPerProgram) {
+  struct Case {
+    Program program;
+    const char* heading;
+    const char* noFile;
+    const char* question;
+  };
+  const Case cases[] = {
+      {Program::Kwel, "These pictures are on the disk :", "   There is no file *.OBR on the disk.",
+       "The name for file with picture : PIC.OBR ? (Y/N)"},
+      {Program::Puxan, "These pictures are on the disk :", "   There is no file  *.OBR on the disk.",
+       "The name for file with picture : PIC.OBR ? (Y/N)"},
+      {Program::Zepin, "These pictures are on disk :", "   There is no file *.OBR on the disk.",
+       "Name of the file containing the picture : PIC.OBR ? (Y/N)"},
+  };
+  for (const Case& k : cases) {
+    GraphSession s(k.program, "pic{Enter}");
+    FileState state;
+    PictureFile pictures(s.display, state, s.drawColour);
+    EXPECT_THROW(pictures.SavePicture(ChooseRules{"ER", false}, {}), platform::KeysExhausted);
+    auto row = [&](int r) {
+      std::string t;
+      for (int c = 1; c <= 80; ++c) t.push_back(static_cast<char>(s.machine.Text().At(c, r).ch));
+      while (!t.empty() && t.back() == ' ') t.pop_back();
+      return t;
+    };
+    EXPECT_EQ(k.heading, row(1));
+    EXPECT_EQ(k.noFile, row(2));
+    EXPECT_EQ("", row(3));
+    EXPECT_EQ(k.question, row(4));
+    // The question waits with the program's choice tone.
+    EXPECT_EQ(testing_files::Describe(k.program).choiceToneHz, s.machine.Tones().back().hz);
+  }
+}
+
 // N at the offered name: the new name is typed at column 46 with the rest of the
 // old line cleared, so the line shows only the prompt, the old name and the new one.
 TEST(SavePicture, NewNameAfterNClearsTheRestOfTheLine) {

@@ -7,8 +7,14 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
+# The folders hold the scripts of every program; this program's scripts name its
+# circuit files (".KWE").
 file(GLOB typing ${EXAMPLES}/typing/*.keys)
 foreach(script ${typing})
+  file(READ ${script} text)
+  if(NOT text MATCHES "\\.KWE")
+    continue()
+  endif()
   execute_process(COMMAND ${PROGRAM} --display=headless --keys=${script}
                   WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
   if(NOT status EQUAL 0)
@@ -35,6 +41,9 @@ endforeach()
 file(GLOB graphs ${EXAMPLES}/*.keys)
 foreach(script ${graphs})
   file(READ ${script} text)
+  if(NOT text MATCHES "\\.KWE")
+    continue()
+  endif()
   string(REGEX MATCH "{snap ([^}]+)}" found "${text}")
   set(snap ${CMAKE_MATCH_1})
   execute_process(COMMAND ${PROGRAM} --display=headless --keys=${script}

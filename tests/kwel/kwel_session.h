@@ -34,9 +34,11 @@ class Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  // Runs the program on a new machine in the same folder; returns the exit status.
+  // Runs the program on a new machine in the same folder, shown to `frontend` if one
+  // is given; returns the exit status.
   int Run(const std::string& keys,
-          platform::GraphicsDevice::Adapter adapter = platform::GraphicsDevice::Adapter::Vga) {
+          platform::GraphicsDevice::Adapter adapter = platform::GraphicsDevice::Adapter::Vga,
+          platform::Frontend* frontend = nullptr) {
     platform::MachineOptions o;
     platform::KeyScriptError error;
     EXPECT_TRUE(platform::ParseKeyScript(keys, o.script, error)) << error.Text();
@@ -45,6 +47,7 @@ class Session {
     o.snapDirectory = dir_.string();
     program_.reset();
     machine_ = std::make_unique<platform::Machine>(o);
+    machine_->SetFrontend(frontend);
     program_ = std::make_unique<kwel::KwelProgram>(*machine_);
     return platform::RunOnMachine(*machine_, [this](platform::Machine&) { program_->Run(); });
   }

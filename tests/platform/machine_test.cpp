@@ -83,6 +83,42 @@ TEST(Machine, SnapshotsLeftAtTheEndOfTheScriptDoNotHoldTheUsersKeys) {
   std::filesystem::remove_all(dir);
 }
 
+// The test for the one key that ends a long computation takes that key and leaves
+// the others, in their order, for the next prompt; busy keys reach it behind keys
+// already waiting.
+TEST(Machine, TakingAWaitingKeyLeavesTheOthers) {
+  Machine m(Script("{busy}x{busy 1}{Esc}{busy}{Esc}"));
+  EXPECT_FALSE(m.TakeWaitingKey(27)) << "x arrives and stays";
+  EXPECT_FALSE(m.TakeWaitingKey(27)) << "one empty test before the Esc";
+  EXPECT_TRUE(m.TakeWaitingKey(27));
+  EXPECT_TRUE(m.TakeWaitingKey(27)) << "the next busy Esc, found behind x";
+  EXPECT_FALSE(m.TakeWaitingKey(27));
+  EXPECT_EQ('x', m.ReadKey());
+  EXPECT_THROW(m.ReadKey(), platform::KeysExhausted);
+}
+
+// A front-end that types an extended key whose scan code equals Esc's code.
+class ExtendedTyping : public platform::Frontend {
+ public:
+  std::string Name() const override { return "extended"; }
+  void Poll(Machine& m) override {
+    if (polls++ == 0) m.PushKey(0, 27);
+  }
+  void WaitForKey(Machine&) override { throw platform::KeysExhausted{}; }
+  int polls = 0;
+};
+
+TEST(Machine, TakingAWaitingKeyPollsTheFrontEndAndSkipsScanCodes) {
+  Machine m;
+  ExtendedTyping user;
+  m.SetFrontend(&user);
+  EXPECT_FALSE(m.TakeWaitingKey(27)) << "a scan code is no key of its own";
+  EXPECT_FALSE(m.TakeWaitingKey(27));
+  EXPECT_EQ(2, user.polls) << "every test lets the front-end present and take events, keys waiting or not";
+  EXPECT_EQ(0, m.ReadKey());
+  EXPECT_EQ(27, m.ReadKey());
+}
+
 TEST(Machine, ReadLineEchoesEditsAndEnds) {
   Machine m(Script("12{Bksp}3{Up}x{Enter}"));
   m.Text().GotoXY(5, 25);

@@ -91,4 +91,28 @@ TEST(Real6, AgreesWithArithmeticRounding) {
   }
 }
 
+// The inline conversion of the usual cases against the one that handles every
+// case, on random bit patterns (exponents across the whole double range, so the
+// edges of the 6-byte range, rounding carries, zeros, infinities and NaNs come up).
+TEST(Real6, InlineConversionMatchesTheFullOne) {
+  std::uint64_t state = 777;
+  for (int i = 0; i < 200000; ++i) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    std::uint64_t bits = state;
+    if (i % 3 == 0) bits |= 0x1FFF;  // fraction bits that round up, carrying now and then
+    if (i % 5 == 0) bits = (bits & ~(std::uint64_t{0x7FF} << 52)) | (std::uint64_t((894 + (i / 5) % 262) & 0x7FF) << 52);
+    double v = 0.0;
+    std::memcpy(&v, &bits, sizeof v);
+    const Real6 inlined = Real6::FromDouble(v);
+    const Real6 full = Real6::Convert(v);
+    ASSERT_EQ(0, std::memcmp(inlined.bytes, full.bytes, 6)) << v;
+    const double back = inlined.ToDouble();
+    if (inlined.bytes[0] != 0) {
+      EXPECT_EQ(std::fabs(back), std::fabs(static_cast<double>(Real6::Convert(back))));
+    } else {
+      EXPECT_EQ(0.0, back);
+    }
+  }
+}
+
 }  // namespace

@@ -15,6 +15,8 @@ class FakeRunControl : public transient::RunControl {
   int stopDialogues = 0;
   double lastShownTolerance = -1.0;
   int advanceNotices = 0;
+  int escapeAfterTests = -1;  // EscapeTaken answers true on this call (1-based), once; -1 never
+  int escapeTests = 0;
 
   bool KeyWaiting() override {
     ++keyChecks;
@@ -24,6 +26,10 @@ class FakeRunControl : public transient::RunControl {
     lastShownTolerance = toleranceVolts;
     const int i = stopDialogues++;
     return i < static_cast<int>(answers.size()) ? answers[i] : transient::StopAnswer::Stop();
+  }
+  bool EscapeTaken() override {
+    ++escapeTests;
+    return escapeTests == escapeAfterTests;
   }
   void AdvanceStarted(double) override { ++advanceNotices; }
 };

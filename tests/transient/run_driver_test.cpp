@@ -121,7 +121,9 @@ TEST(RunDriverTest, AStoppedPreRunEndsItsLoop) {
   EXPECT_EQ(9.0, rig.b.rec.RunStep) << "stopped at t = 1";
 }
 
-TEST(RunDriverTest, ALinearCircuitIsSolvedOnceAndNeverLooksAtTheKeyboard) {
+// A time point of a linear circuit is one solve and no key test; the key tests of
+// a linear run are the pre-run's Esc tests (below).
+TEST(RunDriverTest, ALinearTimePointIsSolvedOnceWithoutAKeyTest) {
   Rig rig(2, 2);
   rig.b.Source(1, 2, '1', 1.0, 1000.0);
   rig.b.Resistor(1, 2, 1.0);
@@ -134,7 +136,57 @@ TEST(RunDriverTest, ALinearCircuitIsSolvedOnceAndNeverLooksAtTheKeyboard) {
   rig.engine.SolveTimePoint();
   EXPECT_EQ(1, DrawsFromSeedZero(rig.engine.Noise().seed));
   EXPECT_EQ(0, rig.control.keyChecks);
+  EXPECT_EQ(0, rig.control.escapeTests);
   EXPECT_FALSE(rig.engine.StopRequested());
+}
+
+// A pre-run of a linear circuit tests for Esc every few points, so a mistyped
+// time far out (1E19: it would never end) is ended by the user.  The noise
+// source counts the solves: one per point after the operating point.
+TEST(RunDriverTest, EscEndsALongLinearPreRun) {
+  constexpr int kEvery = transient::Engine::PointsPerEscapeTest;
+  for (int tests : {1, 3}) {
+    Rig rig(2, 2);
+    rig.b.Source(1, 2, '1', 1.0, 1000.0);
+    rig.b.Resistor(1, 2, 1.0);
+    rig.engine.StartRun();
+    rig.control.escapeAfterTests = tests;
+    rig.engine.AdvanceTo(1e19, 1.0);
+    EXPECT_TRUE(rig.engine.StopRequested()) << tests;
+    EXPECT_EQ(tests, rig.control.escapeTests);
+    EXPECT_EQ(0, rig.control.keyChecks) << "no convergence check in a linear circuit";
+    EXPECT_EQ(tests * kEvery, DrawsFromSeedZero(rig.engine.Noise().seed)) << "the points before the Esc";
+  }
+}
+
+// The Esc tests leave the numbers alone and are made as often as promised: a pre-run
+// of 10 * PointsPerEscapeTest + 5 points makes 10 of them, and ends where one without
+// any key ends.
+TEST(RunDriverTest, EscTestsOfAFullLinearPreRunChangeNoResult) {
+  constexpr int kEvery = transient::Engine::PointsPerEscapeTest;
+  const double target = 10.0 * kEvery + 6.0;  // points t = 0, 1, ..., target - 1
+  Rig rig(3, 3);
+  rig.b.Source(1, 3, '5', 2.0, 1000.0, 0.0, 37.0);
+  rig.b.Resistor(1, 2, 1.0);
+  rig.b.Capacitor(2, 3, 5.0);
+  rig.RunTo(target, 1.0);
+  EXPECT_EQ(10, rig.control.escapeTests);
+  EXPECT_FALSE(rig.engine.StopRequested());
+  // The same run by hand, point by point, with no pre-run and so no key tests.
+  Rig hand(3, 3);
+  hand.b.Source(1, 3, '5', 2.0, 1000.0, 0.0, 37.0);
+  hand.b.Resistor(1, 2, 1.0);
+  hand.b.Capacitor(2, 3, 5.0);
+  hand.engine.StartRun();
+  hand.b.rec.RunStep = 1.0;
+  hand.engine.SolveTimePoint();
+  hand.b.rec.DcMode = 0;
+  for (int k = 1; k <= static_cast<int>(target); ++k) {
+    hand.b.rec.CurrentTime = k;
+    hand.engine.SolveTimePoint();
+  }
+  EXPECT_EQ(0, hand.control.escapeTests);
+  for (int n = 1; n <= 3; ++n) EXPECT_EQ(hand.V(n), rig.V(n)) << n;
 }
 
 // The accepted point becomes the history: the iterations of the next point see
@@ -169,6 +221,20 @@ TEST(RunDriverTest, APreRunWithAStepThatCannotAdvanceIsRefused) {
     rig.engine.AdvanceTo(step > 0.0 ? 2e6 : 5.0, step);
     EXPECT_TRUE(rig.engine.StopRequested()) << step;
   }
+}
+
+// A step that advances the time at first but is lost against it later (the
+// record's reals are spaced 2 apart from 2^40 on, so 2^40 + 1 rounds back to 2^40)
+// ends the pre-run there as a stopped run instead of solving the same time for ever.
+TEST(RunDriverTest, APreRunWhoseStepIsLostOnTheWayEndsThere) {
+  Rig rig(2, 2);
+  rig.b.Source(1, 2, '2', 1.0, 1000.0);
+  rig.b.Capacitor(1, 2, 1.0);
+  rig.engine.StartRun();
+  const double start = std::ldexp(1.0, 40) - 3.0;
+  rig.b.rec.CurrentTime = start;
+  rig.engine.AdvanceTo(1e19, 1.0);
+  EXPECT_TRUE(rig.engine.StopRequested());
 }
 
 }  // namespace

@@ -1,0 +1,116 @@
+// The admittance locus on wide bands.  A band of n decades has about 10^(n+1)
+// points (the step is a tenth of the decade below the start), so 1 Hz - 1 MHz is
+// ten million full analyses.  Targets: at most 0.5 us per locus point on one core
+// for the 20-node circuit, and the whole 10^7-point locus within 5 s on two cores.
+//
+// BM_LocusPoint/N: one point (AssembleAndReduce and the input admittance) of an
+// N-node ladder of mixed kinds, on one core.  BM_Locus1HzTo1MHz: the locus of the
+// 20-node circuit drawn headless, points computed ahead on the machine's cores
+// (LocusPoints::DefaultWorkers), reported per point; BM_Locus1HzTo1MHzTwoWorkers
+// the same with two workers.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "ac/image_check.h"
+#include "platform/machine.h"
+#include "tests/ac/circuit_builder.h"
+#include "zepin/chart_geometry.h"
+#include "zepin/locus_admittance.h"
+#include "zepin/locus_points.h"
+#include "zepin/plot_locus.h"
+
+namespace {
+
+using ac_test::CircuitBuilder;
+
+// A chain of sections between node k and k + 1, the last node the reference: each
+// section one of the kinds in turn (resistor, inductor, line, transistor stage,
+// capacitor), with a shunt resistor or capacitor at every node, and a coupled pair
+// of inductors and a current source when there is room.
+CircuitBuilder MixedLadder(int nodes) {
+  const int ref = nodes;
+  CircuitBuilder c(nodes, 1, ref, nodes - 1, ref);
+  c.Unit(1, 1000.0);  // Hz, reference 1 kHz
+  int firstInductor = 0;
+  for (int k = 1; k < nodes - 1; ++k) {
+    switch (k % 5) {
+      case 0: c.Resistor(k, k + 1, 0.5); break;
+      case 1: {
+        const int l = c.Inductor(k, k + 1, -2.0, 50.0);
+        if (firstInductor == 0) firstInductor = l;
+        else if (firstInductor > 0) {
+          c.Coupling(firstInductor, l, 0.4);
+          firstInductor = -1;
+        }
+        break;
+      }
+      case 2: c.Line(k, ref, k + 1, ref, 20.0, 0.01, 0.0002); break;
+      case 3: c.Transistor(k + 1, k, ref, 1); break;
+      default: c.Capacitor(k, k + 1, 3.0); break;
+    }
+    if (k % 2 == 0) c.Resistor(k + 1, ref, 0.1);
+    else c.Capacitor(k + 1, ref, 0.05);
+  }
+  c.Resistor(1, ref, 0.02);
+  if (nodes >= 6) c.Source(2, ref, 3, ref, 0.5);
+  return c;
+}
+
+void BM_LocusPoint(benchmark::State& state) {
+  CircuitBuilder c = MixedLadder(static_cast<int>(state.range(0)));
+  ac::AcCircuitRecord& r = c.Record();
+  std::string why;
+  if (!ac::CheckAcImage(r, why)) {
+    state.SkipWithError(why.c_str());
+    return;
+  }
+  zepin::ReferenceAdmittance(r) = 1.0;
+  auto analysis = std::make_unique<ac::AcAnalysis>();
+  long long k = 0;
+  for (auto _ : state) {
+    const double f = zepin::LocusFrequency(1.0, 0.1, k);
+    benchmark::DoNotOptimize(zepin::AdmittanceAt(r, *analysis, zepin::AdmittanceKind::Input, f));
+    k = k == 9999990 ? 0 : k + 1;
+  }
+  state.counters["us_per_point"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * 1E-6, benchmark::Counter::kIsRate |
+                                                                           benchmark::Counter::kInvert);
+}
+
+void RunWholeLocus(benchmark::State& state, int workers) {
+  CircuitBuilder c = MixedLadder(20);
+  ac::AcCircuitRecord& r = c.Record();
+  std::string why;
+  if (!ac::CheckAcImage(r, why)) {
+    state.SkipWithError(why.c_str());
+    return;
+  }
+  platform::Machine machine;
+  int driver = platform::GraphicsDevice::kDetect, mode = 0;
+  machine.Graphics().InitGraph(driver, mode);
+  const zepin::ChartGeometry chart = zepin::ChartGeometryFor(true);
+  zepin::ChartMarkers markers{10.0, 1000.0};
+  r.BandStart = 1.0;
+  r.BandEnd = 1.0E6;
+  r.DrawColour = 2;
+  zepin::ReferenceAdmittance(r) = 1.0;
+  auto analysis = std::make_unique<ac::AcAnalysis>();
+  long long points = 0;
+  for (auto _ : state) {
+    points += zepin::PlotLocus({machine, r, *analysis, chart, markers, zepin::AdmittanceKind::Input, workers});
+  }
+  state.counters["points"] = static_cast<double>(points) / static_cast<double>(state.iterations());
+  state.counters["us_per_point"] = benchmark::Counter(static_cast<double>(points) * 1E-6,
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_Locus1HzTo1MHz(benchmark::State& state) { RunWholeLocus(state, zepin::LocusPoints::DefaultWorkers()); }
+void BM_Locus1HzTo1MHzTwoWorkers(benchmark::State& state) { RunWholeLocus(state, 2); }
+
+BENCHMARK(BM_LocusPoint)->Arg(3)->Arg(20)->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Locus1HzTo1MHz)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_Locus1HzTo1MHzTwoWorkers)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,22 @@
+#include "graphics/picture_offer.h"
+
+namespace graphics {
+
+void OfferPicture(Display& display, GraphAnnotator& annotator, const std::string& prompt,
+                  const std::function<void()>& savePicture) {
+  char answer = 0;
+  do {
+    display.ClearStatusLine();
+    display.SaveGraph();
+    display.ShowStatus(prompt);
+    answer = display.Console().AskChoice("TSD");
+    display.ClearStatusLine();
+    if (answer == 'S') {
+      savePicture();
+    } else if (answer == 'T') {
+      annotator.AnnotateGraph();
+    }
+  } while (answer != 'S' && answer != 'D');
+}
+
+}  // namespace graphics

@@ -1,0 +1,108 @@
+#include "puxan/change_menu.h"
+
+#include <string>
+
+#include "ac/console/reload_keeping_graph.h"
+#include "console/banner.h"
+#include "graphics/curve_colour.h"
+#include "platform/base/number_format.h"
+
+namespace puxan {
+
+namespace {
+
+// The letters the menu state takes for its commands.
+constexpr char kTerminate = 'Z', kNodes = 'U', kFile = 'S', kQuit = 'K';
+
+// The key of a command, or a kind letter of the circuit.
+char ReadChoice(Session& s) {
+  const ac::AcCircuitRecord& r = s.record;
+  for (;;) {
+    const char key = s.console.ReadUpperKey();
+    switch (key) {
+      case 'E': return kTerminate;
+      case 'N': return kNodes;
+      case 'F': return kFile;
+      case 'Q': return kQuit;
+      default: break;
+    }
+    for (int i = 1; i <= r.KindCount && i <= static_cast<int>(sizeof r.KindOrder); ++i)
+      if (key != 0 && r.KindOrder[i - 1] == key) return key;
+  }
+}
+
+void ChangeKind(Session& s, char kind) {
+  ac::AcCircuitRecord& r = s.record;
+  r.CurrentKind = kind;
+  r.ChangeKindChosen = 1;
+  const int choice = s.entry.ChooseElement();
+  if (choice > 0) {
+    s.entry.EnterKind(choice);
+  } else if (choice == ac::kRemoveChoice) {
+    s.entry.RemoveElement();
+  }
+  s.entry.AskSave("Save to disk ? ");
+}
+
+void ChangeResistances(Session& s) {
+  const ac::AcCircuitRecord& r = s.record;
+  using platform::FormatFixed;
+  s.console.WriteLine("Rg = " + FormatFixed(r.SourceResistance, 8, 3) + " k\xEA" + ", Rl = " +
+                      FormatFixed(r.LoadResistance, 8, 3) + " k\xEA");
+  s.entry.EnterResistances();
+}
+
+void ChangeNodes(Session& s) {
+  const ac::AcCircuitRecord& r = s.record;
+  using platform::FormatInt;
+  s.console.WriteLine("Input nodes : " + FormatInt(r.InputPlus, 0) + " - " + FormatInt(r.InputMinus, 0) +
+                      ", Output nodes : " + FormatInt(r.OutputPlus, 0) + " - " + FormatInt(r.OutputMinus, 0));
+  s.entry.EnterNodes(true);
+  s.console.WriteLine();
+}
+
+}  // namespace
+
+void ChangeMenu(Session& s) {
+  ac::AcCircuitRecord& r = s.record;
+  console::Console& c = s.console;
+  c.DelLine();
+  c.GotoXY(17, 1);
+  r.ChangeKindChosen = 0;
+  r.LastMode = 'Z';
+  graphics::NextCurveColour(r.DrawColour, r.ColourScreen);
+
+  c.Write(10);
+  c.Write(13);
+  c.WriteLine();
+  c.TextColor(7);
+  c.MarkAndSkip(15);
+  c.Write(" Change: ");
+  for (int i = 1; i <= r.KindCount && i <= static_cast<int>(sizeof r.KindOrder); ++i)
+    c.WriteMenuLine(std::string(1, r.KindOrder[i - 1]));
+  c.WriteMenuLine("tErminate, Nodes, File, Quit;");
+  c.EraseMenuComma();
+
+  const char key = ReadChoice(s);
+  r.CurrentKind = key;
+  c.ClrScr();
+  switch (key) {
+    case kTerminate: ChangeResistances(s); break;
+    case kNodes: ChangeNodes(s); break;
+    case kFile: break;  // the main menu loads the circuit at its next turn
+    case kQuit: break;
+    default: ChangeKind(s, key); break;
+  }
+  c.DelLine();
+}
+
+void ReloadKeepingGraph(Session& s) {
+  ac::KeptFields kept;
+  const ac::KeptField fields[] = {AC_KEPT_FIELD(BandStart), AC_KEPT_FIELD(BandEnd),    AC_KEPT_FIELD(FrequencyStep),
+                                  AC_KEPT_FIELD(GainLow),   AC_KEPT_FIELD(GainHigh),   AC_KEPT_FIELD(GainStep),
+                                  AC_KEPT_FIELD(DecadeGrid), AC_KEPT_FIELD(DrawColour)};
+  for (const ac::KeptField& f : fields) kept.fields[kept.count++] = f;
+  ac::ReloadKeepingGraph(s.console, s.circuitFile, s.fileSettings, s.record, kept);
+}
+
+}  // namespace puxan

@@ -1,0 +1,148 @@
+#include "puxan/gain_graph.h"
+
+#include <cmath>
+#include <string>
+
+#include "ac/assemble_and_reduce.h"
+#include "ac/frequency_format.h"
+#include "ac/gain_db.h"
+#include "ac/two_port.h"
+#include "platform/base/number_format.h"
+
+namespace puxan {
+
+using G = platform::GraphicsDevice;
+
+namespace {
+
+constexpr int kFrameBottom = 311;  // the frame's vertical lines reach one row lower
+constexpr int kAboveRange = 9;
+constexpr int kBelowRange = 311;
+constexpr double kRows = kGraphBottom - kGraphTop;  // 300
+
+// Rows of the horizontal grid: GainHigh, GainHigh - GainStep, ... down to GainLow.
+void HorizontalGrid(G& g, const ac::AcCircuitRecord& r) {
+  const double span = r.GainHigh - r.GainLow;
+  const double step = r.GainStep;
+  if (!(span > 0.0) || !(step > 0.0)) return;
+  const double lines = std::trunc(span / step);
+  const double dy = kRows * step / span;
+  if (dy < 1.0) {
+    // Lines closer than a row: every row down to the last line holds one, as the
+    // line-by-line loop would draw them, without its count of lines.
+    const long last = platform::RoundHalfAway(kGraphTop + lines * dy);
+    for (long y = kGraphTop; y <= last; ++y) g.Line(kGraphLeft, static_cast<int>(y), kGraphRight, static_cast<int>(y));
+    return;
+  }
+  for (long k = 0; k <= static_cast<long>(lines); ++k) {
+    const int y = static_cast<int>(platform::RoundHalfAway(kGraphTop + k * dy));
+    g.Line(kGraphLeft, y, kGraphRight, y);
+  }
+}
+
+int Column(double f, double start, double pixelsPerNeper) {
+  const double x = std::log(f / start) * pixelsPerNeper;
+  if (!(x < 2.0 * kGraphColumns)) return kGraphRight + kGraphColumns;
+  return static_cast<int>(platform::RoundHalfAway(x)) + kGraphLeft;
+}
+
+// Vertical lines from BandStart every FrequencyStep (growing tenfold each decade
+// with the decade grid) until the frequency passes BandEnd.
+void VerticalGrid(G& g, ac::AcCircuitRecord& r) {
+  const double start = r.BandStart;
+  const double end = r.BandEnd;
+  if (!(start > 0.0) || !(end > start) || !(r.FrequencyStep > 0.0)) return;
+  const double xs = kGraphColumns / std::log(end / start);
+  double step = r.FrequencyStep;
+  double f = start;
+  int previous = -1;
+  do {
+    const int x = Column(f, start, xs);
+    if (x != previous) {
+      g.Line(x, kGraphTop, x, kGraphBottom);
+    } else if (r.DecadeGrid != 1) {
+      // Several lines in one column: go on from the last frequency before the next
+      // column, so a step far below a pixel's width ends in one pass of the columns.
+      const double nextColumn = start * std::exp((x - kGraphLeft + 0.5) / xs);
+      const double skipped = std::floor((nextColumn - f) / step) - 1.0;
+      if (skipped > 0.0) f += skipped * step;
+    }
+    previous = x;
+    if (r.DecadeGrid == 1 && 10.0 * step <= f) step = 10.0 * step;
+    const double next = f + step;
+    if (!(next > f)) break;  // a step too small to move the frequency
+    f = next;
+  } while (f <= end);
+  r.FrequencyStep = step;
+}
+
+std::string FrequencyLabel(const console::Console& c, const ac::AcCircuitRecord& r, const char* prefix, double f,
+                           const char* after) {
+  const ac::FrequencyReading v = ac::FormatFrequency(r, f);
+  return c.FormatValueLabel(prefix, v.Value, std::string(1, v.Letter) + "Hz" + after);
+}
+
+}  // namespace
+
+void DrawFrame(G& g, const console::Console& c, ac::AcCircuitRecord& r) {
+  if (r.CurrentKind != 'N') {
+    g.SetColor(1);
+    g.Line(kGraphLeft, kGraphTop, kGraphLeft, kFrameBottom);
+    g.Line(kGraphRight, kGraphTop, kGraphRight, kFrameBottom);
+    g.SetLineStyle(G::kDottedLine, 1, G::kNormalWidth);
+    HorizontalGrid(g, r);
+    VerticalGrid(g, r);
+  }
+  DrawLabels(g, c, r);
+}
+
+void DrawLabels(G& g, const console::Console& c, ac::AcCircuitRecord& r) {
+  g.SetColor(r.ColourScreen == 1 ? 8 : 1);
+  g.SetTextJustify(G::kLeftText, G::kCenterText);
+  g.OutTextXY(10, 15, c.FormatValueLabel(" ", r.GainHigh, "dB"));
+  g.OutTextXY(30, 140, "step");
+  g.OutTextXY(1, 155, c.FormatValueLabel(" ", r.GainStep, "dB"));
+  g.OutTextXY(5, 310, c.FormatValueLabel(" ", r.GainLow, "dB"));
+  g.SetTextJustify(G::kLeftText, G::kBottomText);
+  g.OutTextXY(50, 328, FrequencyLabel(c, r, " ", r.BandStart, ""));
+  if (r.DecadeGrid == 0) g.OutTextXY(256, 328, FrequencyLabel(c, r, "(step ", r.FrequencyStep, ")"));
+  g.SetTextJustify(G::kRightText, G::kBottomText);
+  g.OutTextXY(635, 328, FrequencyLabel(c, r, " ", r.BandEnd, ""));
+  g.SetColor(r.DrawColour);
+}
+
+int DbToPixel(ac::AcCircuitRecord& r, const ac::AcAnalysis& a, char g) {
+  const double square = a.Work.GainSquared;
+  const double value = g == 'P' ? ac::DbOfPower(r, square) : ac::DbOfSquare(r, square);
+  const double y = kGraphBottom - (value - r.GainLow) * kRows / (r.GainHigh - r.GainLow);
+  if (!(y <= kGraphBottom + 0.5)) return kBelowRange;
+  if (!(y >= kGraphTop - 0.5)) return kAboveRange;
+  const int row = static_cast<int>(platform::RoundHalfAway(y));
+  if (row > kGraphBottom) return kBelowRange;
+  if (row < kGraphTop) return kAboveRange;
+  return row;
+}
+
+void Sweep(Session& s, char g) {
+  ac::AcCircuitRecord& r = s.record;
+  G& d = s.Device();
+  const double q = std::exp(std::log(r.BandEnd / r.BandStart) / kGraphColumns);
+  d.SetColor(r.DrawColour);
+  d.SetLineStyle(G::kSolidLine, 0, G::kNormalWidth);
+  double f = r.BandStart;
+  for (int k = 0; k <= kGraphColumns; ++k) {
+    if (k > 0) f *= q;
+    r.FrequencyRatio = f / r.ReferenceFrequency;
+    ac::AssembleAndReduce(r, s.analysis);
+    ac::VoltageGain(r, s.analysis);
+    const int y = DbToPixel(r, s.analysis, g);
+    if (k == 0) {
+      d.MoveTo(kGraphLeft, y);
+    } else {
+      d.LineTo(kGraphLeft + k, y);
+      if (s.machine.KeyPressed()) break;
+    }
+  }
+}
+
+}  // namespace puxan

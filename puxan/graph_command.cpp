@@ -1,0 +1,65 @@
+#include "puxan/graph_command.h"
+
+#include <string>
+
+#include "graphics/picture_offer.h"
+#include "puxan/gain_graph.h"
+#include "puxan/graph_settings.h"
+
+namespace puxan {
+
+namespace {
+
+// 'A' a new graph, 'N' the new curve over the graph in place.
+char GraphState(Session& s, char g) {
+  ac::AcCircuitRecord& r = s.record;
+  if (g == r.LastGraph && r.LastMode == 'Z') {
+    // The circuit changed since this graph was drawn: show it and ask.
+    s.display.RestoreGraph();
+    DrawLabels(s.Device(), s.console, r);
+    s.display.ShowStatus("* * Clear this graph ? * *");
+    const char answer = s.console.AskChoice("YNN");
+    s.display.ClearStatusLine();
+    return answer == 'Y' ? 'A' : 'N';
+  }
+  if (r.LastMode == 'N') {
+    // After a numeric result the previous picture is shown again under the new
+    // curve: a curve without its grid and bounds could not be read.
+    if (g == r.LastGraph) s.display.RestoreGraph();
+    return 'N';
+  }
+  return 'A';
+}
+
+void SavePicture(Session& s) {
+  ac::AcCircuitRecord& r = s.record;
+  s.files.pictureFileName = r.PictureFileName.Str();
+  const std::string used = r.UsedElements.Str();
+  s.pictures.SavePicture(console::ChooseRules{used, false}, [&s] { DrawLabels(s.Device(), s.console, s.record); });
+  r.PictureFileName.Set(s.files.pictureFileName);
+}
+
+}  // namespace
+
+void GraphCommand(Session& s, char g) {
+  ac::AcCircuitRecord& r = s.record;
+  s.display.SwitchScreen('G');
+  r.CurrentKind = GraphState(s, g);
+  if (r.CurrentKind == 'A') s.display.SwitchScreen('G');  // an empty screen
+  if (r.CurrentKind == 'A' || g != r.LastGraph) {
+    do {
+      s.display.SwitchScreen('G');
+    } while (!GraphSettings(s));
+  } else {
+    DrawFrame(s.Device(), s.console, r);
+  }
+  s.display.ShowStatus("< brake at any key >");
+  Sweep(s, g);
+  graphics::OfferPicture(s.display, s.annotator, "Text / Save to disk / Don't save", [&s] { SavePicture(s); });
+  r.LastGraph = g;
+  r.LastMode = g;
+  s.display.ClearStatusLine();
+  s.display.SwitchScreen('A');
+}
+
+}  // namespace puxan

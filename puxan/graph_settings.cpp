@@ -1,0 +1,104 @@
+#include "puxan/graph_settings.h"
+
+#include <algorithm>
+#include <string>
+
+#include "ac/start_constants.h"
+#include "console/banner.h"
+#include "platform/base/number_format.h"
+#include "puxan/gain_graph.h"
+
+namespace puxan {
+
+namespace {
+
+constexpr double kFrequencyLimit = 1E20;
+constexpr double kGainLimit = 999.0;
+constexpr std::uint8_t kRuleChar = 196, kArrowRight = 16;
+
+// The arrow between the two bounds of a range, after `blanks` blanks.
+void WriteArrow(console::Console& c, int blanks) {
+  c.Write(std::string(blanks, ' '));
+  c.Write(kRuleChar);
+  c.Write(kArrowRight);
+  c.Write("   ");
+}
+
+void AskBand(Session& s) {
+  ac::AcCircuitRecord& r = s.record;
+  console::Console& c = s.console;
+  using platform::FormatFixed;
+  c.Write(std::string("Band [") + ac::UnitLetter(r, r.FrequencyUnit) + "Hz]: ");
+  r.BandStart = s.fields.ReadRealOpen(0.0, kFrequencyLimit);
+  c.GotoXY(13, 1);
+  c.Write(FormatFixed(r.BandStart, 7, 3));
+  WriteArrow(c, 6);
+  r.BandEnd = s.fields.ReadRealOpen(r.BandStart, kFrequencyLimit);
+  c.GotoXY(31, 1);
+  c.Write(FormatFixed(r.BandEnd, 7, 3));
+  if (r.BandEnd / r.BandStart <= 10.0) {
+    r.DecadeGrid = 0;
+    c.Write(", step :");
+    r.FrequencyStep = s.fields.ReadRealOpen(0.0, kFrequencyLimit);
+  } else {
+    // A grid of 1, 2, ... 9 times each decade, from the decade below the start.
+    r.DecadeGrid = 1;
+    r.BandStart = DecadeBelow(r.BandStart);
+    r.FrequencyStep = r.BandStart;
+    c.MarkField();
+    c.GotoXY(14, 1);
+    c.WriteLine(FormatFixed(r.BandStart, 7, 3));
+    c.GotoField(0);
+  }
+}
+
+void AskGain(Session& s) {
+  ac::AcCircuitRecord& r = s.record;
+  console::Console& c = s.console;
+  using platform::FormatFixed;
+  c.Write(10);
+  c.Write(13);
+  c.Write("Gain [dB]: ");
+  const double first = s.fields.ReadRealOpen(-kGainLimit, kGainLimit);
+  c.GotoXY(13, 2);
+  c.Write(FormatFixed(first, 6, 2));
+  WriteArrow(c, 7);
+  c.MarkField();
+  double second = s.fields.ReadRealOpen(-kGainLimit, kGainLimit);
+  while (second == first) {
+    c.ErrorBeep();
+    c.GotoField(-8);
+    c.GotoField(-3);
+    second = s.fields.ReadRealOpen(-kGainLimit, kGainLimit);
+  }
+  c.GotoField(0);
+  c.MarkField();
+  r.GainLow = std::min(first, second);
+  r.GainHigh = std::max(first, second);
+  c.GotoXY(14, 2);
+  c.Write(FormatFixed(r.GainHigh, 6, 2));
+  c.GotoXY(31, 2);
+  c.Write(FormatFixed(r.GainLow, 6, 2));
+  c.Write(", step :");
+  r.GainStep = s.fields.ReadRealOpen(0.0, kFrequencyLimit);
+}
+
+}  // namespace
+
+bool GraphSettings(Session& s) {
+  ac::AcCircuitRecord& r = s.record;
+  r.DrawColour = r.ColourScreen == 1 ? 2 : 3;
+  s.display.SwitchScreen('A');
+  s.console.ClrScr();
+  AskBand(s);
+  AskGain(s);
+  s.display.SwitchScreen('G');
+  r.CurrentKind = 'A';
+  DrawFrame(s.Device(), s.console, r);
+  s.display.ShowStatus("Go on  /  Correct");
+  const char key = console::WaitForKey(s.console, "GC");
+  s.display.ClearStatusLine();
+  return key == 'G';
+}
+
+}  // namespace puxan

@@ -1,0 +1,11 @@
+// puxan: the frequency response of a linear circuit.
+#include "platform/runner.h"
+#include "puxan/puxan_program.h"
+
+int main(int argc, char** argv) {
+  const platform::ProgramInfo info{"puxan", "PUXAN - amplitude response of linear circuits", "3.2"};
+  return platform::RunProgram(argc, argv, info, [](platform::Machine& machine) {
+    puxan::PuxanProgram program(machine);
+    program.Run();
+  });
+}

@@ -1,0 +1,111 @@
+#include "puxan/puxan_program.h"
+
+#include <string>
+
+#include "ac/start_constants.h"
+#include "console/banner.h"
+#include "puxan/change_menu.h"
+#include "puxan/graph_command.h"
+#include "puxan/numeric_command.h"
+
+namespace puxan {
+
+PuxanProgram::PuxanProgram(platform::Machine& machine) : session_(machine) {}
+
+void PuxanProgram::Run() {
+  try {
+    StartUp();
+    Banner();
+    InputChoice();
+    MainMenu();
+  } catch (const platform::ProgramHalt&) {
+    session_.sets.SelectRomFont();
+    throw;
+  }
+  session_.sets.SelectRomFont();
+  console::Console& c = session_.console;
+  c.TextColor(15);
+  c.TextBackground(0);
+  c.ClrScr();
+}
+
+void PuxanProgram::StartUp() {
+  Session& s = session_;
+  ac::AcCircuitRecord& r = s.record;
+  s.display.CheckAdapter();
+  s.console.SetAdapterColours(s.display.Driver(), s.display.Mode(), r.DrawColour, r.ColourScreen);
+  s.console.TextBackground(7);
+  s.console.TextColor(0);
+  s.display.StartGraphics();
+  s.display.SwitchScreen('A');
+
+  ac::SetUnitLetters(r);
+  ac::SetAllowedKinds(r);
+  r.UsedElements.Set("");
+  s.console.ClrScr();
+  r.LastMode = 'N';
+  r.LastGraph = 'B';
+  r.CircuitFileName.Set("");
+  s.files.circuitFileName.clear();
+}
+
+void PuxanProgram::Banner() {
+  const console::BannerLayout layout{.title = std::string(7, ' ') + "P U X A N" + std::string(7, ' '),
+                                     .subtitleColumn = 10,
+                                     .subtitle = " - amplitude response of linear elektronic circuits -",
+                                     .version = "[V 3.2]",
+                                     .creditColumn = 8,
+                                     .creditBlanks = 0,
+                                     .inputQuestion = "Input from keyboard or disku ?"};
+  console::WriteBanner(session_.console, layout, session_.record.ColourScreen);
+}
+
+void PuxanProgram::InputChoice() {
+  Session& s = session_;
+  console::Console& c = s.console;
+  const char key = console::WaitForKey(c, "KD");
+  c.GotoXY(1, c.WhereY());
+  c.DelLine();
+  c.Write(13);
+  if (key == 'K') {
+    s.entry.EnterCircuit();
+  } else {
+    // No circuit file to start from (or none could be read): the program ends.
+    if (s.circuitFile.LoadCircuit() != console::LoadResult::Loaded) throw platform::ProgramHalt{0};
+    s.record.PictureFileName.Set("");
+    s.files.pictureFileName.clear();
+  }
+  s.record.NoFileFlag = 0;
+}
+
+void PuxanProgram::MainMenu() {
+  Session& s = session_;
+  ac::AcCircuitRecord& r = s.record;
+  console::Console& c = s.console;
+  for (;;) {
+    if (r.CurrentKind == 'S') {
+      ReloadKeepingGraph(s);
+    } else if (r.NoFileFlag != 0) {
+      return;
+    }
+    c.GotoXY(12, 25);
+    c.WriteMenuLine("Numeric / U graph / P graph / Change / List / Quit");
+    c.EraseMenuComma();
+    const char key = console::WaitForKey(c, "NUPCLQ");
+    r.LastKey = key;
+    c.ClrScr();
+    switch (key) {
+      case 'N':
+        NumericCommand(s);
+        r.LastMode = 'N';
+        break;
+      case 'U':
+      case 'P': GraphCommand(s, key); break;
+      case 'L': s.entry.WriteListing(); break;
+      case 'C': ChangeMenu(s); break;
+      default: return;
+    }
+  }
+}
+
+}  // namespace puxan

@@ -1,0 +1,34 @@
+#include "puxan/session.h"
+
+#include "ac/console/ac_circuit_file.h"
+#include "ac/console/program_descriptions.h"
+
+namespace puxan {
+
+namespace {
+
+console::CircuitFileSettings FileSettings(Session& s) {
+  console::CircuitFileSettings f;
+  ac::SetAcCircuitFile(s.record, f, s.console);
+  // A loaded circuit takes the colours of the adapter in use.
+  f.setAdapterColours = [&s] {
+    s.console.SetAdapterColours(s.display.Driver(), s.display.Mode(), s.record.DrawColour, s.record.ColourScreen);
+  };
+  return f;
+}
+
+}  // namespace
+
+Session::Session(platform::Machine& m)
+    : machine(m),
+      console(m, ac::kPuxanDescription),
+      sets(m),
+      display(console, sets, record.DrawColour, record.ColourScreen),
+      fields(console),
+      fileSettings(FileSettings(*this)),
+      circuitFile(console, fileSettings, files),
+      entry(record, console, fields, circuitFile, files, ac::PuxanEntryTexts()),
+      annotator(display),
+      pictures(display, files, record.DrawColour) {}
+
+}  // namespace puxan

@@ -1,0 +1,45 @@
+// Everything one run of the frequency-response program works on: the machine's
+// console and graphics, the circuit record with the working state of the analysis,
+// the field entry, the circuit and picture files, the circuit dialogue and the
+// annotation editor.  The program object owns one; every command works on it.
+#pragma once
+
+#include "ac/ac_analysis.h"
+#include "ac/ac_circuit_record.h"
+#include "ac/entry/ac_entry.h"
+#include "console/character_sets.h"
+#include "console/circuit_file.h"
+#include "console/console.h"
+#include "console/field_entry.h"
+#include "console/file_state.h"
+#include "graphics/annotate.h"
+#include "graphics/display.h"
+#include "graphics/picture_file.h"
+#include "platform/machine.h"
+
+namespace puxan {
+
+struct Session {
+  explicit Session(platform::Machine& machine);
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  ac::AcCircuitRecord& Rec() { return record; }
+  platform::GraphicsDevice& Device() { return display.Device(); }
+
+  platform::Machine& machine;
+  console::Console console;
+  console::CharacterSets sets;
+  ac::AcCircuitRecord record{};
+  ac::AcAnalysis analysis{};
+  graphics::Display display;
+  console::FieldEntry fields;
+  console::FileState files;
+  console::CircuitFileSettings fileSettings;
+  console::CircuitFile circuitFile;
+  ac::AcEntry entry;
+  graphics::GraphAnnotator annotator;
+  graphics::PictureFile pictures;
+};
+
+}  // namespace puxan

@@ -1,0 +1,124 @@
+// The AC netlist against ngspice: its .ac analysis of the exported two-port gives
+// the voltage gain of the gain graph's points.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "tests/ac/circuit_builder.h"
+#include "tests/export/ngspice_run.h"
+#include "tools/export/ac_netlist.h"
+#include "tools/export/ac_table.h"
+
+namespace {
+
+using ac_test::CircuitBuilder;
+using export_test::CsvRows;
+using export_test::RawPlot;
+
+// The gain graph's dB: 2 x 4.3429448 x ln|Q|.
+double GainOfDb(double db) { return std::exp(db / (2.0 * 4.3429448)); }
+
+struct AcCase {
+  const char* name;
+  std::function<void(CircuitBuilder&)> build;  // 4 nodes: input 1-4, output 2-4
+};
+
+class AcPeer : public ::testing::TestWithParam<AcCase> {};
+
+TEST_P(AcPeer, NgspiceGainAgreesToOnePartInABillion) {
+  if (!export_test::NgspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+  CircuitBuilder b(4, 1, 4, 2, 4);
+  b.Resistances(0.05, 2.0);
+  GetParam().build(b);
+  ac::AcCircuitRecord& r = b.Record();
+  // Five decades: 102 graph points per decade, a whole number as ngspice needs.
+  r.BandStart = 0.01;
+  r.BandEnd = 1000.0;
+  std::string table;
+  std::string why;
+  ASSERT_TRUE(circuit_export::SweepTable(r, table, why)) << why;
+  const auto rows = CsvRows(table);
+  ASSERT_EQ(rows.size(), 511u);
+  const std::string netlist = circuit_export::AcNetlist(r, std::string("* ") + GetParam().name);
+  const std::string dir = std::string(WORK_DIR) + "/ac_" + GetParam().name;
+  std::filesystem::create_directories(dir);
+  RawPlot plot;
+  ASSERT_TRUE(export_test::RunNgspice(netlist, dir, plot, why)) << why << netlist;
+  const auto& f = plot.At("frequency");
+  const auto& v = plot.At("v(n2)");
+  ASSERT_EQ(f.size(), rows.size()) << netlist;
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    EXPECT_NEAR(rows[k][0], f[k].real(), 1e-9 * f[k].real());
+    const double want = std::abs(v[k]);
+    EXPECT_NEAR(GainOfDb(rows[k][1]), want, 1e-9 * want) << GetParam().name << " at " << f[k].real() << " Hz";
+    // Phase in (-90, 270], two decimals.
+    double phase = std::arg(v[k]) * 180.0 / 3.14159265358979323846;
+    if (phase <= -90.0) phase += 360.0;
+    EXPECT_NEAR(rows[k][2], phase, 0.0051) << GetParam().name << " at " << f[k].real() << " Hz";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, AcPeer,
+    ::testing::Values(
+        AcCase{"rc", [](CircuitBuilder& b) {
+                 b.Resistor(1, 2, 1.0);
+                 b.Capacitor(2, 4, 2.0);
+                 b.Resistor(2, 3, 0.5);
+                 b.Capacitor(3, 4, 0.3);
+               }},
+        AcCase{"lc_resonance", [](CircuitBuilder& b) {
+                 b.Resistor(1, 2, 2.0);
+                 b.Inductor(2, 3, -1.5, 1e15);
+                 b.Capacitor(3, 4, 1.5);
+                 b.Resistor(3, 4, 10.0);
+               }},
+        AcCase{"coupled", [](CircuitBuilder& b) {
+                 b.Inductor(1, 4, -0.8, 1e15);
+                 b.Inductor(2, 3, -0.2, 1e15);
+                 b.Coupling(1, 2, 0.7);
+                 b.Resistor(3, 4, 0.3);
+                 b.Capacitor(2, 4, 0.1);
+               }},
+        AcCase{"vccs_amp", [](CircuitBuilder& b) {
+                 b.Resistor(1, 4, 1.0);
+                 b.Source(1, 4, 2, 4, 5.0);
+                 b.Resistor(2, 4, 3.0);
+                 b.Capacitor(2, 4, 0.4);
+               }},
+        AcCase{"op_amp", [](CircuitBuilder& b) {
+                 b.Resistor(1, 3, 1.0);
+                 b.Resistor(3, 2, 10.0);
+                 b.Capacitor(3, 2, 0.05);
+                 b.Amp(4, 3, 2, 4);
+               }},
+        AcCase{"transistor", [](CircuitBuilder& b) {
+                 b.Transistor(2, 1, 4, 1);
+                 b.Resistor(2, 3, 1.0);
+                 b.Capacitor(3, 4, 0.5);
+               }},
+        AcCase{"lossy_inductor", [](CircuitBuilder& b) {
+                 b.Resistor(1, 2, 2.0);
+                 b.Inductor(2, 4, -1.5, 20.0);
+                 b.Capacitor(2, 4, 1.5);
+               }},
+        // In kHz the analysis takes the stored angle a thousandth per unit of
+        // frequency ratio: 0.7 rad at the reference frequency.
+        AcCase{"lossy_line_in_khz", [](CircuitBuilder& b) {
+                 b.Unit(2, 1.0);
+                 b.Line(1, 4, 2, 4, 20.0, 0.3, 700.0);
+                 b.Resistor(2, 3, 0.02);
+                 b.Capacitor(3, 4, 0.2);
+               }},
+        AcCase{"lossless_line", [](CircuitBuilder& b) {
+                 b.Line(1, 4, 2, 4, 20.0, 0.0, 0.7);
+                 b.Resistor(2, 3, 0.02);
+                 b.Capacitor(3, 4, 0.2);
+               }}),
+    [](const ::testing::TestParamInfo<AcCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

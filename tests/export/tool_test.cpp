@@ -1,0 +1,307 @@
+// The two tools as users run them: the example circuits' tables against the
+// program's graph snapshots and against ngspice, and the refusals of bad input.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstddef>
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "ac/ac_circuit_record.h"
+#include "platform/base/real6.h"
+#include "tests/export/ngspice_run.h"
+#include "tests/export/tool_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using export_test::CsvRows;
+using export_test::Picture;
+using export_test::ReadPicture;
+using export_test::ReadText;
+using export_test::Tool;
+using export_test::ToolRun;
+using export_test::Work;
+
+// The scope settings an example's graph script types: window and voltage range.
+struct Settings {
+  std::string circuit;
+  std::string snap;
+  double from, to, vFrom, vTo;
+};
+
+Settings ScriptSettings(const std::string& script) {
+  const std::string text = ReadText(script);
+  std::smatch m;
+  Settings s{};
+  EXPECT_TRUE(std::regex_search(text, m, std::regex(R"(\nD(\w+)\{Enter\}\nG([-0-9.]+)\{Enter\}([-0-9.]+)\{Enter\}[-0-9.]+\{Enter\}([-0-9.]+)\{Enter\}([-0-9.]+)\{Enter\})")))
+      << script;
+  s.circuit = m[1];
+  s.from = std::stod(m[2]);
+  s.to = std::stod(m[3]);
+  s.vFrom = std::stod(m[4]);
+  s.vTo = std::stod(m[5]);
+  if (s.vFrom > s.vTo) std::swap(s.vFrom, s.vTo);
+  EXPECT_TRUE(std::regex_search(text, m, std::regex(R"(\{snap ([^}]+)\})")));
+  s.snap = m[1];
+  return s;
+}
+
+// The graph's row of a voltage: 310 - round((v - from) * 300 / (to - from)), the
+// scale held as a real of the circuit record, kept to rows 9..311.
+int GraphRow(double v, const Settings& s) {
+  const double scale = platform::Real6(300.0 / (s.vTo - s.vFrom));
+  const double row = 310.0 - std::round((v - s.vFrom) * scale);
+  return row > 310.0 ? 311 : row < 10.0 ? 9 : static_cast<int>(row);
+}
+
+TEST(ExampleTables, EveryPointLiesOnTheGraphSnapshotsCurves) {
+  const std::string dir = Work("examples");
+  int checked = 0;
+  for (const auto& entry : fs::directory_iterator(EXAMPLES_DIR)) {
+    if (entry.path().extension() != ".keys") continue;
+    // The frequency-response program's scripts draw gain graphs, not scope graphs.
+    if (entry.path().filename().string().rfind("puxan_", 0) == 0) continue;
+    const Settings s = ScriptSettings(entry.path().string());
+    fs::copy_file(std::string(EXAMPLES_DIR) + "/" + s.circuit + ".KWE", dir + "/" + s.circuit + ".KWE",
+                  fs::copy_options::overwrite_existing);
+    ASSERT_EQ(Tool(KWEL_PROGRAM, "--display=headless --keys=" + entry.path().string(), dir).status, 0);
+    Picture picture;
+    ASSERT_TRUE(ReadPicture(dir + "/" + s.snap + ".png", picture)) << s.snap;
+    ASSERT_EQ(picture.width, 640);
+    const ToolRun run = Tool(CIRCUIT2CSV, s.circuit + ".KWE --window " + std::to_string(s.from) + " " +
+                                          std::to_string(s.to),
+                         dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto rows = CsvRows(run.out);
+    ASSERT_EQ(rows.size(), 511u) << s.circuit;
+    const unsigned curve = picture.Pixel(100, GraphRow(rows[0][1], s));
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      for (int column = 1; column <= 2; ++column) {
+        const int y = GraphRow(rows[k][static_cast<std::size_t>(column)], s);
+        EXPECT_EQ(picture.Pixel(100 + static_cast<int>(k), y), curve)
+            << s.circuit << ": point " << k << " of curve " << column << " not at row " << y;
+      }
+      // Nothing of the curves' colour lies outside the segments to this point.
+      if (k == 0) continue;
+      int low = 1000;
+      int high = -1;
+      for (int column = 1; column <= 2; ++column) {
+        for (std::size_t j : {k - 1, k, std::min(k + 1, rows.size() - 1)}) {
+          const int y = GraphRow(rows[j][static_cast<std::size_t>(column)], s);
+          low = std::min(low, y);
+          high = std::max(high, y);
+        }
+      }
+      for (int y = 9; y <= 311; ++y) {
+        if (y >= low && y <= high) continue;
+        EXPECT_NE(picture.Pixel(100 + static_cast<int>(k), y), curve) << s.circuit << " column " << k << " row " << y;
+      }
+    }
+    ++checked;
+  }
+  EXPECT_GE(checked, 7);
+}
+
+// The nonlinear examples: ngspice on the exported netlist within 1 % of the swing.
+class NonlinearExample : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(NonlinearExample, NgspiceAgreesWithinOnePercentOfTheSwing) {
+  if (!export_test::NgspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+  const std::string dir = Work(std::string("nonlinear_") + GetParam());
+  std::string script;
+  for (const auto& entry : fs::directory_iterator(EXAMPLES_DIR)) {
+    if (entry.path().extension() == ".keys" && ReadText(entry.path().string()).find(std::string("\nD") + GetParam() +
+                                                                                     "{Enter}") != std::string::npos)
+      script = entry.path().string();
+  }
+  ASSERT_FALSE(script.empty());
+  const Settings s = ScriptSettings(script);
+  const std::string circuit = std::string(EXAMPLES_DIR) + "/" + GetParam() + ".KWE";
+  const std::string window = " --window " + std::to_string(s.from) + " " + std::to_string(s.to);
+  const ToolRun table = Tool(CIRCUIT2CSV, circuit + window, dir);
+  ASSERT_EQ(table.status, 0) << table.err;
+  const ToolRun netlist = Tool(CIRCUIT2SPICE, circuit + window, dir);
+  ASSERT_EQ(netlist.status, 0) << netlist.err;
+  export_test::RawPlot plot;
+  std::string why;
+  ASSERT_TRUE(export_test::RunNgspice(netlist.out, dir, plot, why)) << why;
+  const auto rows = CsvRows(table.out);
+  const auto& time = plot.At("time");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(netlist.out, m, std::regex(R"(\.print tran v\((\w+)\) v\((\w+)\))")));
+  for (int column = 1; column <= 2; ++column) {
+    const auto& v = plot.At("v(" + std::string(m[static_cast<std::size_t>(column)]) + ")");
+    double low = 1e300;
+    double high = -1e300;
+    for (const auto& row : rows) {
+      low = std::min(low, row[static_cast<std::size_t>(column)]);
+      high = std::max(high, row[static_cast<std::size_t>(column)]);
+    }
+    const double swing = std::max(high - low, 1e-3);
+    std::size_t p = 0;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      const auto& row = rows[k];
+      // A square source's edge falls on a time point where sin() is 0 but for
+      // rounding: which side each simulator takes there is chance.  Points at a
+      // jump of more than half the swing are left out.
+      const double here = row[static_cast<std::size_t>(column)];
+      const bool jump =
+          (k > 0 && std::fabs(here - rows[k - 1][static_cast<std::size_t>(column)]) > 0.5 * swing) ||
+          (k + 1 < rows.size() && std::fabs(rows[k + 1][static_cast<std::size_t>(column)] - here) > 0.5 * swing);
+      // ngspice's value at the table's time, interpolated between its points.
+      while (p + 1 < time.size() && time[p + 1].real() < row[0]) ++p;
+      if (p + 1 >= time.size()) break;
+      const double t0 = time[p].real();
+      const double t1 = time[p + 1].real();
+      const double a = t1 > t0 ? (row[0] - t0) / (t1 - t0) : 0.0;
+      const double want = v[p].real() + a * (v[p + 1].real() - v[p].real());
+      if (jump) continue;
+      // The edge itself may come one time point apart, which shifts what follows
+      // it by one step: ngspice's value is to lie within 1 % of the swing of the
+      // table's values from the point before to the point after.
+      double lo = here;
+      double hi = here;
+      for (std::size_t j : {k > 0 ? k - 1 : k, std::min(k + 1, rows.size() - 1)}) {
+        lo = std::min(lo, rows[j][static_cast<std::size_t>(column)]);
+        hi = std::max(hi, rows[j][static_cast<std::size_t>(column)]);
+      }
+      EXPECT_GE(want, lo - 0.01 * swing) << GetParam() << " curve " << column << " at t = " << row[0];
+      EXPECT_LE(want, hi + 0.01 * swing) << GetParam() << " curve " << column << " at t = " << row[0];
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, NonlinearExample, ::testing::Values("RECTIFY", "NPNAMP", "MOSINV"));
+
+// Bad input: one line on standard error naming the file and the reason, status 1,
+// and no output file.
+struct BadInput {
+  const char* name;
+  std::function<std::string(const std::string&)> make;  // returns the input path
+  const char* reason;
+};
+
+class BadInputs : public ::testing::TestWithParam<BadInput> {};
+
+TEST_P(BadInputs, OneLineNamingTheFileStatusOneNoOutput) {
+  const std::string dir = Work(std::string("bad_") + GetParam().name);
+  const std::string in = GetParam().make(dir);
+  for (const char* program : {CIRCUIT2CSV, CIRCUIT2SPICE}) {
+    const ToolRun run = Tool(program, in + " -o out.txt", dir);
+    EXPECT_EQ(run.status, 1) << program;
+    EXPECT_NE(run.err.find(in), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(GetParam().reason), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_FALSE(fs::exists(dir + "/out.txt"));
+    for (const auto& entry : fs::directory_iterator(dir))
+      EXPECT_EQ(entry.path().filename().string().find("out.txt"), std::string::npos) << entry.path();
+  }
+}
+
+// A copy of an example circuit cut to `keep` bytes, with the byte at `flip` (if
+// not negative) set to 200.
+std::string CopyOf(const char* example, const std::string& dir, const std::string& name, std::size_t keep, int flip) {
+  std::string bytes = ReadText(std::string(EXAMPLES_DIR) + "/" + example);
+  bytes.resize(std::min(bytes.size(), keep));
+  if (flip >= 0) bytes[static_cast<std::size_t>(flip)] = static_cast<char>(200);
+  std::ofstream(dir + "/" + name, std::ios::binary) << bytes;
+  return name;
+}
+
+std::string Copy(const std::string& dir, const std::string& name, std::size_t keep, int flip) {
+  return CopyOf("RCLOW.KWE", dir, name, keep, flip);
+}
+
+std::string CopyAc(const std::string& dir, const std::string& name, std::size_t keep, int flip) {
+  return CopyOf("LCBAND.PUX", dir, name, keep, flip);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refused, BadInputs,
+    ::testing::Values(
+        BadInput{"not_a_circuit", [](const std::string& dir) { return Copy(dir, "notes.txt", 10752, -1); },
+                 "not a circuit file"},
+        BadInput{"text_as_circuit",
+                 [](const std::string& dir) {
+                   std::ofstream(dir + "/TEXT.KWE") << "just some words\n";
+                   return std::string("TEXT.KWE");
+                 },
+                 "truncated"},
+        BadInput{"truncated", [](const std::string& dir) { return Copy(dir, "SHORT.KWE", 5000, -1); }, "truncated"},
+        BadInput{"corrupted", [](const std::string& dir) { return Copy(dir, "BAD.KWE", 10752, 19); },
+                 "not a usable circuit"},
+        BadInput{"missing", [](const std::string&) { return std::string("NONE.PUX"); }, "cannot open"},
+        BadInput{"ac_truncated", [](const std::string& dir) { return CopyAc(dir, "SHORT.PUX", 8000, -1); },
+                 "truncated: 8000 of 8704 bytes"},
+        BadInput{"kwel_file_as_ac", [](const std::string& dir) { return Copy(dir, "RCLOW.PUX", 10752, -1); },
+                 "too long for a circuit file"},
+        // Byte 418 is the input's plus node, 200 lies beyond the circuit's nodes.
+        BadInput{"ac_port_corrupted", [](const std::string& dir) { return CopyAc(dir, "PORT.PUX", 8704, 418); },
+                 "not a usable circuit: port node 200"},
+        // The frequency unit byte holds 1, 2 or 3 (Hz, kHz, MHz).
+        BadInput{"ac_unit_corrupted",
+                 [](const std::string& dir) {
+                   return CopyAc(dir, "UNIT.PUX", 8704, static_cast<int>(offsetof(ac::AcCircuitRecord, FrequencyUnit)));
+                 },
+                 "not a usable circuit: FrequencyUnit 200"}),
+    [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
+
+TEST(ToolOutput, UnwritableOutputIsNamedAndLeavesNothing) {
+  const std::string dir = Work("unwritable");
+  for (const char* program : {CIRCUIT2CSV, CIRCUIT2SPICE}) {
+    const ToolRun run = Tool(program, std::string(EXAMPLES_DIR) + "/RCLOW.KWE --window 0 510 -o nodir/out.csv", dir);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("nodir/out.csv: cannot write"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(dir + "/nodir"));
+  }
+}
+
+TEST(ToolOutput, UsageErrorsGiveStatusTwoAndHelpStatusZero) {
+  const std::string dir = Work("usage");
+  for (const char* program : {CIRCUIT2CSV, CIRCUIT2SPICE}) {
+    EXPECT_EQ(Tool(program, "", dir).status, 2);
+    EXPECT_EQ(Tool(program, "--bogus X.KWE", dir).status, 2);
+    EXPECT_EQ(Tool(program, "A.KWE B.KWE", dir).status, 2);
+    EXPECT_EQ(Tool(program, "A.KWE --window 5 1", dir).status, 2);
+    EXPECT_EQ(Tool(program, "A.PUX --band 5 1", dir).status, 2);
+    EXPECT_EQ(Tool(program, "A.PUX --band 0 1", dir).status, 2);
+    const std::string examples = std::string(EXAMPLES_DIR) + "/";
+    EXPECT_EQ(Tool(program, examples + "RCLOW.KWE --band 1 10", dir).status, 2);
+    EXPECT_EQ(Tool(program, examples + "RCLOW.PUX --window 0 10", dir).status, 2);
+    const ToolRun help = Tool(program, "--help", dir);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("usage:"), std::string::npos);
+  }
+}
+
+TEST(ToolOutput, AcTablesWithoutABandOrReferenceSayWhichOptionGivesIt) {
+  const std::string dir = Work("no_band");
+  const std::string in = std::string(EXAMPLES_DIR) + "/LCBAND.PUX";
+  EXPECT_EQ(Tool(CIRCUIT2CSV, "A.PUX --reference 0 --zepin", dir).status, 2);
+  EXPECT_EQ(Tool(CIRCUIT2CSV, in + " --reference 10", dir).status, 2) << "the reference goes with --zepin";
+  const ToolRun sweep = Tool(CIRCUIT2CSV, in, dir);
+  EXPECT_EQ(sweep.status, 1);
+  EXPECT_NE(sweep.err.find("--band FROM TO"), std::string::npos) << sweep.err;
+  const ToolRun locus = Tool(CIRCUIT2CSV, in + " --zepin --band 1 5", dir);
+  EXPECT_EQ(locus.status, 1);
+  EXPECT_NE(locus.err.find("--reference MS"), std::string::npos) << locus.err;
+  EXPECT_EQ(Tool(CIRCUIT2CSV, in + " --zepin --band 1 5 --reference 10", dir).status, 0);
+}
+
+TEST(ToolOutput, FileWrittenWholeEqualsStandardOutput) {
+  const std::string dir = Work("whole");
+  const std::string in = std::string(EXAMPLES_DIR) + "/RCLOW.KWE --window 0 510";
+  const ToolRun out = Tool(CIRCUIT2CSV, in, dir);
+  ASSERT_EQ(Tool(CIRCUIT2CSV, in + " -o rc.csv", dir).status, 0);
+  EXPECT_EQ(ReadText(dir + "/rc.csv"), out.out);
+  EXPECT_EQ(out.out.rfind("t [s],V(n2) [V],V(n1) [V]\n", 0), 0u);
+}
+
+}  // namespace

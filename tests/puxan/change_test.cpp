@@ -1,0 +1,121 @@
+// The Change menu end to end: its line, the node pairs without the node count, Rg
+// and Rl, another circuit loaded with the graph settings kept (and the case of no
+// circuit file), and a circuit file written again after a load.
+#include <cstddef>
+
+#include "tests/puxan/puxan_session.h"
+
+namespace {
+
+using puxan_test::Pair;
+using puxan_test::RcAtMenu;
+using puxan_test::RcLowPass;
+using puxan_test::Session;
+
+TEST(ChangeMenu, ItsLineListsTheKindsAndCommands) {
+  Session s;
+  ASSERT_EQ(platform::kExitKeysRanOut, s.Run(RcAtMenu() + "C"));
+  EXPECT_EQ(std::string(15, ' ') + " Change: R, C, tErminate, Nodes, File, Quit;", s.Row(3));
+  EXPECT_EQ('Z', s.Rec().LastMode);
+}
+
+TEST(ChangeMenu, NodesAsksThePairsButNotTheNodeCount) {
+  Session s;
+  ASSERT_EQ(platform::kExitKeysRanOut, s.Run(RcAtMenu() + "CN{snap nodes}" + Pair(2, 3) + Pair(1, 3) + "{snap after}"));
+  EXPECT_EQ("Input nodes : 1 - 3, Output nodes : 2 - 3", s.Snapshot("nodes")[0]);
+  for (const std::string& row : s.Snapshot("after")) {
+    EXPECT_EQ(std::string::npos, row.find("Number of nodes")) << row;
+    EXPECT_EQ(std::string::npos, row.find("Reference frequency")) << row;
+  }
+  EXPECT_EQ(2, s.Rec().InputPlus);
+  EXPECT_EQ(1, s.Rec().OutputPlus);
+  EXPECT_EQ(3, s.Rec().NodeCount);
+  EXPECT_DOUBLE_EQ(1.0, s.Rec().ReferenceFrequency);
+}
+
+TEST(ChangeMenu, TerminateShowsAndTakesRgAndRl) {
+  Session s;
+  ASSERT_EQ(platform::kExitKeysRanOut, s.Run(RcAtMenu("0.05", "10") + "CE{snap rg}2{Enter}8{Enter}"));
+  EXPECT_EQ("Rg =    0.050 k\u03A9, Rl =   10.000 k\u03A9", s.Snapshot("rg")[0]);
+  EXPECT_DOUBLE_EQ(2.0, s.Rec().SourceResistance);
+  EXPECT_DOUBLE_EQ(8.0, s.Rec().LoadResistance);
+  EXPECT_DOUBLE_EQ(1.0, s.Rec().PowerGainFactor);
+}
+
+TEST(ChangeMenu, AKindReentersAnElementAndOffersTheSave) {
+  Session s;
+  ASSERT_EQ(platform::kExitKeysRanOut, s.Run(RcAtMenu() + "CR1{Enter}" + Pair(1, 2) + "4{Enter}{snap save}N"));
+  EXPECT_DOUBLE_EQ(0.25, s.Rec().ResistorConductance(1));
+  EXPECT_NE(std::string::npos, s.Snapshot("save").back().find("Numeric") + 1);
+  bool asked = false;
+  for (const std::string& row : s.Snapshot("save")) asked = asked || row == "Save to disk ?";
+  EXPECT_TRUE(asked);
+}
+
+TEST(ChangeFile, WithoutACircuitFileTheCircuitStaysAndTheProgramGoesOn) {
+  Session s;
+  EXPECT_EQ(0, s.Run(RcAtMenu() + "CF{snap nofile}" + "CQ{snap later}" + "N1{Enter}Q"));
+  const auto shown = s.Snapshot("nofile");
+  EXPECT_EQ("   There is no file  *.PUX on the disk.", shown[0]);
+  EXPECT_EQ(std::string(11, ' ') + "Numeric / U graph / P graph / Change / List / Quit", shown[24]);
+  for (const std::string& row : s.Snapshot("later")) EXPECT_EQ(std::string::npos, row.find("There is no file"));
+  EXPECT_EQ(1, s.Rec().ResistorCount);
+  EXPECT_EQ(1, s.Rec().CapacitorCount);
+  EXPECT_EQ(0, s.Rec().NoFileFlag);
+}
+
+TEST(ChangeFile, AnotherCircuitKeepsTheGraphSettings) {
+  Session s;
+  // A circuit saved as ONE.PUX (Rl = 1 kOhm), then a run that draws a graph of its
+  // own circuit and loads ONE.
+  ASSERT_EQ(0, s.Run(RcLowPass("1", "159.155", "0.001", "1") + "YONE{Enter}Q"));
+  const std::string graph = "U0.1{Enter}100{Enter}20{Enter}-40{Enter}10{Enter}GD";
+  ASSERT_EQ(platform::kExitKeysRanOut, s.Run(RcAtMenu() + graph + "CF" + "ONE{Enter}{snap loaded}U{snap ask}"));
+  const ac::AcCircuitRecord& r = s.Rec();
+  EXPECT_DOUBLE_EQ(1.0, r.LoadResistance) << "the circuit of ONE.PUX";
+  EXPECT_EQ("ONE.PUX", r.CircuitFileName.Str());
+  EXPECT_NEAR(0.1, r.BandStart, 1e-12);
+  EXPECT_DOUBLE_EQ(100.0, r.BandEnd);
+  EXPECT_DOUBLE_EQ(20.0, r.GainHigh);
+  EXPECT_DOUBLE_EQ(-40.0, r.GainLow);
+  EXPECT_DOUBLE_EQ(10.0, r.GainStep);
+  EXPECT_EQ(1, r.DecadeGrid);
+  EXPECT_EQ(3, r.DrawColour) << "the colour the Change command chose survives the load";
+  EXPECT_EQ('Z', r.LastMode);
+  bool summary = false;
+  for (const std::string& row : s.Snapshot("loaded")) summary = summary || row == "Number of nodes : 3";
+  EXPECT_TRUE(summary);
+}
+
+TEST(CircuitFile, LoadedAndSavedAgainGivesTheSameFile) {
+  Session s;
+  ASSERT_EQ(0, s.Run(RcLowPass("1", "150", "0.05", "10") + "YA{Enter}Q"));
+  const std::string typed = s.ReadFile("A.PUX");
+  ASSERT_EQ(8704u, typed.size());
+  // Load, then the Change menu's save offer under a new name, twice.
+  const std::string resave = "CR{Esc}YN";
+  ASSERT_EQ(0, s.Run("DA{Enter}" + resave + "B{Enter}Q"));
+  ASSERT_EQ(0, s.Run("DB{Enter}" + resave + "C{Enter}Q"));
+  const std::string once = s.ReadFile("B.PUX");
+  const std::string twice = s.ReadFile("C.PUX");
+  ASSERT_EQ(8704u, once.size());
+  // The circuit file name inside (offset 304, 13 bytes) is the name it was saved as.
+  auto without = [](std::string image) {
+    image.replace(304, 13, 13, '\0');
+    return image;
+  };
+  EXPECT_EQ(without(once), without(twice)) << "a load and a save change nothing";
+  // Against the typed file only the run's own state differs: the picture name (a
+  // typed circuit's "anonym", emptied by a load), the menu and work letters, the
+  // change flag, the curve colour and the kind-name text of the prompts.
+  const std::pair<std::size_t, std::size_t> state[] = {{304, 13}, {317, 13}, {381, 26}, {422, 7},
+                                                       {454, 6},  {8634, 1}, {8638, 1}};
+  std::string a = typed, b = once;
+  for (const auto& [at, n] : state) {
+    a.replace(at, n, n, '\0');
+    b.replace(at, n, n, '\0');
+  }
+  for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i], b[i]) << "offset " << i;
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// The reuse of a linear circuit's elimination from point to point against the
+// engine that assembles and solves every point in full: random linear circuits
+// (every source waveform, resistors, capacitors, inductors, couplings and
+// transconductances; equal values half of the time, so that equal diagonals
+// make the pivot order move with the node map), a pre-run, a change of step
+// and many points; after every point each node voltage is compared with ==, and
+// the node maps and the whole circuit records must be equal.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "tests/kwel_record/circuit_builder.h"
+#include "tests/transient/fake_run_control.h"
+#include "transient/engine.h"
+
+namespace {
+
+using transient_test::CircuitBuilder;
+using transient_test::FakeRunControl;
+
+struct Random {
+  unsigned s;
+  double operator()() {
+    s = s * 1103515245u + 12345u;
+    return static_cast<double>((s >> 8) % 100000) / 100000.0;
+  }
+  int Node(int n) { return 1 + static_cast<int>((*this)() * n); }
+};
+
+void BuildCircuit(CircuitBuilder& b, int n, unsigned seed) {
+  Random next{seed};
+  const bool uniform = next() < 0.5;
+  auto value = [&](double typical) { return uniform ? typical : typical * (0.2 + 2.0 * next()); };
+  const int sources = 1 + static_cast<int>(next() * 3);
+  for (int k = 0; k < sources; ++k) {
+    const char type = static_cast<char>('1' + static_cast<int>(next() * 9));
+    b.Source(next.Node(n), next.Node(n), type, value(1.0), value(1000.0), next() < 0.3 ? 0.5 : 0.0, value(10.0), 1.0);
+  }
+  for (int i = 1; i < n; ++i) b.Resistor(i, i + 1, value(1.0));  // a chain keeps every node connected
+  const int extra = static_cast<int>(next() * n);
+  for (int k = 0; k < extra && k + n < 49; ++k) b.Resistor(next.Node(n), next.Node(n), value(2.0));
+  const int capacitors = static_cast<int>(next() * n);
+  for (int k = 0; k < capacitors && k < 49; ++k) b.Capacitor(next.Node(n), next.Node(n), value(1.0));
+  if (next() < 0.5) {
+    const int inductors = 1 + static_cast<int>(next() * 4);
+    for (int k = 0; k < inductors; ++k) b.Inductor(next.Node(n), next.Node(n), value(1.0), value(10.0));
+    if (inductors >= 2 && next() < 0.5) b.Coupling(1, 2, 50.0);
+  }
+  if (next() < 0.3) b.Vccs(next.Node(n), next.Node(n), next.Node(n), next.Node(n), value(0.1));
+}
+
+struct EngineRun {
+  CircuitBuilder b;
+  FakeRunControl control;
+  transient::Engine engine;
+  EngineRun(int n, int reference, unsigned seed, bool reuse) : b(n, reference), engine(b.rec, b.map, control) {
+    BuildCircuit(b, n, seed);
+    engine.SetFactorisationReuse(reuse);
+  }
+};
+
+void ExpectSame(EngineRun& reused, EngineRun& full, int circuit, int point) {
+  const int n = full.b.rec.NodeCount;
+  for (int i = 1; i <= network::NodeLimit; ++i) {
+    ASSERT_EQ(full.engine.Voltages()(i), reused.engine.Voltages()(i))
+        << "circuit " << circuit << " point " << point << " node " << i << " of " << n;
+  }
+  ASSERT_EQ(full.b.map, reused.b.map) << "circuit " << circuit << " point " << point;
+  ASSERT_EQ(0, std::memcmp(&full.b.rec, &reused.b.rec, sizeof full.b.rec)) << "circuit " << circuit << " point " << point;
+}
+
+TEST(FactorisationReuseTest, RandomLinearCircuitsGiveTheFullSolveBitForBit) {
+  Random pick{99};
+  for (int circuit = 0; circuit < 60; ++circuit) {
+    const int n = 2 + static_cast<int>(pick() * 49);
+    const int reference = pick.Node(n);
+    const unsigned seed = 1000u + static_cast<unsigned>(circuit);
+    EngineRun reused(n, reference, seed, true);
+    EngineRun full(n, reference, seed, false);
+    ASSERT_EQ(0, std::memcmp(&full.b.rec, &reused.b.rec, sizeof full.b.rec));
+    for (EngineRun* r : {&reused, &full}) {
+      r->engine.StartRun();
+      r->b.rec.RunStep = 0.05;
+      r->engine.AdvanceTo(3.0, 0.05);  // operating point, then 59 points
+      r->engine.SolveTimePoint();
+    }
+    ExpectSame(reused, full, circuit, 0);
+    for (int point = 1; point <= 300; ++point) {
+      for (EngineRun* r : {&reused, &full}) {
+        if (point == 150) r->b.rec.RunStep = 0.02;  // a new step: a new matrix
+        r->b.rec.CurrentTime = r->b.rec.CurrentTime + r->b.rec.RunStep;
+        r->engine.SolveTimePoint();
+      }
+      ExpectSame(reused, full, circuit, point);
+    }
+  }
+}
+
+// A value changed between two points (as a test or a later caller might) is seen:
+// the point after it is solved with the new matrix.
+TEST(FactorisationReuseTest, AChangedElementValueIsNotReplayedWithTheOldMatrix) {
+  EngineRun reused(3, 3, 5u, true);
+  EngineRun full(3, 3, 5u, false);
+  for (EngineRun* r : {&reused, &full}) {
+    r->engine.StartRun();
+    r->b.rec.RunStep = 0.05;
+    r->engine.AdvanceTo(1.0, 0.05);
+    r->engine.SolveTimePoint();
+    r->b.rec.ResistorConductance(1) = 3.0 * static_cast<double>(r->b.rec.ResistorConductance(1));
+    r->b.rec.CurrentTime = r->b.rec.CurrentTime + r->b.rec.RunStep;
+    r->engine.SolveTimePoint();
+  }
+  ExpectSame(reused, full, 0, 1);
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+# The typing scripts of examples/zepin/typing/ make exactly the .PUX files kept in
+# examples/, and each chart script of examples/zepin/ draws its charts in both modes;
+# every run ends with exit status 0.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(GLOB typing ${EXAMPLES}/zepin/typing/*.keys)
+foreach(script ${typing})
+  execute_process(COMMAND ${PROGRAM} --display=headless --keys=${script}
+                  WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${script}: exit status ${status}, want 0\n${err}")
+  endif()
+endforeach()
+foreach(name RLCSER.PUX QWLOAD.PUX NPNOUT.PUX)
+  file(SHA256 ${WORK}/${name} made)
+  file(SHA256 ${EXAMPLES}/${name} want)
+  if(NOT made STREQUAL want)
+    message(FATAL_ERROR "${name} typed again differs from examples/${name}")
+  endif()
+endforeach()
+file(GLOB charts ${EXAMPLES}/zepin/*.keys)
+foreach(script ${charts})
+  file(READ ${script} text)
+  string(REGEX MATCH "{snap ([^}]+)}" found "${text}")
+  set(snap ${CMAKE_MATCH_1})
+  foreach(adapter vga ega)
+    file(MAKE_DIRECTORY ${WORK}/${adapter})
+    execute_process(COMMAND ${PROGRAM} --display=headless --adapter=${adapter} --keys=${script}
+                            --snap-dir=${WORK}/${adapter}
+                    WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
+    if(NOT status EQUAL 0 OR NOT EXISTS ${WORK}/${adapter}/${snap}.png)
+      message(FATAL_ERROR "${script} (${adapter}): exit status ${status}, snapshot ${snap}.png\n${err}")
+    endif()
+  endforeach()
+endforeach()

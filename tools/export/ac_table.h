@@ -1,0 +1,25 @@
+// The numbers the frequency-domain programs draw, computed headless with their
+// analysis: the gain graph's 511 points over the stored band, and the admittance
+// chart's locus points.
+#pragma once
+
+#include <string>
+
+#include "ac/ac_circuit_record.h"
+
+namespace circuit_export {
+
+// One line per point of the gain graph: frequency (Hz), Au in dB and its phase, Ap
+// in dB, Ai in dB and its phase, Yin and Yout (mS, real and imaginary part).  The
+// points are those of the graph: BandStart times q^k, k = 0..510, q the 510th root
+// of BandEnd / BandStart, by repeated multiplication.  False with `why` when no
+// band is stored.
+bool SweepTable(ac::AcCircuitRecord& record, std::string& table, std::string& why);
+
+// One line per point of the locus: frequency (Hz), then the input and the output
+// admittance normalised to the stored reference admittance (g and b of each), at
+// BandStart + k * FrequencyStep up to BandEnd.  False with `why` when no band, step
+// or reference admittance is stored.
+bool LocusTable(ac::AcCircuitRecord& record, std::string& table, std::string& why);
+
+}  // namespace circuit_export

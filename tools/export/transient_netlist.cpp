@@ -1,0 +1,271 @@
+#include "tools/export/transient_netlist.h"
+
+#include <cmath>
+
+#include "tools/export/number_text.h"
+#include "tools/export/time_scale.h"
+
+namespace circuit_export {
+
+namespace {
+
+// Device laws of the transient engine, in V and mA (the B sources scale to A).
+// jexp: the exponential law, continued along its tangent above 0.8 V and 0 below
+// an exponent of -88.  mvt: the MOSFET threshold with body effect.  mfwd / mrev:
+// the drain current in normal and exchanged direction.  mosid: both directions.
+// soft: the op amp's output limiter about the middle of its range.
+constexpr const char* kFunctions =
+    ".func jexp(v,is,vt) {v > 0.8 ? is*exp(0.8/vt)*(1+(v-0.8)/vt) : (v/vt > -88 ? is*exp(v/vt) : 0)}\n"
+    ".func junction(v,is,vt) {jexp(v,is,vt) - is}\n"
+    ".func mvt(vt0,vx) {vt0 + (vx+0.58 >= 0 ? 0.2*sqrt(max(vx+0.58,0)) : 0)}\n"
+    ".func mfwd(v1,v2,vt) {v1 < vt ? 0 : (v2+vt <= v1 ? 0.3*(1.05*v2*(v1-vt) - v2*v2/2)"
+    " : 0.15*((v1-vt)*(v1-vt) + 0.1*(v1-vt)*v2))}\n"
+    ".func mrev(v1,v2,vt) {v2+vt > v1 ? 0 : (v1 > vt ? 0.3*(1.05*v2*(v1-vt-v2) + v2*v2/2)"
+    " : 0.15*(0.1*v2*(v1-vt-v2) - (v1-vt-v2)*(v1-vt-v2)))}\n"
+    ".func mosid(v1,v2,vsb,vdb,vt0) {v2 >= 0 ? (mfwd(v1,v2,mvt(vt0,vsb))) : (mrev(v1,v2,mvt(vt0,vdb)))}\n"
+    ".func soft(y,u,b) {abs(y) <= u ? y : sgn(y)*(u + b*(abs(y)-u)/(b+abs(y)-u))}\n";
+
+constexpr double kOpAmpTrackingGain = 1e12;  // the working model holds its inputs equal
+
+class Writer {
+ public:
+  Writer(const kwel::CircuitRecord& rec, std::string& out) : r_(rec), out_(out), ts_(SecondsPerTimeUnit(rec)) {}
+
+  std::string Node(int n) const { return n == r_.ReferenceNode ? "0" : "n" + std::to_string(n); }
+  std::string V(int n) const { return n == r_.ReferenceNode ? "0" : "V(n" + std::to_string(n) + ")"; }
+  std::string Diff(int a, int b) const { return "(" + V(a) + "-" + V(b) + ")"; }
+  double Ts() const { return ts_; }
+
+  void Line(const std::string& text) { out_ += text + "\n"; }
+  void Comment(const std::string& text) { out_ += "* " + text + "\n"; }
+
+ private:
+  const kwel::CircuitRecord& r_;
+  std::string& out_;
+  double ts_;
+};
+
+// The waveform of source k as a B-source expression of the time in seconds.
+std::string Waveform(const kwel::CircuitRecord& r, int k, double ts, std::string& note) {
+  const double u = r.SourceAmplitude(k);
+  const double d = static_cast<double>(r.SourceDelay(k)) * ts;
+  const double rate = static_cast<double>(r.SourceRate(k)) / ts;  // per second
+  const double carrier = r.SourceCarrier(k);
+  const std::string after = "time > " + Num(d) + " ? ";
+  const std::string phase = "sin(" + Num(rate) + "*(time-" + Num(d) + "))";
+  switch (r.SourceType(k)) {
+    case '2':
+      return after + Num(u) + " : 0";
+    case '3':
+      return after + "0 : " + Num(u);
+    case '4': {
+      // Stored: amplitude per time unit and the period.
+      const double slope = u / ts;
+      const double period = carrier * ts;
+      const std::string x = "(time-" + Num(d) + ")";
+      note = "saw: a ramp from 0 that starts again every period after the delay";
+      return after + Num(slope) + "*(" + x + "-" + Num(period) + "*floor(" + x + "/" + Num(period) + ")) : 0";
+    }
+    case '5':
+      return after + Num(u) + "*" + phase + " : 0";
+    case '6':
+      return after + "(" + phase + " > 0 ? " + Num(u) + " : 0) : 0";
+    case '7':
+      return after + "(" + phase + " > 0 ? " + Num(u) + " : " + Num(-u) + ") : 0";
+    case '8': {
+      const double end = d + ts / static_cast<double>(r.SourceRate(k));
+      return after + "(time > " + Num(end) + " ? 0 : " + Num(u) + ") : 0";
+    }
+    case '9': {
+      const double end = d + ts / static_cast<double>(r.SourceRate(k));
+      const double omega = carrier / ts;
+      return after + "(time > " + Num(end) + " ? 0 : " + Num(u) + "*sin(" + Num(omega) + "*(time-" + Num(d) +
+             "))) : 0";
+    }
+    default:
+      return "0";
+  }
+}
+
+void Sources(const kwel::CircuitRecord& r, Writer& w, double step) {
+  for (int k = 1; k <= r.SourceCount; ++k) {
+    const std::string n = std::to_string(k);
+    const std::string plus = w.Node(r.SourcePlusNode(k));
+    const std::string minus = w.Node(r.SourceMinusNode(k));
+    const double g = r.SourceConductance(k);
+    w.Line("RE" + n + " " + plus + " e" + n + " " + Num(1000.0 / g));
+    if (r.SourceType(k) == '1') {
+      const double u = r.SourceAmplitude(k);
+      const double d = static_cast<double>(r.SourceDelay(k)) * w.Ts();
+      w.Comment("noise: uniform values in [-" + Num(u) + ", " + Num(u) +
+                "] V, one per step; another random sequence than the program's, which draws at every iteration");
+      w.Line("VE" + n + " e" + n + " " + minus + " DC 0 TRRANDOM(1 " + Num(step) + " " + Num(d) + " " + Num(u) +
+             " 0)");
+      continue;
+    }
+    std::string note;
+    const std::string wave = Waveform(r, k, w.Ts(), note);
+    if (!note.empty()) w.Comment(note);
+    w.Line("BE" + n + " e" + n + " " + minus + " V = " + wave);
+  }
+}
+
+void Passives(const kwel::CircuitRecord& r, Writer& w) {
+  const double ts = w.Ts();
+  for (int k = 1; k <= r.ResistorCount; ++k) {
+    const double g = r.ResistorConductance(k);
+    const std::string name = "R" + std::to_string(k);
+    if (g == 0.0) {
+      w.Comment(name + ": conductance 0, left open");
+      continue;
+    }
+    w.Line(name + " " + w.Node(r.ResistorNodeA(k)) + " " + w.Node(r.ResistorNodeB(k)) + " " + Num(1000.0 / g));
+  }
+  for (int k = 1; k <= r.CapacitorCount; ++k) {
+    w.Line("C" + std::to_string(k) + " " + w.Node(r.CapacitorNodeA(k)) + " " + w.Node(r.CapacitorNodeB(k)) + " " +
+           Num(static_cast<double>(r.Capacitance(k)) * ts * 1e-3));
+  }
+  for (int k = 1; k <= r.InductorCount; ++k) {
+    const std::string n = std::to_string(k);
+    w.Line("L" + n + " " + w.Node(r.InductorNodeB(k)) + " l" + n + " " +
+           Num(static_cast<double>(r.Inductance(k)) * ts * 1e3));
+    w.Line("RL" + n + " l" + n + " " + w.Node(r.InductorNodeE(k)) + " " +
+           Num(static_cast<double>(r.InductorResistance(k)) * 1000.0));
+  }
+  for (int k = 1; k <= r.CouplingCount; ++k) {
+    const int a = r.CouplingInductorA(k);
+    const int b = r.CouplingInductorB(k);
+    const double la = r.Inductance(a);
+    const double lb = r.Inductance(b);
+    double factor = static_cast<double>(r.MutualInductance(k)) / std::sqrt(la * lb);
+    const std::string name = "K" + std::to_string(k);
+    if (!(std::fabs(factor) <= 1.0)) {
+      w.Comment(name + ": coupling factor " + Num(factor) + " lies beyond 1, which SPICE refuses; held to 1");
+      factor = factor > 0.0 ? 1.0 : -1.0;
+    }
+    w.Line(name + " L" + std::to_string(a) + " L" + std::to_string(b) + " " + Num(factor));
+  }
+  for (int k = 1; k <= r.VccsCount; ++k) {
+    // S mA/V into the + output node.
+    w.Line("G" + std::to_string(k) + " " + w.Node(r.VccsMinusOutput(k)) + " " + w.Node(r.VccsPlusOutput(k)) + " " +
+           w.Node(r.VccsPlusControl(k)) + " " + w.Node(r.VccsMinusControl(k)) + " " +
+           Num(static_cast<double>(r.Transconductance(k)) * 1e-3));
+  }
+}
+
+void OpAmps(const kwel::CircuitRecord& r, Writer& w) {
+  for (int k = 1; k <= r.OpAmpCount; ++k) {
+    const std::string n = std::to_string(k);
+    const int minus = r.OpAmpMinusInput(k);
+    const int plus = r.OpAmpPlusInput(k);
+    const double upper = r.OpAmpUpperLimit(k);
+    const double lower = r.OpAmpLowerLimit(k);
+    const double half = (upper - lower) / 2.0;
+    const double mid = upper - half;
+    w.Comment("op amp " + n +
+              ": 1 MOhm between the inputs, an amplifier that holds them equal behind 10 Ohm; in the outer 5 % of "
+              "its range [" + Num(lower) + ", " + Num(upper) +
+              "] V the output bends towards the limit as a function of the input difference, where the program "
+              "gets there by iterating its working gain");
+    w.Line("RO" + n + "i " + w.Node(minus) + " " + w.Node(plus) + " 1e6");
+    const std::string y = Num(kOpAmpTrackingGain) + "*" + w.Diff(plus, minus);
+    std::string out;
+    if (half > 0.0) {
+      out = Num(mid) + " + soft(" + y + ", " + Num(0.95 * half) + ", " + Num(0.05 * half) + ")";
+    } else {
+      w.Comment("op amp " + n + ": upper limit not above the lower one; no limiting");
+      out = Num(mid) + " + " + y;
+    }
+    w.Line("BO" + n + " o" + n + " " + w.Node(r.OpAmpCommon(k)) + " V = " + out);
+    w.Line("RO" + n + "o o" + n + " " + w.Node(r.OpAmpOutput(k)) + " 10");
+  }
+}
+
+void Diodes(const kwel::CircuitRecord& r, Writer& w) {
+  for (int k = 1; k <= r.DiodeCount; ++k) {
+    const int a = r.DiodeAnode(k);
+    const int c = r.DiodeCathode(k);
+    w.Line("BD" + std::to_string(k) + " " + w.Node(a) + " " + w.Node(c) + " I = 1e-3*junction(" + w.Diff(a, c) +
+           ", 1e-6, 0.04)");
+  }
+}
+
+void Transistors(const kwel::CircuitRecord& r, Writer& w) {
+  for (int k = 1; k <= r.TransistorCount; ++k) {
+    const std::string n = std::to_string(k);
+    const char type = r.TransistorType(k);
+    const int c = r.TransistorCollector(k);
+    const int b = r.TransistorBase(k);
+    const int e = r.TransistorEmitter(k);
+    const bool mirrored = type == '2' || type == '4' || type == '6';
+    const std::string s = mirrored ? "-" : "";
+    const std::string v1 = s + w.Diff(b, e);
+    const std::string v2 = s + w.Diff(c, e);
+    if (type == '1' || type == '2') {
+      w.Comment(std::string("transistor ") + n + (mirrored ? ": PNP" : ": NPN") +
+                ", transport model with forward gain 1000 and reverse gain 0.3");
+      const std::string forward = "junction(" + v1 + ", 1e-10, 0.026)";
+      const std::string reverse = "junction(" + s + w.Diff(b, c) + ", 1e-10, 0.026)";
+      w.Line("BTB" + n + " " + w.Node(b) + " " + w.Node(e) + " I = " + s + "1e-3*(0.001*" + forward +
+             " + 3.33333*" + reverse + ")");
+      w.Line("BTC" + n + " " + w.Node(c) + " " + w.Node(e) + " I = " + s + "1e-3*(" + forward + " - 4.33333*" +
+             reverse + ")");
+      continue;
+    }
+    const bool depletion = type == '5' || type == '6';
+    const int sub = r.TransistorSubstrate(k);
+    const std::string sigma = depletion ? "-" : "";
+    const double vt0 = (depletion ? -0.5 : 1.0) - static_cast<double>(r.BodyEffectOffset);
+    w.Comment("transistor " + n + ": MOSFET " + (mirrored ? "P" : "N") + (depletion ? " depletion" : " enhancement") +
+              ", square law; the body effect here follows the present substrate voltages, in the program those of "
+              "the last time point");
+    w.Line("BTC" + n + " " + w.Node(c) + " " + w.Node(e) + " I = " + s + "1e-3*mosid(" + v1 + ", " + v2 + ", " +
+           sigma + w.Diff(e, sub) + ", " + sigma + w.Diff(c, sub) + ", " + Num(vt0) + ")");
+  }
+}
+
+}  // namespace
+
+std::string TransientNetlist(const kwel::CircuitRecord& r, const std::string& title) {
+  std::string out;
+  Writer w(r, out);
+  const double ts = w.Ts();
+  const double h = static_cast<double>(r.TimePerPixel) * ts;
+  const double start = static_cast<double>(r.ScopeStart) * ts;
+  const double end = static_cast<double>(r.ScopeEnd) * ts;
+  out += title + "\n";
+  w.Comment("Transient circuit: nodes n1..n" + std::to_string(r.NodeCount) + ", the reference node n" +
+            std::to_string(r.ReferenceNode) + " is ground 0.");
+  w.Comment("Units: V, A, Ohm, F, H, s.");
+  out += kFunctions;
+  Sources(r, w, h);
+  Passives(r, w);
+  OpAmps(r, w);
+  Diodes(r, w);
+  Transistors(r, w);
+
+  // Backward Euler with the graph's step.  ngspice takes its first step as a
+  // thousandth of the stop time, tenfold smaller, and doubles it up to the
+  // largest step: with a stop time of 625 steps the first steps are h/16, h/8,
+  // h/4, h/2, so its points fall on multiples of h from h on.
+  w.Comment("backward Euler at the graph's step h = " + Num(h) + " s (time per pixel)");
+  if (start > 0.0) {
+    w.Comment("the program runs up to the window start with its integration step " +
+              Num(static_cast<double>(r.IntegrationStep) * ts) + " s; here the whole run steps by h");
+  }
+  double stop = end;
+  if (start == 0.0 && end <= 625.0 * h * (1.0 + 1e-12)) {
+    stop = 625.0 * h;
+    w.Comment("the run goes on to 625 h, beyond the window end " + Num(end) +
+              " s, so that ngspice's first steps land on h");
+  }
+  w.Line(".options method=gear maxord=1 trtol=1e9 reltol=1e-9 abstol=1e-15 vntol=1e-12");
+  w.Line(".tran " + Num(10.0 * h) + " " + Num(stop) + " " + Num(start) + " " + Num(h));
+  const std::string n1 = r.ScopeNode1 == r.ReferenceNode ? "0" : "n" + std::to_string(r.ScopeNode1);
+  const std::string n2 = r.ScopeNode2 == r.ReferenceNode ? "0" : "n" + std::to_string(r.ScopeNode2);
+  w.Line(".print tran v(" + n1 + ") v(" + n2 + ")");
+  w.Line(".end");
+  return out;
+}
+
+}  // namespace circuit_export

@@ -1,0 +1,24 @@
+// The chart's values that live outside the circuit record: the two marker
+// frequencies (not saved in circuit files) and which admittance the chart shows.
+#pragma once
+
+#include "ac/ac_circuit_record.h"
+
+namespace zepin {
+
+enum class AdmittanceKind { Input, Output };
+
+struct ChartMarkers {
+  double Marker1 = 0.0;  // in the circuit's FrequencyUnit
+  double Marker2 = 0.0;
+};
+
+// The reference admittance of the chart in mS: the record's real at offset 132
+// (the lower gain bound of the gain graphs).
+inline platform::Real6& ReferenceAdmittance(ac::AcCircuitRecord& record) { return record.GainLow; }
+inline const platform::Real6& ReferenceAdmittance(const ac::AcCircuitRecord& record) { return record.GainLow; }
+
+// The prefix letter of the circuit's frequency unit (' ', 'k' or 'M').
+char UnitPrefix(const ac::AcCircuitRecord& record);
+
+}  // namespace zepin

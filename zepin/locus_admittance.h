@@ -1,0 +1,29 @@
+// The admittance the chart shows at one frequency: one full analysis of the circuit,
+// the input or output admittance of the terminated two-port, normalised to the
+// reference admittance.
+#pragma once
+
+#include "ac/ac_analysis.h"
+#include "ac/ac_circuit_record.h"
+#include "zepin/chart_values.h"
+
+namespace zepin {
+
+struct Normalised {
+  double g;
+  double b;
+};
+
+// f in the circuit's FrequencyUnit; sets FrequencyRatio = f / ReferenceFrequency
+// and runs AssembleAndReduce.  The record must pass the load check.
+Normalised AdmittanceAt(ac::AcCircuitRecord& record, ac::AcAnalysis& analysis, AdmittanceKind kind, double f);
+
+// The k-th frequency of the locus, BandStart + k FrequencyStep, taken as one product
+// and one sum so that every point is the same wherever it is computed.
+inline double LocusFrequency(double start, double step, long long k) { return start + static_cast<double>(k) * step; }
+
+// How many points the locus has: k = 0, 1, ... while LocusFrequency(k) <= end.  A
+// step that is not above 0 gives the start alone.
+long long LocusPointCount(double start, double step, double end);
+
+}  // namespace zepin

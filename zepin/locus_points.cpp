@@ -1,0 +1,87 @@
+#include "zepin/locus_points.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace zepin {
+
+LocusPoints::LocusPoints(ac::AcCircuitRecord& record, ac::AcAnalysis& analysis, AdmittanceKind kind, double start,
+                         double step, long long count, int workers)
+    : record_(record), analysis_(analysis), kind_(kind), start_(start), step_(step), count_(count) {
+  if (workers <= 0 || count < kThreadedFrom) return;
+  slotCount_ = 4 * workers;
+  points_ = std::make_unique<Normalised[]>(static_cast<std::size_t>(slotCount_ * kBlockPoints));
+  ready_ = std::make_unique<std::atomic<long long>[]>(static_cast<std::size_t>(slotCount_));
+  for (int s = 0; s < slotCount_; ++s) ready_[static_cast<std::size_t>(s)].store(0);
+  workers_.resize(static_cast<std::size_t>(workers));
+  for (Worker& w : workers_) {
+    w.record = std::make_unique<ac::AcCircuitRecord>();
+    std::memcpy(static_cast<void*>(w.record.get()), &record, sizeof record);
+    w.analysis = std::make_unique<ac::AcAnalysis>();
+  }
+  for (int i = 0; i < workers; ++i) workers_[static_cast<std::size_t>(i)].thread = std::thread(&LocusPoints::Work, this, i);
+}
+
+LocusPoints::~LocusPoints() { Stop(); }
+
+int LocusPoints::DefaultWorkers() {
+  const unsigned n = std::thread::hardware_concurrency();
+  return static_cast<int>(std::clamp(n, 1u, 8u));
+}
+
+void LocusPoints::Work(int index) {
+  Worker& w = workers_[static_cast<std::size_t>(index)];
+  const long long blocks = (count_ + kBlockPoints - 1) / kBlockPoints;
+  const long long stride = static_cast<long long>(workers_.size());
+  for (long long b = index; b < blocks; b += stride) {
+    // The slot is free once the caller has finished the block slotCount_ before.
+    for (;;) {
+      if (stop_.load(std::memory_order_acquire)) return;
+      const long long done = consumed_.load(std::memory_order_acquire);
+      if (done >= b - slotCount_ + 1) break;
+      consumed_.wait(done, std::memory_order_acquire);
+    }
+    const std::size_t slot = static_cast<std::size_t>(b % slotCount_);
+    Normalised* out = points_.get() + slot * kBlockPoints;
+    const long long first = b * kBlockPoints;
+    const long long last = std::min(count_, first + kBlockPoints);
+    for (long long k = first; k < last; ++k) {
+      if (stop_.load(std::memory_order_relaxed)) return;
+      out[k - first] = AdmittanceAt(*w.record, *w.analysis, kind_, LocusFrequency(start_, step_, k));
+    }
+    ready_[slot].store(b + 1, std::memory_order_release);
+    ready_[slot].notify_all();
+  }
+}
+
+Normalised LocusPoints::At(long long k) {
+  if (workers_.empty()) return AdmittanceAt(record_, analysis_, kind_, LocusFrequency(start_, step_, k));
+  const long long b = k / kBlockPoints;
+  const long long offset = k % kBlockPoints;
+  const std::size_t slot = static_cast<std::size_t>(b % slotCount_);
+  if (offset == 0) {
+    if (b > 0) {
+      consumed_.store(b, std::memory_order_release);
+      consumed_.notify_all();
+    }
+    for (;;) {
+      const long long held = ready_[slot].load(std::memory_order_acquire);
+      if (held == b + 1) break;
+      ready_[slot].wait(held, std::memory_order_acquire);
+    }
+  }
+  return points_[slot * kBlockPoints + static_cast<std::size_t>(offset)];
+}
+
+void LocusPoints::Stop() {
+  if (workers_.empty()) return;
+  stop_.store(true, std::memory_order_release);
+  consumed_.store(count_ / kBlockPoints + slotCount_ + 1, std::memory_order_release);
+  consumed_.notify_all();
+  for (Worker& w : workers_) {
+    if (w.thread.joinable()) w.thread.join();
+  }
+  workers_.clear();
+}
+
+}  // namespace zepin

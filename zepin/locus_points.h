@@ -1,0 +1,70 @@
+// The points of a locus in order, computed ahead on worker threads when the locus is
+// long.  Each worker analyses its own copy of the circuit, so every point is the
+// value the plain analysis gives at its frequency, bit for bit, wherever it was
+// computed; the caller takes them in order on its own thread and draws them.
+//
+// Work is handed out in blocks of kBlockPoints: worker w computes blocks w, w + W,
+// w + 2W, ... into a ring of slots, and waits when it would overwrite a block the
+// caller has not yet taken.  Stop (or the destructor) ends the workers after the
+// point each is computing.
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "ac/ac_analysis.h"
+#include "ac/ac_circuit_record.h"
+#include "zepin/chart_values.h"
+#include "zepin/locus_admittance.h"
+
+namespace zepin {
+
+class LocusPoints {
+ public:
+  static constexpr long long kBlockPoints = 1024;
+  // Shorter loci are computed on the caller's thread, one point per At.
+  static constexpr long long kThreadedFrom = 4 * kBlockPoints;
+
+  // The locus of `count` points from `start` by `step` (in the circuit's unit) of the
+  // circuit in `record`, which must pass the load check.  workers 0 computes every
+  // point on the caller's thread; the record and analysis given are then used.
+  LocusPoints(ac::AcCircuitRecord& record, ac::AcAnalysis& analysis, AdmittanceKind kind, double start, double step,
+              long long count, int workers);
+  ~LocusPoints();
+  LocusPoints(const LocusPoints&) = delete;
+  LocusPoints& operator=(const LocusPoints&) = delete;
+
+  long long Count() const { return count_; }
+  // Point k; k must grow by one from 0 at each call.
+  Normalised At(long long k);
+  // Ends the workers; At may no longer be called.
+  void Stop();
+
+  // The workers a long locus gets on this machine: one per hardware thread, at most 8.
+  static int DefaultWorkers();
+
+ private:
+  struct Worker {
+    std::unique_ptr<ac::AcCircuitRecord> record;
+    std::unique_ptr<ac::AcAnalysis> analysis;
+    std::thread thread;
+  };
+  void Work(int index);
+
+  ac::AcCircuitRecord& record_;
+  ac::AcAnalysis& analysis_;
+  AdmittanceKind kind_;
+  double start_;
+  double step_;
+  long long count_;
+  int slotCount_ = 0;
+  std::vector<Worker> workers_;
+  std::unique_ptr<Normalised[]> points_;               // slotCount_ blocks
+  std::unique_ptr<std::atomic<long long>[]> ready_;    // per slot: block number + 1 held
+  std::atomic<long long> consumed_{0};                 // blocks the caller has finished
+  std::atomic<bool> stop_{false};
+};
+
+}  // namespace zepin

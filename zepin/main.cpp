@@ -1,0 +1,11 @@
+// zepin: the admittance locus of a circuit on an admittance chart.
+#include "platform/runner.h"
+#include "zepin/zepin_program.h"
+
+int main(int argc, char** argv) {
+  const platform::ProgramInfo info{"zepin", "ZEPIN - admittance response of electronic circuits", "3.2"};
+  return platform::RunProgram(argc, argv, info, [](platform::Machine& machine) {
+    zepin::ZepinProgram program(machine);
+    program.Run();
+  });
+}

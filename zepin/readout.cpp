@@ -1,0 +1,25 @@
+#include "zepin/readout.h"
+
+#include <cmath>
+
+#include "platform/base/number_format.h"
+
+namespace zepin {
+
+std::string ReadoutFrequency(char prefix, double f) {
+  return platform::FormatFixed(f, 6, 2) + " " + std::string(1, prefix) + "Hz: ";
+}
+
+std::string ReadoutReal(double gValue) { return platform::FormatExp(gValue, 9); }
+
+std::string ReadoutImaginary(double bValue) {
+  return std::string(bValue < 0.0 ? "-" : "+") + "j" + platform::FormatExp(std::fabs(bValue), 9);
+}
+
+void ShowReadout(platform::GraphicsDevice& g, char prefix, double f, double gValue, double bValue, int row) {
+  g.OutTextXY(10, row, ReadoutFrequency(prefix, f));
+  g.OutTextXY(90, row, ReadoutReal(gValue));
+  g.OutTextXY(165, row, ReadoutImaginary(bValue));
+}
+
+}  // namespace zepin

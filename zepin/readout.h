@@ -1,0 +1,20 @@
+// One row of the readout in the chart's top-left corner: a frequency and the
+// normalised admittance there.
+#pragma once
+
+#include <string>
+
+#include "platform/graphics_device.h"
+
+namespace zepin {
+
+// "fff.ff pHz: " at x 10, g in the exponent form of width 9 at x 90, "+j" or "-j"
+// and |b| likewise at x 165, each drawn at `row` with the current justification.
+void ShowReadout(platform::GraphicsDevice& g, char prefix, double f, double gValue, double bValue, int row);
+
+// The three texts of a readout row.
+std::string ReadoutFrequency(char prefix, double f);
+std::string ReadoutReal(double gValue);
+std::string ReadoutImaginary(double bValue);
+
+}  // namespace zepin

@@ -1,0 +1,35 @@
+// The admittance-chart program: start-up, banner, the choice between typing a
+// circuit and loading one, and the main menu "Input admittance / Output admittance
+// / Change / List / Quit" until Quit.  One object holds the whole state of a run.
+#pragma once
+
+#include "platform/machine.h"
+#include "zepin/zepin_session.h"
+
+namespace zepin {
+
+class ZepinProgram {
+ public:
+  explicit ZepinProgram(platform::Machine& machine);
+
+  // The whole program, from the adapter check to Quit.
+  void Run();
+
+  Session& State() { return session_; }
+  ac::AcCircuitRecord& Record() { return session_.Rec(); }
+
+ private:
+  void StartUp();
+  void Banner();
+  void InputChoice();
+  void MainMenu();
+  // The chart command: key 'S' input admittance, 'Y' output admittance.
+  void ChartCommand(char key);
+  void ChangeMenu();
+  // The Change menu's File command: another circuit, the chart's settings kept.
+  void ReloadKeepingGraph();
+
+  Session session_;
+};
+
+}  // namespace zepin
