@@ -22,15 +22,19 @@ window.suiteMain = {
     });
     document.title = this.program + " — in the browser";
 
+    // A program's demos are the scripts in its own folder of examples/ or named
+    // after it; a program with none is offered those that name no program.
     const demos = document.getElementById("demo");
-    for (const d of window.suiteDemos || []) {
+    const owner = (d) => programs.find((p) => d.startsWith(p + "/") || d.startsWith(p + "_"));
+    const own = (window.suiteDemos || []).filter((d) => owner(d) === this.program);
+    for (const d of own.length ? own : (window.suiteDemos || []).filter((d) => !owner(d))) {
       const o = document.createElement("option");
       o.value = o.textContent = d;
       demos.appendChild(o);
     }
     demos.addEventListener("change", async () => {
       if (!demos.value) return;
-      const response = await fetch("demos/" + encodeURIComponent(demos.value));
+      const response = await fetch("demos/" + demos.value.split("/").map(encodeURIComponent).join("/"));
       document.getElementById("script").value = await response.text();
     });
     document.getElementById("run-script").addEventListener("click", () => this.runScript());

@@ -48,7 +48,10 @@ for (const program of programs) {
       assert.equal(s.keysTaken, [...keys.replace(/\{[^}]+\}/g, "#")].length, "every key press reached the program");
       if (process.env.SUITE_SCREENSHOT_DIR) {
         mkdirSync(process.env.SUITE_SCREENSHOT_DIR, { recursive: true });
-        await page.screenshot({ path: join(process.env.SUITE_SCREENSHOT_DIR, `${program}-page.png`) });
+        await page.screenshot({
+          path: join(process.env.SUITE_SCREENSHOT_DIR, `${program}-page.png`),
+          clip: { x: 0, y: 0, width: 1100, height: 790 },
+        });
       }
 
       const differing = await page.evaluate(async () => {
