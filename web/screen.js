@@ -160,6 +160,8 @@ window.suitePage = {
       (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) | (e.getModifierState("AltGraph") ? 8 : 0);
     if (m._web_key(this.keyBuffer, this.codeBuffer, mods)) {
       this.state.keysTaken += 1;
+      // The program has a key to read: it waits again only after it took it.
+      this.state.waiting = false;
       e.preventDefault();
     }
   },

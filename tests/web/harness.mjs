@@ -3,7 +3,8 @@
 // new empty profile, and waits for the page's states (never for fixed times).
 import { spawnSync } from "node:child_process";
 import { createServer } from "node:http";
-import { mkdtempSync, readFileSync, rmSync, statSync } from "node:fs";
+import assert from "node:assert/strict";
+import { copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { extname, join, normalize } from "node:path";
 import puppeteer from "puppeteer-core";
@@ -113,11 +114,17 @@ export async function waitForText(page, text, timeout = 30000) {
 
 export const state = (page) => page.evaluate(() => suitePage.state);
 
-// Types a key script's plain characters and {Enter}-style names as real key presses.
+// Types a key script's plain characters, {Enter}-style names and {Alt-X} as real
+// key presses.
 export async function typeKeys(page, keys) {
   for (const part of keys.split(/(\{[^}]+\})/)) {
     if (!part) continue;
-    if (part.startsWith("{")) {
+    const alt = part.match(/^\{Alt-([A-Z])\}$/);
+    if (alt) {
+      await page.keyboard.down("Alt");
+      await page.keyboard.press("Key" + alt[1]);
+      await page.keyboard.up("Alt");
+    } else if (part.startsWith("{")) {
       const name = part.slice(1, -1);
       const named = { Enter: "Enter", Esc: "Escape", Up: "ArrowUp", Down: "ArrowDown", Left: "ArrowLeft", Right: "ArrowRight", Bksp: "Backspace", Tab: "Tab" };
       await page.keyboard.press(named[name] || name);
@@ -125,4 +132,43 @@ export async function typeKeys(page, keys) {
       for (const ch of part) await page.keyboard.type(ch);
     }
   }
+}
+
+export const examples = process.env.SUITE_EXAMPLES || new URL("../../examples/", import.meta.url).pathname;
+
+// The screen the native program shows headless after the same keys, as a PNG.
+export function headlessSnapshot(program, keys) {
+  const binary = process.env[`SUITE_${program.toUpperCase()}`];
+  assert.ok(binary, `SUITE_${program.toUpperCase()} names the native ${program}`);
+  const dir = mkdtempSync(join(tmpdir(), "suite-snap-"));
+  for (const f of readdirSync(examples)) if (/\.(KWE|PUX)$/i.test(f)) copyFileSync(join(examples, f), join(dir, f));
+  const run = spawnSync(binary, ["--display=headless", "--keys=-", `--snap-dir=${dir}`], {
+    cwd: dir,
+    input: keys + "{snap expected}",
+  });
+  assert.equal(run.status, 3, `headless run ends waiting for a key: ${run.stderr}`);
+  return { dir, png: join(dir, "expected.png") };
+}
+
+// How many bytes of the canvas's RGBA pixels differ from a PNG the page can load
+// (a count, or a text when the sizes differ).
+export function pixelsDiffering(page, pngUrl) {
+  return page.evaluate(async (src) => {
+    const img = new Image();
+    img.src = src;
+    await img.decode();
+    const screen = document.getElementById("screen");
+    if (img.width !== screen.width || img.height !== screen.height)
+      return `size ${screen.width}x${screen.height}, snapshot ${img.width}x${img.height}`;
+    const c = document.createElement("canvas");
+    c.width = img.width;
+    c.height = img.height;
+    const ctx = c.getContext("2d");
+    ctx.drawImage(img, 0, 0);
+    const want = ctx.getImageData(0, 0, c.width, c.height).data;
+    const have = screen.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+    let n = 0;
+    for (let i = 0; i < want.length; ++i) if (want[i] !== have[i]) ++n;
+    return n;
+  }, pngUrl);
 }

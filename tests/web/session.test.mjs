@@ -3,31 +3,25 @@
 // same keys.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { spawnSync } from "node:child_process";
-import { copyFileSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { mkdirSync, readFileSync, rmSync } from "node:fs";
 import { join } from "node:path";
-import { launch, openProgram, serve, site, state, typeKeys, waitForKeyWait, waitForText } from "./harness.mjs";
+import {
+  headlessSnapshot,
+  launch,
+  openProgram,
+  pixelsDiffering,
+  serve,
+  site,
+  state,
+  typeKeys,
+  waitForKeyWait,
+  waitForText,
+} from "./harness.mjs";
 import { sessions } from "./sessions.mjs";
 
 const programs = JSON.parse(
   readFileSync(join(site, "programs.js"), "utf8").match(/suitePrograms = (\[[^\]]*\])/)[1],
 );
-const examples = process.env.SUITE_EXAMPLES || new URL("../../examples/", import.meta.url).pathname;
-
-// The screen the native program shows headless after the same keys, as a PNG.
-function headlessSnapshot(program, keys) {
-  const binary = process.env[`SUITE_${program.toUpperCase()}`];
-  assert.ok(binary, `SUITE_${program.toUpperCase()} names the native ${program}`);
-  const dir = mkdtempSync(join(tmpdir(), "suite-snap-"));
-  for (const f of readdirSync(examples)) if (/\.(KWE|PUX)$/i.test(f)) copyFileSync(join(examples, f), join(dir, f));
-  const run = spawnSync(binary, ["--display=headless", "--keys=-", `--snap-dir=${dir}`], {
-    cwd: dir,
-    input: keys + "{snap expected}",
-  });
-  assert.equal(run.status, 3, `headless run ends waiting for a key: ${run.stderr}`);
-  return { dir, png: join(dir, "expected.png") };
-}
 
 for (const program of programs) {
   const session = sessions[program];
@@ -54,24 +48,7 @@ for (const program of programs) {
         });
       }
 
-      const differing = await page.evaluate(async () => {
-        const img = new Image();
-        img.src = "/expected.png";
-        await img.decode();
-        const screen = document.getElementById("screen");
-        if (img.width !== screen.width || img.height !== screen.height)
-          return `size ${screen.width}x${screen.height}, snapshot ${img.width}x${img.height}`;
-        const c = document.createElement("canvas");
-        c.width = img.width;
-        c.height = img.height;
-        const ctx = c.getContext("2d");
-        ctx.drawImage(img, 0, 0);
-        const want = ctx.getImageData(0, 0, c.width, c.height).data;
-        const have = screen.getContext("2d").getImageData(0, 0, c.width, c.height).data;
-        let n = 0;
-        for (let i = 0; i < want.length; ++i) if (want[i] !== have[i]) ++n;
-        return n;
-      });
+      const differing = await pixelsDiffering(page, "/expected.png");
       assert.equal(differing, 0, "canvas pixels equal the headless snapshot");
     } finally {
       await close();

@@ -18,3 +18,7 @@ export const sessions = {
     toGraph: "I0.5{Enter}5{Enter}1{Enter}3{Enter}10{Enter}",
   },
 };
+
+// Keys beyond the plain ones, typed into kwel's graph text: Alt-O and Alt-M give Ω
+// and µ, Backspace erases.
+export const graphText = "TR=1k{Alt-O} C=0.1{Alt-M}FX{Bksp}";
