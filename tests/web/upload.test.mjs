@@ -6,9 +6,8 @@ import assert from "node:assert/strict";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { launch, openProgram, serve, state, typeKeys, waitForText } from "./harness.mjs";
+import { examples, launch, openProgram, serve, state, typeKeys, waitForText } from "./harness.mjs";
 
-const examples = process.env.SUITE_EXAMPLES || new URL("../../examples/", import.meta.url).pathname;
 const menu = "Numeric / Graphic / Change / List / Quit";
 
 async function upload(page, file) {
