@@ -102,6 +102,24 @@ TEST(ChangeMenu, FileKeepsTheChartOnOffer) {
   EXPECT_DOUBLE_EQ(static_cast<double>(s.Rec().BandEnd), 5.0);
 }
 
+// Change -> F in a folder without circuit files: the chooser says so, the typed
+// circuit stays, no load is left pending and the menu goes on; the next chart is
+// drawn from the same circuit.
+TEST(ChangeMenu, FileWithoutACircuitFileKeepsTheCircuit) {
+  ProgramSession s(false);
+  EXPECT_EQ(0, s.Run(TypeSeriesRlc() + "CF{snap nofile}CQ{snap later}" + SeriesRlcChart() + "DQ"));
+  bool told = false;
+  for (const std::string& row : s.Snapshot("nofile")) told = told || row == "   There is no file *.PUX on the disk.";
+  EXPECT_TRUE(told);
+  EXPECT_TRUE(s.SnapshotHolds("nofile", "Input admittance / Output admittance / Change / List / Quit"));
+  EXPECT_FALSE(s.SnapshotHolds("later", "There is no file"));
+  EXPECT_EQ(s.Rec().ResistorCount, 2);
+  EXPECT_EQ(s.Rec().CapacitorCount, 1);
+  EXPECT_NE(s.Rec().CurrentKind, 'S');
+  EXPECT_EQ(s.Rec().NoFileFlag, 0);
+  EXPECT_EQ(s.Rec().LastGraph, 'S');
+}
+
 // A locus of a million points: a key while it runs ends it after a few points and
 // the picture question comes; a D pressed so answers it (Don't save) and the menu
 // comes back.
