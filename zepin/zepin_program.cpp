@@ -96,9 +96,13 @@ void ZepinProgram::InputChoice() {
 void ZepinProgram::ReloadKeepingGraph() {
   // The band, its step and the reference admittance with the two reals after it:
   // a chart kept over the load is drawn on with the settings it was drawn with.
+  // The locus colour, which the Change menu has just stepped, is kept too, so that
+  // the new locus stands out from the old one as after any other change (the load
+  // would set the adapter's first colour again).
   ac::KeptFields kept;
   const ac::KeptField fields[] = {AC_KEPT_FIELD(BandStart), AC_KEPT_FIELD(BandEnd),  AC_KEPT_FIELD(FrequencyStep),
-                                  AC_KEPT_FIELD(GainLow),   AC_KEPT_FIELD(GainHigh), AC_KEPT_FIELD(GainStep)};
+                                  AC_KEPT_FIELD(GainLow),   AC_KEPT_FIELD(GainHigh), AC_KEPT_FIELD(GainStep),
+                                  AC_KEPT_FIELD(DrawColour)};
   static_assert(offsetof(ac::AcCircuitRecord, GainLow) == 132, "the reference admittance's place");
   for (const ac::KeptField& f : fields) kept.fields[kept.count++] = f;
   Session& s = session_;

@@ -100,6 +100,12 @@ TEST(ChangeMenu, FileKeepsTheChartOnOffer) {
   EXPECT_EQ(s.Rec().LastMode, 'Z');
   EXPECT_DOUBLE_EQ(static_cast<double>(s.Rec().BandStart), 0.5);
   EXPECT_DOUBLE_EQ(static_cast<double>(s.Rec().BandEnd), 5.0);
+  // N draws over the kept chart in the next colour, as after any other change.
+  EXPECT_EQ(platform::kExitKeysRanOut, s.Run(LoadSeriesRlc() + SeriesRlcChart() + "DCFNRLCSER{Enter}IN"));
+  EXPECT_EQ(s.GraphicsTextColour(kPictureQuestion), kStatusColour);
+  EXPECT_EQ(s.Rec().DrawColour, 3);
+  EXPECT_GT(s.ChartPixels(3), 50);
+  EXPECT_TRUE(s.GraphicsTextStarts("refer. admit.  10.000 mS.", 3));
 }
 
 // Change -> F in a folder without circuit files: the chooser says so, the typed
