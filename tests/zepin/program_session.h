@@ -116,6 +116,7 @@ class ProgramSession {
   int Background(int col, int row) const { return machine_->Text().At(col, row).attr >> 4; }
 
   bool Exists(const std::string& name) const { return fs::exists(dir_ / name); }
+  std::uintmax_t Size(const std::string& name) const { return fs::file_size(dir_ / name); }
 
  private:
   fs::path dir_;

@@ -126,6 +126,19 @@ TEST(ChangeMenu, FileWithoutACircuitFileKeepsTheCircuit) {
   EXPECT_EQ(s.Rec().LastGraph, 'S');
 }
 
+// S at the picture question stores the chart as a picture file: one 81-byte record
+// per row above the status line, 461 rows on the 640x480 chart and 342 on 640x350.
+TEST(Picture, SaveStoresTheChartRows) {
+  for (const auto& [adapter, rows] : {std::pair{platform::GraphicsDevice::Adapter::Vga, 461},
+                                      std::pair{platform::GraphicsDevice::Adapter::Ega, 342}}) {
+    ProgramSession s;
+    EXPECT_EQ(0, s.Run(LoadSeriesRlc() + SeriesRlcChart() + "SCHART{Enter}YQ", adapter));
+    ASSERT_TRUE(s.Exists("CHART.OBR")) << rows;
+    EXPECT_EQ(s.Size("CHART.OBR"), static_cast<std::uintmax_t>(rows) * 81u);
+    EXPECT_EQ(s.Rec().LastGraph, 'S');
+  }
+}
+
 // A locus of a million points: a key while it runs ends it after a few points and
 // the picture question comes; a D pressed so answers it (Don't save) and the menu
 // comes back.
