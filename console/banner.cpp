@@ -43,7 +43,7 @@ void WriteBanner(Console& c, const BannerLayout& layout, std::uint8_t colourScre
   c.WriteLine();
   c.WriteLine(std::string(12, ' ') + BannerLine(0));
   c.TextColor(colourScreen == 1 ? 14 : 10);
-  c.GotoXY(27, c.WhereY());
+  c.GotoXY(layout.middleLineColumn, c.WhereY());
   c.WriteLine(BannerLine(1));
   c.TextColor(0);
   c.DrawRule(kRuleChar);

@@ -21,6 +21,8 @@ struct BannerLayout {
   // Where the credit on row 8 starts: blanks written from `creditColumn` first.
   int creditColumn = 1;
   int creditBlanks = 8;
+  // Where the 24-character banner line of row 11 starts.
+  int middleLineColumn = 27;
   std::string inputQuestion;  // on the row after the blanked lower screen
 };
 

@@ -69,8 +69,9 @@ long long PlotLocus(const LocusRun& run) {
   }
   points.Stop();
 
-  // The work values of the record: the last frequency, admittance and points.
-  const double f = LocusFrequency(start, step, drawn > 0 ? drawn - 1 : 0);
+  // The work values of the record: the frequency stepped past the last point drawn
+  // (each pass steps before the end test), and that point's admittance and place.
+  const double f = LocusFrequency(start, step, drawn);
   r.NumericFrequency = f;
   r.FrequencyRatio = f / static_cast<double>(r.ReferenceFrequency);
   r.WorkReals[3] = y.g;

@@ -20,7 +20,8 @@ namespace fs = std::filesystem;
 
 class ProgramSession {
  public:
-  ProgramSession() {
+  // withCircuit: the folder holds the series RLC example; otherwise no circuit file.
+  explicit ProgramSession(bool withCircuit = true) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "_" + info->name();
     for (char& c : name)
@@ -28,17 +29,17 @@ class ProgramSession {
     dir_ = fs::temp_directory_path() / ("zepin_test_" + name);
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    fs::copy_file(fs::path(ZEPIN_EXAMPLES) / "RLCSER.PUX", dir_ / "RLCSER.PUX");
+    if (withCircuit) fs::copy_file(fs::path(ZEPIN_EXAMPLES) / "RLCSER.PUX", dir_ / "RLCSER.PUX");
   }
   ~ProgramSession() { fs::remove_all(dir_); }
   ProgramSession(const ProgramSession&) = delete;
   ProgramSession& operator=(const ProgramSession&) = delete;
 
-  int Run(const std::string& keys) {
+  int Run(const std::string& keys, platform::GraphicsDevice::Adapter adapter = platform::GraphicsDevice::Adapter::Vga) {
     platform::MachineOptions o;
     platform::KeyScriptError error;
     EXPECT_TRUE(platform::ParseKeyScript(keys, o.script, error)) << error.Text();
-    o.adapter = platform::GraphicsDevice::Adapter::Vga;
+    o.adapter = adapter;
     o.directory = dir_.string();
     o.snapDirectory = dir_.string();
     program_.reset();
@@ -111,7 +112,11 @@ class ProgramSession {
     return out;
   }
 
+  int Foreground(int col, int row) const { return machine_->Text().At(col, row).attr & 0x0F; }
+  int Background(int col, int row) const { return machine_->Text().At(col, row).attr >> 4; }
+
   bool Exists(const std::string& name) const { return fs::exists(dir_ / name); }
+  std::uintmax_t Size(const std::string& name) const { return fs::file_size(dir_ / name); }
 
  private:
   fs::path dir_;
@@ -123,6 +128,15 @@ class ProgramSession {
 // 5 MHz, markers 1 and 3 MHz, against 10 mS, ending at the picture question.
 inline std::string LoadSeriesRlc() { return "DRLCSER{Enter}"; }
 inline std::string SeriesRlcChart(char key = 'I') { return std::string(1, key) + "0.5{Enter}5{Enter}1{Enter}3{Enter}10{Enter}"; }
+// Keys that type the series RLC example at the keyboard (R 100 ohm, L 10 uH, C 1000
+// pF in MHz) and do not save it, ending at the main menu.
+inline std::string TypeSeriesRlc() {
+  return "KRLC{Enter}5{Enter}1{Enter}4{Enter}5{Enter}4{Enter}M1{Enter}G"
+         "2{Enter}1{Enter}2{Enter}0.1{Enter}5{Enter}4{Enter}1{Enter}G"
+         "1{Enter}2{Enter}3{Enter}10{Enter}1000{Enter}G"
+         "1{Enter}3{Enter}4{Enter}1000{Enter}G"
+         "1{Enter}1{Enter}N";
+}
 // The Change menu re-entering R1 (1-2) as 50 ohm, no save.
 inline std::string ChangeResistor() { return "CR1{Enter}1{Enter}2{Enter}0.05{Enter}N"; }
 

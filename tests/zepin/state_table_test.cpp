@@ -100,6 +100,43 @@ TEST(ChangeMenu, FileKeepsTheChartOnOffer) {
   EXPECT_EQ(s.Rec().LastMode, 'Z');
   EXPECT_DOUBLE_EQ(static_cast<double>(s.Rec().BandStart), 0.5);
   EXPECT_DOUBLE_EQ(static_cast<double>(s.Rec().BandEnd), 5.0);
+  // N draws over the kept chart in the next colour, as after any other change.
+  EXPECT_EQ(platform::kExitKeysRanOut, s.Run(LoadSeriesRlc() + SeriesRlcChart() + "DCFNRLCSER{Enter}IN"));
+  EXPECT_EQ(s.GraphicsTextColour(kPictureQuestion), kStatusColour);
+  EXPECT_EQ(s.Rec().DrawColour, 3);
+  EXPECT_GT(s.ChartPixels(3), 50);
+  EXPECT_TRUE(s.GraphicsTextStarts("refer. admit.  10.000 mS.", 3));
+}
+
+// Change -> F in a folder without circuit files: the chooser says so, the typed
+// circuit stays, no load is left pending and the menu goes on; the next chart is
+// drawn from the same circuit.
+TEST(ChangeMenu, FileWithoutACircuitFileKeepsTheCircuit) {
+  ProgramSession s(false);
+  EXPECT_EQ(0, s.Run(TypeSeriesRlc() + "CF{snap nofile}CQ{snap later}" + SeriesRlcChart() + "DQ"));
+  bool told = false;
+  for (const std::string& row : s.Snapshot("nofile")) told = told || row == "   There is no file *.PUX on the disk.";
+  EXPECT_TRUE(told);
+  EXPECT_TRUE(s.SnapshotHolds("nofile", "Input admittance / Output admittance / Change / List / Quit"));
+  EXPECT_FALSE(s.SnapshotHolds("later", "There is no file"));
+  EXPECT_EQ(s.Rec().ResistorCount, 2);
+  EXPECT_EQ(s.Rec().CapacitorCount, 1);
+  EXPECT_NE(s.Rec().CurrentKind, 'S');
+  EXPECT_EQ(s.Rec().NoFileFlag, 0);
+  EXPECT_EQ(s.Rec().LastGraph, 'S');
+}
+
+// S at the picture question stores the chart as a picture file: one 81-byte record
+// per row above the status line, 461 rows on the 640x480 chart and 342 on 640x350.
+TEST(Picture, SaveStoresTheChartRows) {
+  for (const auto& [adapter, rows] : {std::pair{platform::GraphicsDevice::Adapter::Vga, 461},
+                                      std::pair{platform::GraphicsDevice::Adapter::Ega, 342}}) {
+    ProgramSession s;
+    EXPECT_EQ(0, s.Run(LoadSeriesRlc() + SeriesRlcChart() + "SCHART{Enter}YQ", adapter));
+    ASSERT_TRUE(s.Exists("CHART.OBR")) << rows;
+    EXPECT_EQ(s.Size("CHART.OBR"), static_cast<std::uintmax_t>(rows) * 81u);
+    EXPECT_EQ(s.Rec().LastGraph, 'S');
+  }
 }
 
 // A locus of a million points: a key while it runs ends it after a few points and
