@@ -14,11 +14,7 @@ if(typed EQUAL 0)
   message(FATAL_ERROR "no typing scripts for .PUX files in ${EXAMPLES}/typing")
 endif()
 
-file(GLOB kept RELATIVE ${EXAMPLES} ${EXAMPLES}/*.PUX)
-list(LENGTH kept count)
-if(count EQUAL 0)
-  message(FATAL_ERROR "no circuit files in ${EXAMPLES}")
-endif()
+kept_circuits(kept PUX)
 # Circuits typed by the admittance-chart program's own scripts are that program's
 # examples test's to check.
 file(GLOB other_typing ${EXAMPLES}/zepin/typing/*.keys)

@@ -29,6 +29,17 @@ function(run_key_scripts)
   endforeach()
 endfunction()
 
+# Sets `out` to the names of the circuit files kept in EXAMPLES with the extension;
+# none stops the test.
+function(kept_circuits out extension)
+  file(GLOB kept RELATIVE ${EXAMPLES} ${EXAMPLES}/*.${extension})
+  list(LENGTH kept count)
+  if(count EQUAL 0)
+    message(FATAL_ERROR "no circuit files in ${EXAMPLES}")
+  endif()
+  set(${out} ${kept} PARENT_SCOPE)
+endfunction()
+
 # Each named circuit file as typed in WORK is the file of that name in EXAMPLES,
 # byte for byte.
 function(check_typed_circuits)
