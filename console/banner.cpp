@@ -65,4 +65,12 @@ char WaitForKey(Console& console, std::string_view keys) {
   }
 }
 
+char ReadInputSource(Console& c) {
+  const char key = WaitForKey(c, "KD");
+  c.GotoXY(1, c.WhereY());
+  c.DelLine();
+  c.Write(13);
+  return key;
+}
+
 }  // namespace console

@@ -35,4 +35,8 @@ void WriteBanner(Console& console, const BannerLayout& layout, std::uint8_t colo
 // ignored without a sound (the menus' and the input question's way of reading).
 char WaitForKey(Console& console, std::string_view keys);
 
+// The answer to the banner's input question: waits for K (keyboard) or D (disk),
+// then takes the question's line away and returns the key.
+char ReadInputSource(Console& console);
+
 }  // namespace console

@@ -19,16 +19,10 @@
 #include "tests/export/ngspice_run.h"
 #include "tests/export/tool_run.h"
 
+namespace export_test {
 namespace {
 
 namespace fs = std::filesystem;
-using export_test::CsvRows;
-using export_test::Picture;
-using export_test::ReadPicture;
-using export_test::ReadText;
-using export_test::Tool;
-using export_test::ToolRun;
-using export_test::Work;
 
 constexpr unsigned kFirstCurve = platform::GraphicsDevice::kPalette[2];
 constexpr unsigned kSecondCurve = platform::GraphicsDevice::kPalette[3];
@@ -340,3 +334,4 @@ INSTANTIATE_TEST_SUITE_P(Examples, NgspiceExample, ::testing::ValuesIn([] {
                          });
 
 }  // namespace
+}  // namespace export_test

@@ -18,16 +18,10 @@
 #include "tests/export/ngspice_run.h"
 #include "tests/export/tool_run.h"
 
+namespace export_test {
 namespace {
 
 namespace fs = std::filesystem;
-using export_test::CsvRows;
-using export_test::Picture;
-using export_test::ReadPicture;
-using export_test::ReadText;
-using export_test::Tool;
-using export_test::ToolRun;
-using export_test::Work;
 
 // The scope settings an example's graph script types: window and voltage range.
 struct Settings {
@@ -305,3 +299,4 @@ TEST(ToolOutput, FileWrittenWholeEqualsStandardOutput) {
 }
 
 }  // namespace
+}  // namespace export_test
