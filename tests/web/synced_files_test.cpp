@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <unistd.h>
 
 namespace platform::web {
 namespace {
@@ -15,7 +16,8 @@ class SyncedFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() /
-           ("synced_files_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("synced_files_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+            std::to_string(::getpid()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     files_ = std::make_unique<SyncedFileSystem>(MakeHostFileSystem(dir_.string()), [this] {

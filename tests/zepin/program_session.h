@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "platform/runner.h"
 #include "zepin/zepin_program.h"
@@ -26,7 +27,7 @@ class ProgramSession {
     std::string name = std::string(info->test_suite_name()) + "_" + info->name();
     for (char& c : name)
       if (c == '/') c = '_';
-    dir_ = fs::temp_directory_path() / ("zepin_test_" + name);
+    dir_ = fs::temp_directory_path() / ("zepin_test_" + name + "_" + std::to_string(::getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     if (withCircuit) fs::copy_file(fs::path(ZEPIN_EXAMPLES) / "RLCSER.PUX", dir_ / "RLCSER.PUX");
