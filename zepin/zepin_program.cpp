@@ -7,8 +7,10 @@
 #include "ac/console/reload_keeping_graph.h"
 #include "ac/start_constants.h"
 #include "console/banner.h"
+#include "console/program_run.h"
 #include "graphics/curve_colour.h"
 #include "graphics/picture_offer.h"
+#include "graphics/start_screens.h"
 #include "platform/base/number_format.h"
 #include "platform/runner.h"
 #include "zepin/chart_settings.h"
@@ -24,29 +26,20 @@ constexpr char kOhm = '\xEA';
 ZepinProgram::ZepinProgram(platform::Machine& machine) : session_(machine) {}
 
 void ZepinProgram::Run() {
-  try {
+  console::RunProgram(session_.sets, [this] {
     StartUp();
     Banner();
     InputChoice();
     MainMenu();
-  } catch (const platform::ProgramHalt&) {
-    session_.sets.SelectRomFont();
-    throw;
-  }
-  session_.sets.SelectRomFont();
+  });
 }
 
 void ZepinProgram::StartUp() {
   Session& s = session_;
   ac::AcCircuitRecord& r = s.Rec();
   s.console.ClrScr();
-  s.display.CheckAdapter();
+  graphics::StartScreens(s.display, r.DrawColour, r.ColourScreen);
   s.chart = ChartGeometryFor(s.display.Mode480());
-  s.console.SetAdapterColours(s.display.Driver(), s.display.Mode(), r.DrawColour, r.ColourScreen);
-  s.console.TextBackground(7);
-  s.console.TextColor(0);
-  s.display.StartGraphics();
-  s.display.SwitchScreen('A');
 
   ac::SetUnitLetters(r);
   ac::SetAllowedKinds(r);
