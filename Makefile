@@ -1,6 +1,9 @@
 # The two Quick-start commands:
 #   make run [PROGRAM=kwel|puxan|zepin]   build (Release) and start a program in run/
 #   make test                             build and run every test
+# The web page:
+#   make web                              build it into $(WEB_BUILD)/site (Debian's emscripten)
+#   make run-web                          build it and serve it on 127.0.0.1
 # Both install the Debian packages they need when they are missing
 # (tools/packages/build.txt, test.txt; `make bench` also bench.txt).
 #
@@ -17,6 +20,9 @@ CMAKE_FLAGS ?=
 CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DSUITE_BENCH=OFF -DSUITE_WERROR=ON $(CMAKE_FLAGS)
 PACKAGES := $(shell cat tools/packages/build.txt)
 TEST_PACKAGES := $(shell cat tools/packages/test.txt)
+WEB_PACKAGES := $(shell cat tools/packages/web.txt)
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8013
 BENCH_PACKAGES := $(shell cat tools/packages/bench.txt)
 PROGRAMS := $(strip $(foreach p,kwel puxan zepin,$(if $(wildcard $(p)/CMakeLists.txt),$(p))))
 ifneq ($(filter run,$(MAKECMDGOALS)),)
@@ -64,8 +70,18 @@ test: test-deps
 bench: bench-deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DSUITE_BENCH=ON -DSUITE_TESTS=OFF -DSUITE_WERROR=ON
 	cmake --build build-bench -j $(JOBS)
-	for b in build-bench/bench/*/*_bench build-bench/bench/ac/*; do [ -f "$$b" ] && [ -x "$$b" ] && "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done; true
+	for b in build-bench/bench/*/*bench*; do [ -f "$$b" ] && [ -x "$$b" ] && "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done; true
 	bench/peers/run_peers.sh build-bench
 
+web-deps:
+	@tools/install-packages.sh $(WEB_PACKAGES)
+
+web: web-deps
+	JOBS=$(JOBS) sh web/build.sh . $(WEB_BUILD)
+
+run-web: web
+	@echo "The page: http://127.0.0.1:$(WEB_PORT)/  (Ctrl-C ends the server)"
+	cd $(WEB_BUILD)/site && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
+
 clean:
-	rm -rf $(BUILD) build-bench build-asan
+	rm -rf $(BUILD) build-bench build-asan $(WEB_BUILD)

@@ -2,11 +2,13 @@
 // imaginary nodal matrices, the two admittance blocks (which carry y11..y22 out of
 // AssembleAndReduce) and the intermediate values of the two-port quantities.
 // Nothing in it outlives a frequency point; each call rebuilds what it reads, except
-// the groups of coupled inductors, which follow the circuit alone and are derived
-// again only when its inductors or mutual inductances change.
+// what follows the circuit alone and not the frequency: the point plan (element
+// values, node order, matrix pattern) and the groups of coupled inductors, derived
+// again only when the record fields they come from change.
 #pragma once
 
 #include "ac/inductor_groups.h"
+#include "ac/point_plan.h"
 #include "network/network.h"
 
 namespace ac {
@@ -31,7 +33,8 @@ struct AcAnalysis {
   network::AdmittanceBlock BlockG;
   network::AdmittanceBlock BlockB;
   TwoPortWork Work;
-  InductorGroups Groups;
+  InductorGroups Groups;  // of the plain analysis (AssembleAndReducePlain)
+  PointPlan Plan;         // of AssembleAndReduce
 };
 
 }  // namespace ac

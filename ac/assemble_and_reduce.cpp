@@ -1,26 +1,48 @@
+// One analysis point from the point plan: the values the frequency does not change
+// are taken from the plan, only the rows and columns 1..NodeCount of the matrices
+// (all that the reduction and the result read) are cleared, and the reduction
+// follows the matrices' non-zero pattern.  Every operation that remains is the one
+// AssembleAndReducePlain performs, on the same operands and in the same order for
+// each entry, so both give the same bits.
 #include "ac/assemble_and_reduce.h"
 
 #include <algorithm>
+#include <cstring>
 
-#include "ac/element_stamps.h"
+#include "ac/assemble_and_reduce_plain.h"
+#include "ac/plan_stamps.h"
 #include "ac/reduce.h"
 
 namespace ac {
+
+namespace {
+
+void ClearInUse(network::NetworkMatrix& m, int n) {
+  for (int r = 1; r <= n; ++r) std::fill(m.at[r] + 1, m.at[r] + 1 + n, 0.0);
+}
+
+}  // namespace
 
 void AssembleAndReduce(AcCircuitRecord& record, AcAnalysis& analysis) {
   double ratio = record.FrequencyRatio;
   if (!(ratio > 0.0)) ratio = platform::Real6::MinPositive();
   const int n = record.NodeCount;
+  PointPlan& plan = analysis.Plan;
+  UpdatePointPlan(record, plan);
+  if (!plan.DistinctOrder) {
+    AssembleAndReducePlain(record, analysis);
+    return;
+  }
 
-  network::ClearMatrix(analysis.ConductanceMatrix, n);
-  network::ClearMatrix(analysis.SusceptanceMatrix, n);
+  ClearInUse(analysis.ConductanceMatrix, n);
+  ClearInUse(analysis.SusceptanceMatrix, n);
   const int kinds = std::min<int>(record.KindCount, sizeof record.KindOrder);
-  for (int k = 1; k <= kinds; ++k) StampKind(record.KindOrder[k - 1], record, ratio, analysis);
+  for (int k = 1; k <= kinds; ++k) StampKindFromPlan(record.KindOrder[k - 1], plan, record, ratio, analysis);
 
-  const OutputPort port = ChooseOutputPort(record);
-  ArrangeNodes(record, port);
+  const OutputPort& port = plan.Port;
+  std::memcpy(record.NodeOrder, plan.Order, static_cast<std::size_t>(n));
   FoldOutputPort(record, port, analysis);
-  if (n > 3) Reduce(record, analysis);
+  if (n > 3) Reduce(plan, record, analysis);
 
   const int in = record.InputPlus;
   const int out = port.Plus;

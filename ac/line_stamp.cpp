@@ -5,15 +5,23 @@
 
 namespace ac {
 
-LineAdmittances ComputeLine(double attenuation, double theta, double admittance) {
+LineFactors LineFactorsOf(double attenuation) {
   const double a = std::exp(std::clamp(attenuation, -kLineAttenuationLimit, kLineAttenuationLimit));
+  return LineFactors{a - 1.0 / a, a + 1.0 / a};
+}
+
+LineAdmittances ComputeLine(double attenuation, double theta, double admittance) {
+  return ComputeLineWith(LineFactorsOf(attenuation), theta, admittance);
+}
+
+LineAdmittances ComputeLineWith(const LineFactors& factors, double theta, double admittance) {
   const double c = std::cos(theta);
   const double s = std::sin(theta);
   // Twice sinh and cosh of gamma.
-  double shRe = (a - 1.0 / a) * c;
-  double shIm = (a + 1.0 / a) * s;
-  double chRe = (a + 1.0 / a) * c;
-  double chIm = (a - 1.0 / a) * s;
+  double shRe = factors.Difference * c;
+  double shIm = factors.Sum * s;
+  double chRe = factors.Sum * c;
+  double chIm = factors.Difference * s;
   double shSquare = shRe * shRe + shIm * shIm;
   if (!(shSquare >= kLineVanishingSquare)) {
     shRe = 0.0;

@@ -27,4 +27,14 @@ struct LineAdmittances {
 
 LineAdmittances ComputeLine(double attenuation, double theta, double admittance);
 
+// ComputeLine in two steps: the factors of the attenuation alone, which do not
+// change with the frequency, then the admittances at the electrical length theta.
+// ComputeLine(A, theta, Y0) is ComputeLineWith(LineFactorsOf(A), theta, Y0).
+struct LineFactors {
+  double Difference;  // e^A - e^-A
+  double Sum;         // e^A + e^-A
+};
+LineFactors LineFactorsOf(double attenuation);
+LineAdmittances ComputeLineWith(const LineFactors& factors, double theta, double admittance);
+
 }  // namespace ac

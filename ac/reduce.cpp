@@ -4,15 +4,6 @@
 
 namespace ac {
 
-namespace {
-// A pivot of magnitude 0 (a node whose own admittance cancels or is missing while
-// others still couple through it) is taken as the small real sqrt(1E-15), squared
-// magnitude 1E-15: the couplings through the node then come out very large, as
-// for a node held by a tiny admittance, instead of vanishing.
-constexpr double kZeroPivotSquare = 1.0E-15;
-constexpr double kZeroPivot = 3.1622776601683794E-8;  // sqrt(kZeroPivotSquare)
-}  // namespace
-
 OutputPort ChooseOutputPort(const AcCircuitRecord& record) {
   const int plus = record.OutputPlus;
   const int minus = record.OutputMinus;
@@ -20,10 +11,9 @@ OutputPort ChooseOutputPort(const AcCircuitRecord& record) {
   return OutputPort{plus, minus, false};
 }
 
-void ArrangeNodes(AcCircuitRecord& record, const OutputPort& port) {
+void ArrangeNodes(const AcCircuitRecord& record, const OutputPort& port, std::uint8_t* order) {
   const int n = record.NodeCount;
-  std::uint8_t* order = record.NodeOrder;  // position k is order[k - 1]
-  order[0] = record.InputPlus;
+  order[0] = record.InputPlus;  // position k is order[k - 1]
   order[1] = static_cast<std::uint8_t>(port.Plus);
   order[n - 1] = record.InputMinus;
   int position = 3;
@@ -33,6 +23,8 @@ void ArrangeNodes(AcCircuitRecord& record, const OutputPort& port) {
     ++position;
   }
 }
+
+void ArrangeNodes(AcCircuitRecord& record, const OutputPort& port) { ArrangeNodes(record, port, record.NodeOrder); }
 
 void FoldOutputPort(const AcCircuitRecord& record, const OutputPort& port, AcAnalysis& analysis) {
   if (port.Minus == record.InputMinus) return;
@@ -47,7 +39,7 @@ void FoldOutputPort(const AcCircuitRecord& record, const OutputPort& port, AcAna
   }
 }
 
-void Reduce(AcCircuitRecord& record, AcAnalysis& analysis) {
+void ReducePlain(AcCircuitRecord& record, AcAnalysis& analysis) {
   auto& g = analysis.ConductanceMatrix.at;
   auto& b = analysis.SusceptanceMatrix.at;
   const int n = record.NodeCount;

@@ -2,25 +2,28 @@
 // and the output pair.
 #pragma once
 
+#include <cstdint>
+
 #include "ac/ac_analysis.h"
 #include "ac/ac_circuit_record.h"
 
 namespace ac {
 
-// The output pair as the reduction uses it.  When OutputPlus is one of the input
-// nodes the pair is taken the other way round (Plus = OutputMinus), so that the
-// port node at position 2 of the order is never an input node; y12 and y21 of the
-// reversed port are the negatives of those of the pair as typed.
-struct OutputPort {
-  int Plus;
-  int Minus;
-  bool Reversed;
-};
+// A pivot of magnitude 0 (a node whose own admittance cancels or is missing while
+// others still couple through it) is taken as the small real sqrt(1E-15), squared
+// magnitude 1E-15: the couplings through the node then come out very large, as
+// for a node held by a tiny admittance, instead of vanishing.
+inline constexpr double kZeroPivotSquare = 1.0E-15;
+inline constexpr double kZeroPivot = 3.1622776601683794E-8;  // sqrt(kZeroPivotSquare)
+
+// The output pair as the reduction uses it (see OutputPort).
 OutputPort ChooseOutputPort(const AcCircuitRecord& record);
 
 // NodeOrder[1] = InputPlus, [2] = port.Plus, [NodeCount] = InputMinus, positions
 // 3..NodeCount-1 the remaining nodes in increasing order.
 void ArrangeNodes(AcCircuitRecord& record, const OutputPort& port);
+// The same order written to order[0..NodeCount-1] (position k at order[k - 1]).
+void ArrangeNodes(const AcCircuitRecord& record, const OutputPort& port, std::uint8_t* order);
 
 // With port.Minus != InputMinus: adds row port.Plus to row port.Minus, then column
 // port.Plus to column port.Minus, in both matrices.  The variable at port.Plus is
@@ -33,6 +36,11 @@ void FoldOutputPort(const AcCircuitRecord& record, const OutputPort& port, AcAna
 // so what couples through that node becomes very large.  Products with a zero row
 // or column factor are skipped.  Positions 1 and 2 are left holding the
 // reduced 2 x 2 matrix; NodeOrder records the elimination order.
-void Reduce(AcCircuitRecord& record, AcAnalysis& analysis);
+//
+// ReducePlain scans the full rows and columns of the positions still to be
+// eliminated; Reduce visits only the entries the plan's pattern (and the fill-in of
+// the elimination so far) allows to be non-zero, and gives the same bits.
+void ReducePlain(AcCircuitRecord& record, AcAnalysis& analysis);
+void Reduce(const PointPlan& plan, AcCircuitRecord& record, AcAnalysis& analysis);
 
 }  // namespace ac

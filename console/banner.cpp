@@ -38,11 +38,12 @@ void WriteBanner(Console& c, const BannerLayout& layout, std::uint8_t colourScre
   c.WriteLine(layout.subtitle);
   c.WriteLine(std::string(32, ' ') + layout.version);
   c.TextColor(2);
-  c.WriteLine(std::string(8, ' ') + CreditLine());
+  c.GotoXY(layout.creditColumn, c.WhereY());
+  c.WriteLine(std::string(static_cast<std::size_t>(layout.creditBlanks), ' ') + CreditLine());
   c.WriteLine();
   c.WriteLine(std::string(12, ' ') + BannerLine(0));
   c.TextColor(colourScreen == 1 ? 14 : 10);
-  c.GotoXY(27, c.WhereY());
+  c.GotoXY(layout.middleLineColumn, c.WhereY());
   c.WriteLine(BannerLine(1));
   c.TextColor(0);
   c.DrawRule(kRuleChar);
@@ -62,6 +63,14 @@ char WaitForKey(Console& console, std::string_view keys) {
     const char key = console.ReadUpperKey();
     if (key != 0 && keys.find(key) != std::string_view::npos) return key;
   }
+}
+
+char ReadInputSource(Console& c) {
+  const char key = WaitForKey(c, "KD");
+  c.GotoXY(1, c.WhereY());
+  c.DelLine();
+  c.Write(13);
+  return key;
 }
 
 }  // namespace console

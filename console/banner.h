@@ -18,6 +18,11 @@ struct BannerLayout {
   int subtitleColumn = 1;
   std::string subtitle;  // row 6, white on light grey
   std::string version;   // row 7 after 32 blanks, such as "[V 3.3]"
+  // Where the credit on row 8 starts: blanks written from `creditColumn` first.
+  int creditColumn = 1;
+  int creditBlanks = 8;
+  // Where the 24-character banner line of row 11 starts.
+  int middleLineColumn = 27;
   std::string inputQuestion;  // on the row after the blanked lower screen
 };
 
@@ -29,5 +34,9 @@ void WriteBanner(Console& console, const BannerLayout& layout, std::uint8_t colo
 // Reads upper-cased keys until one of `keys` comes, and returns it; other keys are
 // ignored without a sound (the menus' and the input question's way of reading).
 char WaitForKey(Console& console, std::string_view keys);
+
+// The answer to the banner's input question: waits for K (keyboard) or D (disk),
+// then takes the question's line away and returns the key.
+char ReadInputSource(Console& console);
 
 }  // namespace console

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "console/banner.h"
+#include "console/program_run.h"
+#include "graphics/start_screens.h"
 #include "kwel/change_menu.h"
 #include "kwel/graph_command.h"
 #include "kwel/keyboard_dialogue.h"
@@ -15,27 +17,18 @@ namespace kwel {
 KwelProgram::KwelProgram(platform::Machine& machine) : session_(machine) {}
 
 void KwelProgram::Run() {
-  try {
+  console::RunProgram(session_.sets, [this] {
     StartUp();
     Banner();
     InputChoice();
     MainMenu();
-  } catch (const platform::ProgramHalt&) {
-    session_.sets.SelectRomFont();
-    throw;
-  }
-  session_.sets.SelectRomFont();
+  });
 }
 
 void KwelProgram::StartUp() {
   Session& s = session_;
   CircuitRecord& r = s.Rec();
-  s.display.CheckAdapter();
-  s.console.SetAdapterColours(s.display.Driver(), s.display.Mode(), r.DrawColour, r.ColourScreen);
-  s.console.TextBackground(7);
-  s.console.TextColor(0);
-  s.display.StartGraphics();
-  s.display.SwitchScreen('A');
+  graphics::StartScreens(s.display, r.DrawColour, r.ColourScreen);
 
   r.LastDisplay = 'u';
   r.UsedElements.Set("E");
@@ -71,14 +64,7 @@ void KwelProgram::Banner() {
 
 void KwelProgram::InputChoice() {
   Session& s = session_;
-  char key = 0;
-  do {
-    key = s.console.ReadUpperKey();
-  } while (key != 'K' && key != 'D');
-  s.console.GotoXY(1, s.console.WhereY());
-  s.console.DelLine();
-  s.console.Write(13);
-  if (key == 'K') {
+  if (console::ReadInputSource(s.console) == 'K') {
     FreshCircuit(s.Rec(), s.nodeMap);
     KeyboardDialogue(s);
   } else if (s.circuitFile.LoadCircuit() != console::LoadResult::Loaded) {
@@ -97,10 +83,7 @@ void KwelProgram::MainMenu() {
     c.GotoXY(18, 25);
     c.WriteMenuLine("Numeric / Graphic / Change / List / Quit");
     c.EraseMenuComma();
-    char key = 0;
-    do {
-      key = c.ReadUpperKey();
-    } while (key != 'N' && key != 'G' && key != 'C' && key != 'L' && key != 'Q');
+    const char key = console::WaitForKey(c, "NGCLQ");
     r.LastKey = key;
     c.TextBackground(0);
     c.ClrScr();

@@ -1,8 +1,8 @@
 #include "kwel/listing.h"
 
+#include "console/listing_text.h"
 #include "kwel/column_header.h"
 #include "kwel/element_lines.h"
-#include "kwel/listing_text.h"
 #include "platform/base/number_format.h"
 
 namespace kwel {
@@ -40,7 +40,7 @@ int WriteListing(console::Console& c, platform::FileSystem& files, const Circuit
     c.WriteLine(std::string(80, kDoubleLine));
   }
   c.WriteLine();
-  const std::string text = CapturedTextToFile(c.Screen().EndCapture());
+  const std::string text = console::CapturedTextToFile(c.Screen().EndCapture(), console::ZeroCode::Blank);
 
   const int error = platform::WriteFileSafely(files, name, text.data(), text.size());
   counter = (counter + 1) % ListingCounterLimit;

@@ -84,15 +84,6 @@ std::string FrequencyLabel(const console::Console& c, const ac::AcCircuitRecord&
 
 }  // namespace
 
-double DecadeBelow(double x) {
-  if (!(x > 0.0)) return 1.0;
-  double p = std::pow(10.0, std::floor(std::log10(x)));
-  // log10 of a value just below a power of ten may round up to it.
-  if (p > x) p /= 10.0;
-  if (p * 10.0 <= x) p *= 10.0;
-  return p;
-}
-
 void DrawFrame(G& g, const console::Console& c, ac::AcCircuitRecord& r) {
   if (r.CurrentKind != 'N') {
     g.SetColor(1);

@@ -7,6 +7,7 @@
 
 #include "ac/ac_analysis.h"
 #include "ac/ac_circuit_record.h"
+#include "ac/decade_below.h"
 #include "console/console.h"
 #include "platform/graphics_device.h"
 #include "puxan/session.h"
@@ -19,8 +20,8 @@ inline constexpr int kGraphTop = 10;
 inline constexpr int kGraphBottom = 310;
 inline constexpr int kGraphColumns = kGraphRight - kGraphLeft;  // 510 steps, 511 points
 
-// The largest power of ten not above x (x > 0).
-double DecadeBelow(double x);
+// The largest power of ten not above a band start (one routine for every program).
+using ac::DecadeBelow;
 
 // The two vertical lines of the frame and the grid (only when CurrentKind is not
 // 'N'), then DrawLabels.  With DecadeGrid 1 the grid's FrequencyStep grows by ten

@@ -4,6 +4,8 @@
 
 #include "ac/start_constants.h"
 #include "console/banner.h"
+#include "console/program_run.h"
+#include "graphics/start_screens.h"
 #include "puxan/change_menu.h"
 #include "puxan/graph_command.h"
 #include "puxan/numeric_command.h"
@@ -13,16 +15,12 @@ namespace puxan {
 PuxanProgram::PuxanProgram(platform::Machine& machine) : session_(machine) {}
 
 void PuxanProgram::Run() {
-  try {
+  console::RunProgram(session_.sets, [this] {
     StartUp();
     Banner();
     InputChoice();
     MainMenu();
-  } catch (const platform::ProgramHalt&) {
-    session_.sets.SelectRomFont();
-    throw;
-  }
-  session_.sets.SelectRomFont();
+  });
   console::Console& c = session_.console;
   c.TextColor(15);
   c.TextBackground(0);
@@ -32,12 +30,7 @@ void PuxanProgram::Run() {
 void PuxanProgram::StartUp() {
   Session& s = session_;
   ac::AcCircuitRecord& r = s.record;
-  s.display.CheckAdapter();
-  s.console.SetAdapterColours(s.display.Driver(), s.display.Mode(), r.DrawColour, r.ColourScreen);
-  s.console.TextBackground(7);
-  s.console.TextColor(0);
-  s.display.StartGraphics();
-  s.display.SwitchScreen('A');
+  graphics::StartScreens(s.display, r.DrawColour, r.ColourScreen);
 
   ac::SetUnitLetters(r);
   ac::SetAllowedKinds(r);
@@ -54,18 +47,15 @@ void PuxanProgram::Banner() {
                                      .subtitleColumn = 10,
                                      .subtitle = " - amplitude response of linear elektronic circuits -",
                                      .version = "[V 3.2]",
+                                     .creditColumn = 8,
+                                     .creditBlanks = 0,
                                      .inputQuestion = "Input from keyboard or disku ?"};
   console::WriteBanner(session_.console, layout, session_.record.ColourScreen);
 }
 
 void PuxanProgram::InputChoice() {
   Session& s = session_;
-  console::Console& c = s.console;
-  const char key = console::WaitForKey(c, "KD");
-  c.GotoXY(1, c.WhereY());
-  c.DelLine();
-  c.Write(13);
-  if (key == 'K') {
+  if (console::ReadInputSource(s.console) == 'K') {
     s.entry.EnterCircuit();
   } else {
     // No circuit file to start from (or none could be read): the program ends.

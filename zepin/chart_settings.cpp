@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "ac/decade_below.h"
 #include "platform/base/number_format.h"
-#include "zepin/decade_below.h"
 #include "zepin/draw_chart.h"
 
 namespace zepin {
@@ -29,7 +29,7 @@ void ChartSettings(ac::AcCircuitRecord& r, ChartMarkers& markers, console::Field
 
   if (static_cast<double>(r.BandEnd) / static_cast<double>(r.BandStart) > 10.0) {
     r.DecadeGrid = 1;
-    r.BandStart = DecadeBelow(r.BandStart);
+    r.BandStart = ac::DecadeBelow(r.BandStart);
     c.MarkField();
     c.GotoXY(14, 1);
     c.WriteLine(platform::FormatFixed(r.BandStart, 7, 3));
@@ -37,7 +37,7 @@ void ChartSettings(ac::AcCircuitRecord& r, ChartMarkers& markers, console::Field
   } else {
     r.DecadeGrid = 0;
   }
-  r.FrequencyStep = DecadeBelow(r.BandStart) / 10.0;
+  r.FrequencyStep = ac::DecadeBelow(r.BandStart) / 10.0;
 
   c.WriteLine();
   c.Write("1. marke [" + prefix + "Hz] :");

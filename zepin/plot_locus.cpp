@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "ac/decade_below.h"
 #include "platform/base/number_format.h"
 #include "zepin/chart_point.h"
-#include "zepin/decade_below.h"
 #include "zepin/locus_admittance.h"
 #include "zepin/locus_points.h"
 #include "zepin/readout.h"
@@ -13,7 +13,7 @@ namespace zepin {
 
 using G = platform::GraphicsDevice;
 
-double LocusStep(const ac::AcCircuitRecord& record) { return DecadeBelow(record.BandStart) / 10.0; }
+double LocusStep(const ac::AcCircuitRecord& record) { return ac::DecadeBelow(record.BandStart) / 10.0; }
 
 long long PlotLocus(const LocusRun& run) {
   ac::AcCircuitRecord& r = run.record;
@@ -69,8 +69,9 @@ long long PlotLocus(const LocusRun& run) {
   }
   points.Stop();
 
-  // The work values of the record: the last frequency, admittance and points.
-  const double f = LocusFrequency(start, step, drawn > 0 ? drawn - 1 : 0);
+  // The work values of the record: the frequency stepped past the last point drawn
+  // (each pass steps before the end test), and that point's admittance and place.
+  const double f = LocusFrequency(start, step, drawn);
   r.NumericFrequency = f;
   r.FrequencyRatio = f / static_cast<double>(r.ReferenceFrequency);
   r.WorkReals[3] = y.g;

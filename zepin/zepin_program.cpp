@@ -4,8 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "ac/console/reload_keeping_graph.h"
 #include "ac/start_constants.h"
-#include "console/banner_text.h"
+#include "console/banner.h"
+#include "console/program_run.h"
+#include "graphics/curve_colour.h"
+#include "graphics/picture_offer.h"
+#include "graphics/start_screens.h"
 #include "platform/base/number_format.h"
 #include "platform/runner.h"
 #include "zepin/chart_settings.h"
@@ -21,29 +26,20 @@ constexpr char kOhm = '\xEA';
 ZepinProgram::ZepinProgram(platform::Machine& machine) : session_(machine) {}
 
 void ZepinProgram::Run() {
-  try {
+  console::RunProgram(session_.sets, [this] {
     StartUp();
     Banner();
     InputChoice();
     MainMenu();
-  } catch (const platform::ProgramHalt&) {
-    session_.sets.SelectRomFont();
-    throw;
-  }
-  session_.sets.SelectRomFont();
+  });
 }
 
 void ZepinProgram::StartUp() {
   Session& s = session_;
   ac::AcCircuitRecord& r = s.Rec();
   s.console.ClrScr();
-  s.display.CheckAdapter();
+  graphics::StartScreens(s.display, r.DrawColour, r.ColourScreen);
   s.chart = ChartGeometryFor(s.display.Mode480());
-  s.console.SetAdapterColours(s.display.Driver(), s.display.Mode(), r.DrawColour, r.ColourScreen);
-  s.console.TextBackground(7);
-  s.console.TextColor(0);
-  s.display.StartGraphics();
-  s.display.SwitchScreen('A');
 
   ac::SetUnitLetters(r);
   ac::SetAllowedKinds(r);
@@ -58,63 +54,21 @@ void ZepinProgram::StartUp() {
 }
 
 void ZepinProgram::Banner() {
-  console::Console& c = session_.console;
-  const ac::AcCircuitRecord& r = session_.Rec();
-  c.TextBackground(7);
-  c.ClrScr();
-  c.TextColor(0);
-  c.DrawRule(196);
-
-  c.TextBackground(15);
-  c.GotoXY(25, 2);
-  c.Write(' ');
-  for (int i = 0; i < 21; ++i) c.Write(30);
-  c.Write(' ');
-  c.GotoXY(25, 3);
-  c.Write(17);
-  c.Write(std::string(6, ' ') + "Z E P I N" + std::string(6, ' '));
-  c.Write(16);
-  c.Write(' ');
-  c.GotoXY(25, 4);
-  c.Write(' ');
-  for (int i = 0; i < 21; ++i) c.Write(31);
-  c.Write(' ');
-
-  c.TextBackground(7);
-  c.TextColor(15);
-  c.GotoXY(14, 6);
-  c.WriteLine(" - admittance response of electronic circuits -");
-  c.WriteLine(std::string(32, ' ') + "[V 3.2]");
-  c.TextColor(2);
-  c.GotoXY(8, 8);
-  c.Write(console::CreditLine());
-  c.Write(13);
-  c.Write(10);
-  c.WriteLine();
-  c.WriteLine(std::string(12, ' ') + console::BannerLine(0));
-  c.TextColor(r.ColourScreen == 1 ? 14 : 10);
-  c.GotoXY(26, 11);
-  c.WriteLine(console::BannerLine(1));
-  c.TextColor(0);
-  c.DrawRule(196);
-  c.GotoXY(36, c.WhereY());
-  c.WriteLine(console::BannerLine(2));
-
-  c.TextColor(15);
-  c.TextBackground(0);
-  c.ClearRowsFrom(c.WhereY(), 0);
-  c.WriteLine();
-  c.Write("Input from keybord or disk ?");
-  if (r.ColourScreen == 0) c.TextColor(10);
+  const console::BannerLayout layout{.title = std::string(6, ' ') + "Z E P I N" + std::string(6, ' '),
+                                     .subtitleColumn = 14,
+                                     .subtitle = " - admittance response of electronic circuits -",
+                                     .version = "[V 3.2]",
+                                     .creditColumn = 8,
+                                     .creditBlanks = 0,
+                                     .middleLineColumn = 26,
+                                     .inputQuestion = "Input from keybord or disk ?"};
+  console::WriteBanner(session_.console, layout, session_.Rec().ColourScreen);
 }
 
 void ZepinProgram::InputChoice() {
   Session& s = session_;
   ac::AcCircuitRecord& r = s.Rec();
-  char key = 0;
-  do {
-    key = s.console.ReadUpperKey();
-  } while (key != 'K' && key != 'D');
+  const char key = console::WaitForKey(s.console, "KD");
   s.console.GotoXY(1, s.console.WhereY());
   s.console.DelLine();
   s.console.Write(13);
@@ -133,26 +87,19 @@ void ZepinProgram::InputChoice() {
 }
 
 void ZepinProgram::ReloadKeepingGraph() {
+  // The band, its step and the reference admittance with the two reals after it:
+  // a chart kept over the load is drawn on with the settings it was drawn with.
+  // The locus colour, which the Change menu has just stepped, is kept too, so that
+  // the new locus stands out from the old one as after any other change (the load
+  // would set the adapter's first colour again).
+  ac::KeptFields kept;
+  const ac::KeptField fields[] = {AC_KEPT_FIELD(BandStart), AC_KEPT_FIELD(BandEnd),  AC_KEPT_FIELD(FrequencyStep),
+                                  AC_KEPT_FIELD(GainLow),   AC_KEPT_FIELD(GainHigh), AC_KEPT_FIELD(GainStep),
+                                  AC_KEPT_FIELD(DrawColour)};
+  static_assert(offsetof(ac::AcCircuitRecord, GainLow) == 132, "the reference admittance's place");
+  for (const ac::KeptField& f : fields) kept.fields[kept.count++] = f;
   Session& s = session_;
-  ac::AcCircuitRecord& r = s.Rec();
-  s.console.ClrScr();
-  const platform::Real6 start = r.BandStart, end = r.BandEnd, step = r.FrequencyStep;
-  const platform::Real6 reference = r.GainLow, high = r.GainHigh, gainStep = r.GainStep;
-  s.fileSettings.inChangeFile = true;
-  s.circuitFile.LoadCircuit();
-  s.fileSettings.inChangeFile = false;
-  r.LastMode = 'Z';
-  r.BandStart = start;
-  r.BandEnd = end;
-  r.FrequencyStep = step;
-  r.GainLow = reference;
-  r.GainHigh = high;
-  r.GainStep = gainStep;
-  // Whatever the chooser found, the load is over: with no file (or one that could
-  // not be read) the circuit in memory stays and the menu goes on.
-  if (r.CurrentKind == 'S') r.CurrentKind = 'a';
-  r.NoFileFlag = 0;
-  s.files.noFileFlag = 0;
+  ac::ReloadKeepingGraph(s.console, s.circuitFile, s.fileSettings, s.Rec(), kept);
 }
 
 void ZepinProgram::MainMenu() {
@@ -165,10 +112,7 @@ void ZepinProgram::MainMenu() {
     c.TextColor(7);
     c.WriteMenuLine("Input admittance / Output admittance / Change / List / Quit");
     c.EraseMenuComma();
-    char key = 0;
-    do {
-      key = c.ReadUpperKey();
-    } while (key != 'I' && key != 'O' && key != 'C' && key != 'L' && key != 'Q');
+    const char key = console::WaitForKey(c, "IOCLQ");
     r.LastKey = key;
     c.ClrScr();
     switch (key) {
@@ -211,20 +155,10 @@ void ZepinProgram::ChartCommand(char key) {
   PlotLocus({s.machine, r, *s.analysis, s.chart, s.markers,
              key == 'S' ? AdmittanceKind::Input : AdmittanceKind::Output, s.locusWorkers});
 
-  char answer = 0;
-  do {
-    d.ClearStatusLine();
-    d.SaveGraph();
-    d.ShowStatus("Text / Save to disk / Don't save");
-    answer = s.console.AskChoice("TSD");
-    d.ClearStatusLine();
-    if (answer == 'T') {
-      s.annotator.AnnotateGraph();
-    } else if (answer == 'S') {
-      const std::string used = r.UsedElements.Str();
-      s.pictures.SavePicture(console::ChooseRules{used, false}, {});
-    }
-  } while (answer != 'S' && answer != 'D');
+  graphics::OfferPicture(d, s.annotator, "Text / Save to disk / Don't save", [&s, &r] {
+    const std::string used = r.UsedElements.Str();
+    s.pictures.SavePicture(console::ChooseRules{used, false}, {});
+  });
 
   r.LastGraph = key;
   r.LastMode = key;
@@ -238,8 +172,7 @@ void ZepinProgram::ChangeMenu() {
   console::Console& c = s.console;
   c.GotoXY(17, 1);
   r.LastMode = 'Z';
-  r.DrawColour = static_cast<std::uint8_t>(r.DrawColour + r.ColourScreen);
-  if (r.DrawColour == 16) r.DrawColour = 2;
+  graphics::NextCurveColour(r.DrawColour, r.ColourScreen);
 
   c.Write(13);
   c.Write(10);

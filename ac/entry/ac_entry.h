@@ -93,7 +93,8 @@ class AcEntry {
   // The listing file's name for the present circuit and counter.
   std::string ListingFileName() const;
 
-  // The save offer: `question`, Y or N; Y deletes the prompt and saves.
+  // The save offer: `question`, then Y or N; the prompt line goes either way, and Y
+  // saves (the closing offer of EnterCircuit, which a Change menu repeats).
   void AskSave(const std::string& question);
 
   int ListingCounter() const { return listingCounter_; }

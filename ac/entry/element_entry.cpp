@@ -38,8 +38,9 @@ std::string LineStart(char kind, int i, int blanks) {
 double AcEntry::EnterTwoTerminal(int i, std::uint8_t& nodeA, std::uint8_t& nodeB, double hi) {
   const char kind = r_.CurrentKind;
   c_.Write(LineStart(kind, i, 6));
-  // The two "nodes" of a mutual inductance are the numbers of its inductors.
-  const int maxNode = kind == 'M' ? r_.InductorCount : r_.NodeCount;
+  // The two "nodes" of a mutual inductance are the numbers of its inductors, of
+  // those the arrays hold (a loaded image may count more).
+  const int maxNode = kind == 'M' ? std::min<int>(r_.InductorCount, kElementLimit) : r_.NodeCount;
   fields_.ReadNodePair(nodeA, nodeB, maxNode);
   c_.Write("      ");
   c_.MarkField();
@@ -92,6 +93,15 @@ void AcEntry::EnterMutual(int i) {
   const double percent = EnterTwoTerminal(i, a, b, kPercentLimit);
   const double k = percent / 100.0;
   r_.MutualFactor(i) = k;
+  // Enter alone keeps the inductor numbers a loaded image held; one that names no
+  // inductor of the arrays couples nothing.
+  const int held = std::min<int>(r_.InductorCount, kElementLimit);
+  if (a < 1 || a > held || b < 1 || b > held) {
+    r_.MutualSelfA(i) = 0.0;
+    r_.MutualSelfB(i) = 0.0;
+    r_.MutualCoupling(i) = 0.0;
+    return;
+  }
   const MutualTerms terms =
       ComputeMutualTerms(k, r_.InductorSusceptance(a), r_.InductorSusceptance(b));
   r_.MutualSelfA(i) = terms.SelfA;

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "ac/entry/ac_entry.h"
-#include "ac/entry/listing_text.h"
 #include "console/circuit_file.h"
+#include "console/listing_text.h"
 #include "platform/dos_files.h"
 #include "platform/base/number_format.h"
 
@@ -59,7 +59,7 @@ int AcEntry::WriteListing() {
                " (Rl =" + platform::FormatFixed(r_.LoadResistance, 8, 3) + " k" + kOhm + ")");
   c_.DrawRule(kEndRule);
   c_.WriteLine();
-  const std::string text = ListingFileText(c_.Screen().EndCapture());
+  const std::string text = console::CapturedTextToFile(c_.Screen().EndCapture(), console::ZeroCode::Nothing);
 
   const int error = platform::WriteFileSafely(c_.Machine().Files(), name, text.data(), text.size());
   listingCounter_ = (listingCounter_ + 1) % kListingCounterLimit;

@@ -236,7 +236,7 @@ bool ParseInt(std::string_view text, long& value) {
     for (; i < n; ++i) {
       if (!IsDigit(text[i])) return false;
       result = result * 10 + (text[i] - '0');
-      if (result > kLongMax + 1) return false;
+      if (result > static_cast<std::int64_t>(kLongMax) + 1) return false;
     }
     if (negative) result = -result;
     if (result > kLongMax) return false;

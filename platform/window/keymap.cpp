@@ -3,28 +3,29 @@
 #include <cctype>
 
 #include "platform/base/codepage.h"
+#include "platform/pc_keyboard.h"
 #include "platform/key_script.h"
 
 namespace platform::window {
 
 namespace {
 
-// Scan codes of keys that type nothing, with their Shift, Ctrl and Alt variants
-// (0 where the PC gives no code for the combination).
-struct ExtendedKey {
+// The keys that type nothing, by the name the shared PC keyboard table knows them.
+struct NamedKey {
   SDL_Keycode key;
-  std::uint8_t plain, shift, ctrl, alt;
+  PcNamedKey name;
 };
 
-constexpr ExtendedKey kExtended[] = {
-    {SDLK_F1, 59, 84, 94, 104},   {SDLK_F2, 60, 85, 95, 105},   {SDLK_F3, 61, 86, 96, 106},
-    {SDLK_F4, 62, 87, 97, 107},   {SDLK_F5, 63, 88, 98, 108},   {SDLK_F6, 64, 89, 99, 109},
-    {SDLK_F7, 65, 90, 100, 110},  {SDLK_F8, 66, 91, 101, 111},  {SDLK_F9, 67, 92, 102, 112},
-    {SDLK_F10, 68, 93, 103, 113}, {SDLK_F11, 133, 135, 137, 139}, {SDLK_F12, 134, 136, 138, 140},
-    {SDLK_HOME, 71, 71, 119, 0},  {SDLK_UP, 72, 72, 0, 0},      {SDLK_PAGEUP, 73, 73, 132, 0},
-    {SDLK_LEFT, 75, 75, 115, 0},  {SDLK_RIGHT, 77, 77, 116, 0}, {SDLK_END, 79, 79, 117, 0},
-    {SDLK_DOWN, 80, 80, 0, 0},    {SDLK_PAGEDOWN, 81, 81, 118, 0}, {SDLK_INSERT, 82, 82, 0, 0},
-    {SDLK_DELETE, 83, 83, 0, 0},
+constexpr NamedKey kNamed[] = {
+    {SDLK_RETURN, PcNamedKey::Enter},   {SDLK_KP_ENTER, PcNamedKey::Enter}, {SDLK_ESCAPE, PcNamedKey::Escape},
+    {SDLK_BACKSPACE, PcNamedKey::Backspace}, {SDLK_TAB, PcNamedKey::Tab},   {SDLK_F1, PcNamedKey::F1},
+    {SDLK_F2, PcNamedKey::F2},          {SDLK_F3, PcNamedKey::F3},          {SDLK_F4, PcNamedKey::F4},
+    {SDLK_F5, PcNamedKey::F5},          {SDLK_F6, PcNamedKey::F6},          {SDLK_F7, PcNamedKey::F7},
+    {SDLK_F8, PcNamedKey::F8},          {SDLK_F9, PcNamedKey::F9},          {SDLK_F10, PcNamedKey::F10},
+    {SDLK_F11, PcNamedKey::F11},        {SDLK_F12, PcNamedKey::F12},        {SDLK_HOME, PcNamedKey::Home},
+    {SDLK_UP, PcNamedKey::Up},          {SDLK_PAGEUP, PcNamedKey::PageUp},  {SDLK_LEFT, PcNamedKey::Left},
+    {SDLK_RIGHT, PcNamedKey::Right},    {SDLK_END, PcNamedKey::End},        {SDLK_DOWN, PcNamedKey::Down},
+    {SDLK_PAGEDOWN, PcNamedKey::PageDown}, {SDLK_INSERT, PcNamedKey::Insert}, {SDLK_DELETE, PcNamedKey::Delete},
 };
 
 // The keypad with Num Lock off acts as the cursor keys.
@@ -37,15 +38,6 @@ constexpr KeypadKey kKeypad[] = {
     {SDLK_KP_6, SDLK_RIGHT}, {SDLK_KP_1, SDLK_END},   {SDLK_KP_2, SDLK_DOWN},   {SDLK_KP_3, SDLK_PAGEDOWN},
     {SDLK_KP_0, SDLK_INSERT}, {SDLK_KP_PERIOD, SDLK_DELETE},
 };
-
-// Alt with the keys of the digit row: 1..9, 0, minus, equals.
-std::uint8_t AltDigitScan(SDL_Scancode scancode) {
-  if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_0)
-    return static_cast<std::uint8_t>(120 + (scancode - SDL_SCANCODE_1));
-  if (scancode == SDL_SCANCODE_MINUS) return 130;
-  if (scancode == SDL_SCANCODE_EQUALS) return 131;
-  return 0;
-}
 
 char DigitRowChar(SDL_Scancode scancode) {
   static constexpr char kChars[] = "1234567890";
@@ -97,28 +89,9 @@ void KeyTranslator::KeyDown(const SDL_Keysym& key) {
       if (k.key == sym) sym = k.acts;
   }
 
-  switch (sym) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-      Emit(ctrl ? 10 : 13);
-      return;
-    case SDLK_ESCAPE:
-      Emit(27);
-      return;
-    case SDLK_BACKSPACE:
-      Emit(ctrl ? 127 : 8);
-      return;
-    case SDLK_TAB:
-      if (shift) Emit(0, 15);
-      else Emit(9);
-      return;
-    default:
-      break;
-  }
-  for (const ExtendedKey& k : kExtended) {
+  for (const NamedKey& k : kNamed) {
     if (k.key != sym) continue;
-    const std::uint8_t scan = alt ? k.alt : ctrl ? k.ctrl : shift ? k.shift : k.plain;
-    if (scan != 0) Emit(0, scan);
+    if (const std::optional<PcKey> pc = NamedKeyCode(k.name, PcModifiers{shift, ctrl, alt})) Emit(pc->code, pc->scan);
     return;
   }
 
@@ -127,7 +100,7 @@ void KeyTranslator::KeyDown(const SDL_Keysym& key) {
     if (letter) {
       pendingChar_ = static_cast<char>(sym);
       pendingAltScan_ = scan::AltLetter(pendingChar_);
-    } else if (const std::uint8_t digitScan = AltDigitScan(key.scancode); digitScan != 0) {
+    } else if (const std::uint8_t digitScan = AltDigitRowScan(DigitRowChar(key.scancode)); digitScan != 0) {
       pendingChar_ = DigitRowChar(key.scancode);
       pendingAltScan_ = digitScan;
     }

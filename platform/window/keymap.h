@@ -2,7 +2,8 @@
 // PC keyboard delivers.  Typed text comes through the text-input events, so the
 // desktop's keyboard layout decides what a key types; characters the programs' code
 // page lacks are dropped.  Keys that type nothing arrive as extended codes (0 and a
-// scan code) or as control codes, as the PC's keyboard service gives them.
+// scan code) or as control codes, as the PC's keyboard service gives them; their
+// codes come from the shared table of platform/pc_keyboard.h.
 #pragma once
 
 #include <SDL.h>
@@ -10,12 +11,11 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/pc_keyboard.h"
+
 namespace platform::window {
 
-struct PcKey {
-  std::uint8_t code = 0;  // the character, or 0 for an extended key
-  std::uint8_t scan = 0;  // the scan code of an extended key
-};
+using platform::PcKey;
 
 class KeyTranslator {
  public:

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <memory>
 #include <random>
+#include <unistd.h>
+#include <string>
 
 #include "ac/fresh_circuit.h"
 #include "ac/load_carry.h"
@@ -83,7 +85,7 @@ TEST(Record, StartConstants) {
 
 TEST(Record, SavedAndReloadedImageKeepsEveryFieldButTheCarriedOnes) {
   const auto saved = RandomImage(7);
-  const std::filesystem::path path = std::filesystem::temp_directory_path() / "ac_record_test.PUX";
+  const std::filesystem::path path = std::filesystem::temp_directory_path() / ("ac_record_test_" + std::to_string(::getpid()) + ".PUX");
   {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(ac::ImageBytes(*saved)), ac::kRecordSize);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "ac/fresh_circuit.h"
+#include "ac/mutual_terms.h"
 #include "tests/ac_entry/entry_rig.h"
 
 namespace ac_entry_test {
@@ -251,6 +252,60 @@ TEST(Mutual, CouplingTermsMakeTheInverseInductanceMatrix) {
   EXPECT_NEAR(scale * lb / det, r.InductorSusceptance(1) + r.MutualSelfA(1), 1E-9);
   EXPECT_NEAR(scale * la / det, r.InductorSusceptance(2) + r.MutualSelfB(1), 1E-9);
   EXPECT_NEAR(std::fabs(scale * m / det), std::fabs(double(r.MutualCoupling(1))), 1E-9);
+}
+
+TEST(Mutual, InductorNumbersOutsideTheArraysCoupleNothing) {
+  // A loaded image may count more inductors than the arrays hold, or name inductor
+  // 0 or 70 in a coupling, which Enter alone keeps.  Only inductors 1..50 that
+  // exist can be typed, and a coupling that names another gets no terms.
+  struct Case {
+    const char* name;
+    int inductors;     // the count the image holds
+    int oldA, oldB;    // the coupling's inductors before the entry
+    const char* keys;  // for M1
+    int tones;
+    int a, b;
+    bool coupled;
+  };
+  const Case cases[] = {
+      {"inductor 55 of 60 counted is refused", 60, 1, 2, "55{Enter}3{Enter}1{Enter}50{Enter}", 1, 3, 1, true},
+      {"kept inductor 0", 2, 0, 2, "{Enter}{Enter}50{Enter}", 0, 0, 2, false},
+      {"kept inductor 70", 2, 1, 70, "{Enter}{Enter}50{Enter}", 0, 1, 70, false},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    Rig rig(Program::Puxan, k.keys);
+    ac::AcCircuitRecord& r = rig.R();
+    ac::FreshCircuit(r);
+    r.NodeCount = 5;
+    r.UsedElements.Set("LM");
+    r.ReferenceOmega = kTwoPi;
+    r.InductorCount = static_cast<std::uint8_t>(k.inductors);
+    for (int i = 1; i <= ac::kElementLimit; ++i) r.InductorSusceptance(i) = -100.0 / i;
+    // The bytes on either side of the inductor susceptances.
+    r.CapacitorSusceptance(ac::kElementLimit) = -5.0;
+    for (int i = 1; i <= ac::kElementLimit; ++i) r.InductorQ(i) = -7.0;
+    r.MutualCount = 1;
+    r.CoupledInductorA(1) = static_cast<std::uint8_t>(k.oldA);
+    r.CoupledInductorB(1) = static_cast<std::uint8_t>(k.oldB);
+    r.CurrentKind = 'M';
+    r.LastIndex = 1;
+    rig.Run([&] { rig.entry.EnterKind(1); });
+    EXPECT_EQ(k.tones, rig.ErrorTones());
+    EXPECT_EQ(k.a, r.CoupledInductorA(1));
+    EXPECT_EQ(k.b, r.CoupledInductorB(1));
+    EXPECT_NEAR(0.5, r.MutualFactor(1), 1E-12);
+    if (k.coupled) {
+      const ac::MutualTerms t = ac::ComputeMutualTerms(0.5, -100.0 / k.a, -100.0 / k.b);
+      EXPECT_NEAR(t.SelfA, r.MutualSelfA(1), 1E-9);
+      EXPECT_NEAR(t.SelfB, r.MutualSelfB(1), 1E-9);
+      EXPECT_NEAR(t.Coupling, r.MutualCoupling(1), 1E-9);
+    } else {
+      EXPECT_EQ(0.0, double(r.MutualSelfA(1)));
+      EXPECT_EQ(0.0, double(r.MutualSelfB(1)));
+      EXPECT_EQ(0.0, double(r.MutualCoupling(1)));
+    }
+  }
 }
 
 TEST(Transistor, TypedAdmittanceParameters) {

@@ -101,6 +101,19 @@ INSTANTIATE_TEST_SUITE_P(
                  b.Resistor(2, 3, 1.0);
                  b.Capacitor(3, 4, 0.5);
                }},
+        AcCase{"lossy_inductor", [](CircuitBuilder& b) {
+                 b.Resistor(1, 2, 2.0);
+                 b.Inductor(2, 4, -1.5, 20.0);
+                 b.Capacitor(2, 4, 1.5);
+               }},
+        // In kHz the analysis takes the stored angle a thousandth per unit of
+        // frequency ratio: 0.7 rad at the reference frequency.
+        AcCase{"lossy_line_in_khz", [](CircuitBuilder& b) {
+                 b.Unit(2, 1.0);
+                 b.Line(1, 4, 2, 4, 20.0, 0.3, 700.0);
+                 b.Resistor(2, 3, 0.02);
+                 b.Capacitor(3, 4, 0.2);
+               }},
         AcCase{"lossless_line", [](CircuitBuilder& b) {
                  b.Line(1, 4, 2, 4, 20.0, 0.0, 0.7);
                  b.Resistor(2, 3, 0.02);

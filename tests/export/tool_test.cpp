@@ -2,52 +2,26 @@
 // program's graph snapshots and against ngspice, and the refusals of bad input.
 #include <gtest/gtest.h>
 
-#include <png.h>
-
 #include <cmath>
+#include <cstddef>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
-#include <sys/wait.h>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "ac/ac_circuit_record.h"
 #include "platform/base/real6.h"
 #include "tests/export/ngspice_run.h"
+#include "tests/export/tool_run.h"
 
+namespace export_test {
 namespace {
 
 namespace fs = std::filesystem;
-using export_test::CsvRows;
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-struct ToolRun {
-  int status = 0;
-  std::string out;
-  std::string err;
-};
-
-ToolRun Tool(const std::string& program, const std::string& args, const std::string& dir) {
-  const std::string out = dir + "/tool.out";
-  const std::string err = dir + "/tool.err";
-  const int raw = std::system(("cd " + dir + " && " + program + " " + args + " >" + out + " 2>" + err).c_str());
-  return ToolRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(out), ReadText(err)};
-}
-
-std::string Work(const std::string& name) {
-  const std::string dir = std::string(WORK_DIR) + "/" + name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
 
 // The scope settings an example's graph script types: window and voltage range.
 struct Settings {
@@ -71,27 +45,6 @@ Settings ScriptSettings(const std::string& script) {
   EXPECT_TRUE(std::regex_search(text, m, std::regex(R"(\{snap ([^}]+)\})")));
   s.snap = m[1];
   return s;
-}
-
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<unsigned char> rgb;
-  unsigned Pixel(int x, int y) const {
-    const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
-    return rgb[i] << 16 | rgb[i + 1] << 8 | rgb[i + 2];
-  }
-};
-
-bool ReadPicture(const std::string& path, Picture& p) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return false;
-  image.format = PNG_FORMAT_RGB;
-  p.width = static_cast<int>(image.width);
-  p.height = static_cast<int>(image.height);
-  p.rgb.resize(PNG_IMAGE_SIZE(image));
-  return png_image_finish_read(&image, nullptr, p.rgb.data(), 0, nullptr) != 0;
 }
 
 // The graph's row of a voltage: 310 - round((v - from) * 300 / (to - from)), the
@@ -246,12 +199,22 @@ TEST_P(BadInputs, OneLineNamingTheFileStatusOneNoOutput) {
   }
 }
 
-std::string Copy(const std::string& dir, const std::string& name, std::size_t keep, int flip) {
-  std::string bytes = ReadText(std::string(EXAMPLES_DIR) + "/RCLOW.KWE");
+// A copy of an example circuit cut to `keep` bytes, with the byte at `flip` (if
+// not negative) set to 200.
+std::string CopyOf(const char* example, const std::string& dir, const std::string& name, std::size_t keep, int flip) {
+  std::string bytes = ReadText(std::string(EXAMPLES_DIR) + "/" + example);
   bytes.resize(std::min(bytes.size(), keep));
   if (flip >= 0) bytes[static_cast<std::size_t>(flip)] = static_cast<char>(200);
   std::ofstream(dir + "/" + name, std::ios::binary) << bytes;
   return name;
+}
+
+std::string Copy(const std::string& dir, const std::string& name, std::size_t keep, int flip) {
+  return CopyOf("RCLOW.KWE", dir, name, keep, flip);
+}
+
+std::string CopyAc(const std::string& dir, const std::string& name, std::size_t keep, int flip) {
+  return CopyOf("LCBAND.PUX", dir, name, keep, flip);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -268,7 +231,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"truncated", [](const std::string& dir) { return Copy(dir, "SHORT.KWE", 5000, -1); }, "truncated"},
         BadInput{"corrupted", [](const std::string& dir) { return Copy(dir, "BAD.KWE", 10752, 19); },
                  "not a usable circuit"},
-        BadInput{"missing", [](const std::string&) { return std::string("NONE.PUX"); }, "cannot open"}),
+        BadInput{"missing", [](const std::string&) { return std::string("NONE.PUX"); }, "cannot open"},
+        BadInput{"ac_truncated", [](const std::string& dir) { return CopyAc(dir, "SHORT.PUX", 8000, -1); },
+                 "truncated: 8000 of 8704 bytes"},
+        BadInput{"kwel_file_as_ac", [](const std::string& dir) { return Copy(dir, "RCLOW.PUX", 10752, -1); },
+                 "too long for a circuit file"},
+        // Byte 418 is the input's plus node, 200 lies beyond the circuit's nodes.
+        BadInput{"ac_port_corrupted", [](const std::string& dir) { return CopyAc(dir, "PORT.PUX", 8704, 418); },
+                 "not a usable circuit: port node 200"},
+        // The frequency unit byte holds 1, 2 or 3 (Hz, kHz, MHz).
+        BadInput{"ac_unit_corrupted",
+                 [](const std::string& dir) {
+                   return CopyAc(dir, "UNIT.PUX", 8704, static_cast<int>(offsetof(ac::AcCircuitRecord, FrequencyUnit)));
+                 },
+                 "not a usable circuit: FrequencyUnit 200"}),
     [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
 
 TEST(ToolOutput, UnwritableOutputIsNamedAndLeavesNothing) {
@@ -288,10 +264,29 @@ TEST(ToolOutput, UsageErrorsGiveStatusTwoAndHelpStatusZero) {
     EXPECT_EQ(Tool(program, "--bogus X.KWE", dir).status, 2);
     EXPECT_EQ(Tool(program, "A.KWE B.KWE", dir).status, 2);
     EXPECT_EQ(Tool(program, "A.KWE --window 5 1", dir).status, 2);
+    EXPECT_EQ(Tool(program, "A.PUX --band 5 1", dir).status, 2);
+    EXPECT_EQ(Tool(program, "A.PUX --band 0 1", dir).status, 2);
+    const std::string examples = std::string(EXAMPLES_DIR) + "/";
+    EXPECT_EQ(Tool(program, examples + "RCLOW.KWE --band 1 10", dir).status, 2);
+    EXPECT_EQ(Tool(program, examples + "RCLOW.PUX --window 0 10", dir).status, 2);
     const ToolRun help = Tool(program, "--help", dir);
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("usage:"), std::string::npos);
   }
+}
+
+TEST(ToolOutput, AcTablesWithoutABandOrReferenceSayWhichOptionGivesIt) {
+  const std::string dir = Work("no_band");
+  const std::string in = std::string(EXAMPLES_DIR) + "/LCBAND.PUX";
+  EXPECT_EQ(Tool(CIRCUIT2CSV, "A.PUX --reference 0 --zepin", dir).status, 2);
+  EXPECT_EQ(Tool(CIRCUIT2CSV, in + " --reference 10", dir).status, 2) << "the reference goes with --zepin";
+  const ToolRun sweep = Tool(CIRCUIT2CSV, in, dir);
+  EXPECT_EQ(sweep.status, 1);
+  EXPECT_NE(sweep.err.find("--band FROM TO"), std::string::npos) << sweep.err;
+  const ToolRun locus = Tool(CIRCUIT2CSV, in + " --zepin --band 1 5", dir);
+  EXPECT_EQ(locus.status, 1);
+  EXPECT_NE(locus.err.find("--reference MS"), std::string::npos) << locus.err;
+  EXPECT_EQ(Tool(CIRCUIT2CSV, in + " --zepin --band 1 5 --reference 10", dir).status, 0);
 }
 
 TEST(ToolOutput, FileWrittenWholeEqualsStandardOutput) {
@@ -304,3 +299,4 @@ TEST(ToolOutput, FileWrittenWholeEqualsStandardOutput) {
 }
 
 }  // namespace
+}  // namespace export_test

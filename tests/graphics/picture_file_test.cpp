@@ -147,7 +147,7 @@ TEST(SavePicture, TextScreenPromptsPerProgram) {
 TEST(SavePicture, NewNameAfterNClearsTheRestOfTheLine) {
   auto fs = std::make_unique<MemoryFiles>();
   fs->Add("PIC.OBR", std::vector<std::uint8_t>(81, 'P'));
-  GraphSession s(Program::Kwel, "YN{snap typed}PIC2", GraphicsDevice::Adapter::Vga, std::move(fs));
+  GraphSession s(Program::Kwel, "YNPIC2", GraphicsDevice::Adapter::Vga, std::move(fs));
   FileState state;
   state.pictureFileName = "PIC.OBR";
   PictureFile pictures(s.display, state, s.drawColour);

@@ -4,46 +4,28 @@
 # (REFERENCE/NAME.png, compared by COMPARE pixel by pixel), and a listing is
 # written; every run ends with exit status 0 and --screen writes the last screen.
 # With -DREFRESH=ON the graphs are written as the new reference pictures instead.
+include(${CMAKE_CURRENT_LIST_DIR}/../support/key_scripts.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
 # The folders hold the scripts of every program; this program's scripts name its
 # circuit files (".KWE").
 file(GLOB typing ${EXAMPLES}/typing/*.keys)
-foreach(script ${typing})
-  file(READ ${script} text)
-  if(NOT text MATCHES "\\.KWE")
-    continue()
-  endif()
-  execute_process(COMMAND ${PROGRAM} --display=headless --keys=${script}
-                  WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${script}: exit status ${status}, want 0\n${err}")
-  endif()
-endforeach()
+scripts_matching(typing "\\.KWE" ${typing})
+run_key_scripts(${typing})
 
-file(GLOB kept RELATIVE ${EXAMPLES} ${EXAMPLES}/*.KWE)
-list(LENGTH kept count)
-if(count EQUAL 0)
-  message(FATAL_ERROR "no circuit files in ${EXAMPLES}")
-endif()
+kept_circuits(kept KWE)
 foreach(name ${kept})
   if(NOT EXISTS ${WORK}/${name})
     message(FATAL_ERROR "no typing script makes ${name}")
   endif()
-  file(SHA256 ${WORK}/${name} made)
-  file(SHA256 ${EXAMPLES}/${name} want)
-  if(NOT made STREQUAL want)
-    message(FATAL_ERROR "${name} typed again differs from examples/${name}")
-  endif()
+  check_typed_circuits(${name})
 endforeach()
 
 file(GLOB graphs ${EXAMPLES}/*.keys)
+scripts_matching(graphs "\\.KWE" ${graphs})
 foreach(script ${graphs})
   file(READ ${script} text)
-  if(NOT text MATCHES "\\.KWE")
-    continue()
-  endif()
   string(REGEX MATCH "{snap ([^}]+)}" found "${text}")
   set(snap ${CMAKE_MATCH_1})
   execute_process(COMMAND ${PROGRAM} --display=headless --keys=${script}

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
+#include <string>
 
 #include "platform/runner.h"
 
@@ -70,7 +72,7 @@ TEST(Machine, TheUsersKeysFollowTheScript) {
 }
 
 TEST(Machine, SnapshotsLeftAtTheEndOfTheScriptDoNotHoldTheUsersKeys) {
-  const auto dir = std::filesystem::temp_directory_path() / "machine_user_keys_test";
+  const auto dir = std::filesystem::temp_directory_path() / ("machine_user_keys_test_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   Machine m(Script("a{snap last}", dir.string()));
@@ -153,7 +155,7 @@ TEST(Machine, TonesAreTimedByDelays) {
 }
 
 TEST(Machine, SnapshotsAreTakenWhenTheProgramWaits) {
-  const auto dir = std::filesystem::temp_directory_path() / "machine_snap_test";
+  const auto dir = std::filesystem::temp_directory_path() / ("machine_snap_test_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   Machine m(Script("{snap first}a{snap second}", dir.string()));

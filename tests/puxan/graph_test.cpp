@@ -166,6 +166,22 @@ TEST(KeptGraph, ThreeChangesGiveTheNextColoursAndTheOldCurveStays) {
   EXPECT_EQ(1, s.Pixel(100, 200)) << "the frame of the old picture";
 }
 
+TEST(KeptGraph, ColoursCycleThroughTwoToFifteen) {
+  // The colour screen starts at 2 and each Change command adds one; 16 is never
+  // used: the step after 15 is 2 again.
+  const struct {
+    int changes;
+    int colour;
+  } cases[] = {{13, 15}, {14, 2}, {15, 3}};
+  for (const auto& c : cases) {
+    Session s;
+    std::string keys = RcAtMenu();
+    for (int i = 0; i < c.changes; ++i) keys += "CQ";
+    ASSERT_EQ(platform::kExitKeysRanOut, s.Run(keys)) << c.changes;
+    EXPECT_EQ(c.colour, s.Rec().DrawColour) << c.changes << " changes";
+  }
+}
+
 TEST(KeptGraph, MonochromeKeepsItsColour) {
   Session s;
   const std::string keys =

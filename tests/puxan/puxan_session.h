@@ -4,69 +4,18 @@
 // that type the circuits the sessions use.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/runner.h"
 #include "puxan/puxan_program.h"
+#include "tests/support/program_session.h"
 
 namespace puxan_test {
 
-namespace fs = std::filesystem;
-
-class Session {
+class Session : public test_support::ProgramSession<puxan::PuxanProgram> {
  public:
-  Session() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    dir_ = fs::temp_directory_path() / ("puxan_test_" + name);
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  ~Session() { fs::remove_all(dir_); }
-  Session(const Session&) = delete;
-  Session& operator=(const Session&) = delete;
+  Session() : ProgramSession("puxan_test_") {}
 
-  // Runs the program on a new machine in the same folder; returns the exit status.
-  int Run(const std::string& keys,
-          platform::GraphicsDevice::Adapter adapter = platform::GraphicsDevice::Adapter::Vga) {
-    platform::MachineOptions o;
-    platform::KeyScriptError error;
-    EXPECT_TRUE(platform::ParseKeyScript(keys, o.script, error)) << error.Text();
-    o.adapter = adapter;
-    o.directory = dir_.string();
-    o.snapDirectory = dir_.string();
-    program_.reset();
-    machine_ = std::make_unique<platform::Machine>(o);
-    program_ = std::make_unique<puxan::PuxanProgram>(*machine_);
-    return platform::RunOnMachine(*machine_, [this](platform::Machine&) { program_->Run(); });
-  }
-
-  ac::AcCircuitRecord& Rec() { return program_->Record(); }
-  platform::Machine& Machine() { return *machine_; }
-  const fs::path& Dir() const { return dir_; }
-
-  // Screen row as codes, trailing blanks dropped.
-  std::string Row(int row) const {
-    std::string out;
-    for (int c = 1; c <= 80; ++c) out += static_cast<char>(machine_->Text().At(c, row).ch);
-    while (!out.empty() && out.back() == ' ') out.pop_back();
-    return out;
-  }
-  int FindRow(const std::string& text) const {
-    for (int r = 1; r <= 25; ++r)
-      if (Row(r).find(text) != std::string::npos) return r;
-    return 0;
-  }
-  int Pixel(int x, int y) const { return machine_->Graphics().GetPixel(x, y); }
   // The rows of column x holding `colour`, top down.
   std::vector<int> RowsOf(int x, int colour, int top = 0, int bottom = 349) const {
     std::vector<int> rows;
@@ -74,30 +23,6 @@ class Session {
       if (Pixel(x, y) == colour) rows.push_back(y);
     return rows;
   }
-  int CountTones(int hz) const {
-    int n = 0;
-    for (const auto& t : machine_->Tones())
-      if (t.hz == hz) ++n;
-    return n;
-  }
-  int ErrorTones() const { return CountTones(220); }
-
-  std::string ReadFile(const std::string& name) const {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  bool Exists(const std::string& name) const { return fs::exists(dir_ / name); }
-  std::vector<std::string> Snapshot(const std::string& name) const {
-    std::vector<std::string> lines;
-    std::ifstream in(dir_ / (name + ".txt"));
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-  }
-
- private:
-  fs::path dir_;
-  std::unique_ptr<platform::Machine> machine_;
-  std::unique_ptr<puxan::PuxanProgram> program_;
 };
 
 inline std::string Pair(int a, int b) { return std::to_string(a) + "{Enter}" + std::to_string(b) + "{Enter}"; }

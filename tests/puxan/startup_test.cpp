@@ -22,7 +22,9 @@ TEST(Startup, BannerAndInputQuestion) {
   EXPECT_EQ(std::string(9, ' ') + " - amplitude response of linear elektronic circuits -", s.Row(6));
   EXPECT_EQ(15, Foreground(s, 11, 6));
   EXPECT_EQ(std::string(32, ' ') + "[V 3.2]", s.Row(7));
-  EXPECT_EQ(2, Foreground(s, 9, 8));
+  EXPECT_EQ(std::string(7, ' '), s.Row(8).substr(0, 7)) << "the credit starts at column 8";
+  EXPECT_NE(' ', s.Row(8)[7]);
+  EXPECT_EQ(2, Foreground(s, 8, 8));
   EXPECT_EQ(67u, s.Row(10).size()) << "12 blanks and the 55-character line";
   EXPECT_EQ(50u, s.Row(11).size()) << "the 24-character line from column 27";
   EXPECT_EQ(14, Foreground(s, 27, 11));

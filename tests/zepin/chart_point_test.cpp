@@ -5,7 +5,6 @@
 #include <complex>
 
 #include "zepin/chart_point.h"
-#include "zepin/decade_below.h"
 
 namespace zepin_test {
 namespace {
@@ -66,15 +65,6 @@ TEST(ChartPoint, FarAndUndefinedValuesStayDrawable) {
   const zepin::ScreenPoint nan = zepin::ChartPoint(chart, std::nan(""), 0.0);
   EXPECT_EQ(nan.x, 633);
   EXPECT_EQ(nan.y, 178);
-}
-
-TEST(DecadeBelow, PowersOfTenNotAbove) {
-  const struct {
-    double x, decade;
-  } cases[] = {{1.0, 1.0},     {5.0, 1.0},      {9.999, 1.0},  {10.0, 10.0},   {2.0, 1.0},
-               {20000, 10000}, {99999, 10000},  {0.5, 0.1},    {0.1, 0.1},     {0.0999, 0.01},
-               {0.01, 0.01},   {3E-7, 1E-7},    {1E19, 1E19},  {123.4, 100.0}, {0.999, 0.1}};
-  for (const auto& c : cases) EXPECT_DOUBLE_EQ(zepin::DecadeBelow(c.x), c.decade) << c.x;
 }
 
 }  // namespace

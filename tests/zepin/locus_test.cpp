@@ -196,6 +196,38 @@ TEST(Locus, KeyEndsTheRunAndStaysForThePrompt) {
   EXPECT_EQ(rig.s.machine.ReadKey(), 'D');
 }
 
+// The run's work values in the record at its end: the frequency has been stepped
+// past the last point drawn (the loop steps before it tests), its ratio to the
+// reference frequency with it, and g, b and the screen point are the last drawn.
+TEST(Locus, WorkValuesAfterTheRun) {
+  struct Case {
+    const char* keys;
+    double end;
+    long long drawn;
+  } cases[] = {{"", 4.0, 31}, {"{busy 40}D", 1000.0, 41}};
+  for (const Case& c : cases) {
+    Rig rig(c.keys);
+    rig.R().ReferenceFrequency = 2.0;
+    rig.Band(1.0, c.end, 1.5, 3.0, 1.0);
+    ASSERT_EQ(rig.Plot(zepin::AdmittanceKind::Input, 2), c.drawn);
+    const double last = 1.0 + static_cast<double>(c.drawn - 1) * 0.1;
+    const double after = 1.0 + static_cast<double>(c.drawn) * 0.1;
+    const ac::AcCircuitRecord& r = rig.R();
+    EXPECT_NEAR(static_cast<double>(r.NumericFrequency), after, 1E-9) << c.end;
+    EXPECT_NEAR(static_cast<double>(r.FrequencyRatio), after / 2.0, 1E-9) << c.end;
+    // The series circuit's closed form at the last frequency drawn (its reactances
+    // were typed at the reference frequency, so the ratio is f / 2).
+    const cd y = SeriesRlcAdmittance(last / 2.0);
+    EXPECT_NEAR(static_cast<double>(r.WorkReals[3]), y.real(), 1E-9) << c.end;
+    EXPECT_NEAR(static_cast<double>(r.WorkReals[4]), y.imag(), 1E-9) << c.end;
+    const zepin::ScreenPoint p = zepin::ChartPoint(rig.s.chart, y.real(), y.imag());
+    EXPECT_EQ(r.GraphPixels[1], p.y);
+    EXPECT_EQ(r.GraphPixels[2], p.y);
+    EXPECT_EQ(r.GraphPixels[4], p.x);
+    EXPECT_EQ(r.GraphPixels[5], p.x);
+  }
+}
+
 // A long locus computed ahead on worker threads draws the picture of the
 // point-by-point run, and every point is the plain analysis's value bit for bit.
 TEST(Locus, WorkersGiveThePointByPointPicture) {

@@ -1,23 +1,12 @@
 # The typing scripts of examples/zepin/typing/ make exactly the .PUX files kept in
 # examples/, and each chart script of examples/zepin/ draws its charts in both modes;
 # every run ends with exit status 0.
+include(${CMAKE_CURRENT_LIST_DIR}/../support/key_scripts.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(GLOB typing ${EXAMPLES}/zepin/typing/*.keys)
-foreach(script ${typing})
-  execute_process(COMMAND ${PROGRAM} --display=headless --keys=${script}
-                  WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${script}: exit status ${status}, want 0\n${err}")
-  endif()
-endforeach()
-foreach(name RLCSER.PUX)
-  file(SHA256 ${WORK}/${name} made)
-  file(SHA256 ${EXAMPLES}/${name} want)
-  if(NOT made STREQUAL want)
-    message(FATAL_ERROR "${name} typed again differs from examples/${name}")
-  endif()
-endforeach()
+run_key_scripts(${typing})
+check_typed_circuits(RLCSER.PUX QWLOAD.PUX NPNOUT.PUX)
 file(GLOB charts ${EXAMPLES}/zepin/*.keys)
 foreach(script ${charts})
   file(READ ${script} text)

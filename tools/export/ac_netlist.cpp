@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "ac/frequency_unit.h"
 #include "ac/transistor_tables.h"
 #include "tools/export/number_text.h"
 #include "tools/export/time_scale.h"
@@ -70,9 +71,10 @@ void Elements(const ac::AcCircuitRecord& r, Writer& w, double f0) {
     const std::string nb = w.Node(r.InductorNodeB(i));
     const std::string ne = w.Node(r.InductorNodeE(i));
     w.Line("L" + n + " " + nb + " " + ne + " " + Num(-1.0 / (b * 1e-3 * twoPiF0)));
-    w.Comment("L" + n + ": loss |b| / Q, which falls with the frequency, as the parallel resistance it has at " +
-              Num(f0) + " Hz");
-    w.Line("RL" + n + " " + nb + " " + ne + " " + Num(std::fabs(q / (b * 1e-3))));
+    // The loss is the conductance |b(f)| / Q, b(f) = b * f0 / f: a resistance that
+    // grows in proportion with the frequency, Q / |b| at f0.
+    w.Comment("L" + n + ": loss |b| / Q as a resistance proportional to the frequency (ngspice's hertz)");
+    w.Line("RL" + n + " " + nb + " " + ne + " R={" + Num(std::fabs(q / (b * 1e-3)) / f0) + "*hertz}");
   }
   for (int i = 1; i <= r.MutualCount; ++i) {
     w.Line("K" + std::to_string(i) + " L" + std::to_string(r.CoupledInductorA(i)) + " L" +
@@ -132,21 +134,28 @@ void Elements(const ac::AcCircuitRecord& r, Writer& w, double f0) {
     const std::string n = std::to_string(i);
     const double y0 = r.LineAdmittance(i);  // mS
     const double z0 = 1000.0 / y0;                     // Ohm
-    const double td = static_cast<double>(r.LineAngle(i)) / twoPiF0;
+    // The analysis takes the stored angle times the frequency ratio in MHz units.
+    const double td = static_cast<double>(r.LineAngle(i)) * ac::MegahertzPerUnit(r.FrequencyUnit) / twoPiF0;
     const double alpha = r.LineAttenuation(i);  // nepers, the same at every frequency
-    const std::string ports = w.Node(r.LineBeginPlus(i)) + " " + w.Node(r.LineBeginMinus(i)) +
-                              " " + w.Node(r.LineEndPlus(i)) + " " + w.Node(r.LineEndMinus(i));
+    const std::string begin = w.Node(r.LineBeginPlus(i)) + " " + w.Node(r.LineBeginMinus(i));
+    const std::string endPlus = w.Node(r.LineEndPlus(i));
+    const std::string endMinus = w.Node(r.LineEndMinus(i));
     if (alpha == 0.0) {
-      w.Line("T" + n + " " + ports + " Z0=" + Num(z0) + " TD=" + Num(td));
+      w.Line("T" + n + " " + begin + " " + endPlus + " " + endMinus + " Z0=" + Num(z0) + " TD=" + Num(td));
       continue;
     }
-    // ngspice's lossy line takes no shunt conductance: a series loss R = 2 alpha Z0
-    // gives the attenuation alpha where the line's reactance dominates R.
-    w.Comment("V" + n + ": attenuation " + Num(alpha) +
-              " Np at every frequency; here a series loss that gives it where wL is large against R");
-    w.Line("OV" + n + " " + ports + " ltra" + n);
-    w.Line(".model ltra" + n + " LTRA LEN=1 R=" + Num(2.0 * alpha * z0) + " L=" + Num(z0 * td) + " G=0 C=" +
-           Num(td / z0));
+    // A line whose attenuation does not change with the frequency and whose Z0 is
+    // real is the lossless line followed by a resistive T pad of the same image
+    // impedance and that attenuation: their chain matrices multiply to the one of
+    // the propagation alpha + j theta.
+    w.Comment("V" + n + ": attenuation " + Num(alpha) + " Np at every frequency, as a T pad after the lossless line");
+    const std::string a = "v" + n + "a";
+    const std::string m = "v" + n + "m";
+    w.Line("T" + n + " " + begin + " " + a + " " + endMinus + " Z0=" + Num(z0) + " TD=" + Num(td));
+    const double series = z0 * std::tanh(alpha / 2.0);
+    w.Line("RV" + n + "a " + a + " " + m + " " + Num(series));
+    w.Line("RV" + n + "b " + m + " " + endPlus + " " + Num(series));
+    w.Line("RV" + n + "c " + m + " " + endMinus + " " + Num(z0 / std::sinh(alpha)));
   }
 }
 
@@ -173,11 +182,24 @@ std::string AcNetlist(const ac::AcCircuitRecord& r, const std::string& title) {
   const double end = static_cast<double>(r.BandEnd) * hz;
   if (start > 0.0 && end > start) {
     // The graph's 511 points lie at the ratio q = (end / start)^(1/510); ngspice's
-    // decade sweep has a whole number of points per decade.
+    // decade sweep has a whole number of points per decade.  A band of whole
+    // decades that do not divide 510 gets m times the points, every m-th one a
+    // graph point (four decades: 255 per decade, every second point).
     const double perDecade = 510.0 / std::log10(end / start);
-    const long points = std::lround(perDecade) < 1 ? 1 : std::lround(perDecade);
-    if (std::fabs(perDecade - static_cast<double>(points)) > 1e-6 * perDecade) {
-      w.Comment("the graph has " + Num(perDecade) + " points per decade; ngspice takes " + std::to_string(points));
+    long points = std::lround(perDecade) < 1 ? 1 : std::lround(perDecade);
+    for (int m = 1; m <= 16; ++m) {
+      const double more = m * perDecade;
+      if (std::fabs(more - std::round(more)) <= 1e-6 * more) {
+        points = std::lround(more);
+        if (m > 1) {
+          const std::string step = std::to_string(m);
+          w.Comment("the graph's points are ngspice's points 0, " + step + ", 2 x " + step + ", ...");
+        }
+        break;
+      }
+      if (m == 16) {
+        w.Comment("the graph has " + Num(perDecade) + " points per decade; ngspice takes " + std::to_string(points));
+      }
     }
     // The stop frequency a hair beyond the band end: ngspice's rounded sums
     // would otherwise drop the last point.

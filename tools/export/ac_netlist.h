@@ -4,12 +4,11 @@
 // output voltage, which is the voltage gain V2 / Vs.
 //
 // Element values stored at the reference frequency become SI elements that give
-// the same admittances at every frequency: capacitors, inductors, transistor
-// susceptances (capacitive transadmittances through a copying source), lines as
-// lossless or distortionless lines.  An inductor's loss, a conductance that falls
-// with the frequency, has no SPICE element: it becomes the parallel resistance
-// equal at the reference frequency, with a comment line; so do the susceptances of
-// typed y-parameters that do not grow in proportion with the frequency.
+// the same admittances at every frequency: capacitors, inductors with their loss
+// |b| / Q as a resistance proportional to the frequency (ngspice's `hertz`),
+// transistor susceptances, built-in or typed (a capacitive one through a capacitor,
+// an inductive one through an inductor, fed by a copy of the control voltage),
+// lines as lossless lines, with a resistive pad for a constant attenuation.
 #pragma once
 
 #include <string>

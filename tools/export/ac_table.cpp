@@ -21,7 +21,7 @@ bool BandStored(const ac::AcCircuitRecord& r, std::string& why) {
   const double start = r.BandStart;
   const double end = r.BandEnd;
   if (!(start > 0.0) || !(end > start) || !std::isfinite(end)) {
-    why = "no frequency band stored (draw a graph once in the program and save the circuit)";
+    why = "no frequency band stored (give one with --band FROM TO)";
     return false;
   }
   if (!(static_cast<double>(r.ReferenceFrequency) > 0.0)) {
@@ -88,7 +88,7 @@ bool LocusTable(ac::AcCircuitRecord& r, std::string& table, std::string& why) {
   if (!BandStored(r, why)) return false;
   const double reference = r.GainLow;  // the chart's reference admittance, mS
   if (!(reference > 0.0)) {
-    why = "no reference admittance stored (draw a chart once in the admittance program and save the circuit)";
+    why = "no reference admittance stored (give one with --reference MS)";
     return false;
   }
   const double step = r.FrequencyStep;

@@ -1,12 +1,12 @@
-#include "ac/entry/listing_text.h"
+#include "console/listing_text.h"
 
 #include <cstdint>
 
 #include "platform/base/codepage.h"
 
-namespace ac {
+namespace console {
 
-std::string ListingFileText(const std::string& codes) {
+std::string CapturedTextToFile(const std::string& codes, ZeroCode zero) {
   std::string out;
   out.reserve(codes.size() * 2);
   std::size_t lineStart = 0;
@@ -24,7 +24,8 @@ std::string ListingFileText(const std::string& codes) {
         if (out.size() > lineStart) out.pop_back();
         break;
       case '\0':
-        break;  // prints nothing
+        if (zero == ZeroCode::Blank) platform::AppendUtf8(out, 0);
+        break;
       default:
         platform::AppendUtf8(out, static_cast<std::uint8_t>(c));
         break;
@@ -33,4 +34,4 @@ std::string ListingFileText(const std::string& codes) {
   return out;
 }
 
-}  // namespace ac
+}  // namespace console

@@ -1,0 +1,243 @@
+// The analysis point from the point plan against the plain analysis: random circuits
+// of every kind at random frequencies, every y-parameter compared bit for bit (NaN
+// and infinity patterns included), with the node order and the last pivot position
+// the reduction leaves in the record; and a plan that follows every change of the
+// record it was derived from.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "ac/assemble_and_reduce.h"
+#include "ac/assemble_and_reduce_plain.h"
+#include "ac/image_check.h"
+#include "tests/ac/circuit_builder.h"
+
+namespace {
+
+using ac_test::CircuitBuilder;
+
+struct Outcome {
+  double y[8];
+  std::uint8_t order[ac::NodeLimit];
+  std::uint8_t pivot;
+};
+
+Outcome Take(const ac::AcCircuitRecord& r, const ac::AcAnalysis& a) {
+  Outcome o{};
+  for (int k = 0; k < 4; ++k) {
+    o.y[k] = a.BlockG.y[k];
+    o.y[4 + k] = a.BlockB.y[k];
+  }
+  std::memcpy(o.order, r.NodeOrder, r.NodeCount);
+  o.pivot = r.PivotPosition;
+  return o;
+}
+
+std::string Show(const Outcome& o) {
+  std::string s;
+  for (double v : o.y) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.17g(%016llx) ", v, static_cast<unsigned long long>(bits));
+    s += buf;
+  }
+  return s + "pivot " + std::to_string(o.pivot);
+}
+
+class RandomCircuits {
+ public:
+  explicit RandomCircuits(std::uint32_t seed) : rng_(seed) {}
+
+  int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+  bool Chance(double p) { return std::uniform_real_distribution<double>(0.0, 1.0)(rng_) < p; }
+
+  // Mostly ordinary magnitudes, sometimes exact zeros and extremes of the real
+  // format, with either sign when `signed_`.
+  double Value(bool signed_ = true) {
+    double v;
+    const int pick = Int(0, 19);
+    if (pick == 0) v = 0.0;
+    else if (pick == 1) v = 1.0E37 * Int(1, 9);
+    else if (pick == 2) v = 1.0E-37 * Int(1, 9);
+    else if (pick == 3) v = Int(1, 4);  // small integers: equal magnitudes and cancellations
+    else v = std::exp(std::uniform_real_distribution<double>(-9.0, 9.0)(rng_));
+    return signed_ && Chance(0.3) ? -v : v;
+  }
+
+  int Node(int n) { return Int(1, n); }
+
+  CircuitBuilder Circuit() {
+    const int n = Chance(0.2) ? Int(3, 5) : Int(3, 50);
+    int ip = 0, im = 0, op = 0, om = 0;
+    std::string why;
+    for (;;) {
+      ip = Node(n), im = Node(n), op = Node(n), om = Node(n);
+      if (ip == im || op == om || (ip == op && im == om) || (ip == om && im == op)) continue;
+      break;
+    }
+    CircuitBuilder c(n, ip, im, op, om);
+    c.Unit(Int(1, 3), Chance(0.5) ? 1.0 : Value(false) + 0.001);
+    c.Record().MeasurementFrequency = Value(false) + 0.01;
+    // Kinds in a random order; each kind a few elements (sometimes many).
+    std::string kinds = "RCLMOTIV";
+    std::shuffle(kinds.begin(), kinds.end(), rng_);
+    const int used = Int(1, 8);
+    for (int k = 0; k < used; ++k) {
+      const char kind = kinds[static_cast<std::size_t>(k)];
+      const int count = Chance(0.1) ? Int(10, 50) : Int(1, 4);
+      for (int e = 0; e < count; ++e) Add(c, kind, n);
+    }
+    return c;
+  }
+
+  double Ratio() {
+    const int pick = Int(0, 9);
+    if (pick == 0) return 0.0;  // taken as the smallest positive real
+    if (pick == 1) return 1.0E30;
+    if (pick == 2) return 1.0E-30;
+    return std::exp(std::uniform_real_distribution<double>(-12.0, 12.0)(rng_));
+  }
+
+ private:
+  void Add(CircuitBuilder& c, char kind, int n) {
+    ac::AcCircuitRecord& r = c.Record();
+    switch (kind) {
+      case 'R': c.Resistor(Node(n), Node(n), Value()); break;
+      case 'C': c.Capacitor(Node(n), Node(n), Value()); break;
+      case 'L': c.Inductor(Node(n), Node(n), -Value(false), Value(false) + 0.5); break;
+      case 'M': {
+        // Couplings between inductors that exist (chains and loops of them make
+        // groups) or, now and then, name inductors beyond the count.
+        const int inductors = r.InductorCount;
+        const int la = inductors > 0 && Chance(0.9) ? Int(1, inductors) : Int(1, 50);
+        const int lb = inductors > 0 && Chance(0.9) ? Int(1, inductors) : Int(1, 50);
+        for (int l : {la, lb}) {
+          if (r.InductorNodeB(l) == 0 || r.InductorNodeB(l) > n) r.InductorNodeB(l) = static_cast<std::uint8_t>(Node(n));
+          if (r.InductorNodeE(l) == 0 || r.InductorNodeE(l) > n) r.InductorNodeE(l) = static_cast<std::uint8_t>(Node(n));
+        }
+        const int i = c.Mutual(la, lb, Value(), Value(), Value());
+        r.MutualFactor(i) = Chance(0.1) ? 1.0 : std::uniform_real_distribution<double>(0.0, 0.99)(rng_);
+        break;
+      }
+      case 'O': c.Amp(Node(n), Node(n), Node(n), Node(n)); break;
+      case 'T': {
+        const int i = c.Transistor(Node(n), Node(n), Node(n), Int(1, 4));
+        ac::TransistorParameters& p = r.TransistorParameterList(i);
+        for (int k = 0; k < 4; ++k) {
+          p.G[k] = Value();
+          p.B[k] = Value();
+        }
+        break;
+      }
+      case 'I': c.Source(Node(n), Node(n), Node(n), Node(n), Value()); break;
+      case 'V': {
+        const double attenuation = Chance(0.3) ? 0.0 : (Chance(0.05) ? 200.0 : Value(false));
+        const double angle = Chance(0.2) ? 3.14159265358979 * Int(0, 3) : Value(false);
+        c.Line(Node(n), Node(n), Node(n), Node(n), Value(), attenuation, angle);
+        break;
+      }
+      default: break;
+    }
+  }
+
+  std::mt19937 rng_;
+};
+
+void ExpectSame(ac::AcCircuitRecord& r, ac::AcAnalysis& fast, ac::AcAnalysis& plain, const std::string& where) {
+  ac::AssembleAndReduce(r, fast);
+  const Outcome a = Take(r, fast);
+  ac::AssembleAndReducePlain(r, plain);
+  const Outcome b = Take(r, plain);
+  ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0) << where << "\nplan:  " << Show(a) << "\nplain: " << Show(b);
+}
+
+TEST(PointPlan, RandomCircuitsGiveThePlainBitsAtEveryFrequency) {
+  RandomCircuits random(20240611);
+  auto fast = std::make_unique<ac::AcAnalysis>();
+  auto plain = std::make_unique<ac::AcAnalysis>();
+  int checked = 0;
+  for (int circuit = 0; circuit < 3000; ++circuit) {
+    CircuitBuilder c = random.Circuit();
+    ac::AcCircuitRecord& r = c.Record();
+    std::string why;
+    ASSERT_TRUE(ac::CheckAcImage(r, why)) << why;
+    for (int point = 0; point < 8; ++point) {
+      r.FrequencyRatio = random.Ratio();
+      ExpectSame(r, *fast, *plain, "circuit " + std::to_string(circuit) + " point " + std::to_string(point));
+      if (::testing::Test::HasFatalFailure()) return;
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 24000);
+}
+
+// One analysis reused while the circuit changes under it: every changed value,
+// node, count, port or unit must reach the next point.
+TEST(PointPlan, FollowsEveryChangeOfTheRecord) {
+  RandomCircuits random(7);
+  auto fast = std::make_unique<ac::AcAnalysis>();
+  auto plain = std::make_unique<ac::AcAnalysis>();
+  CircuitBuilder c(6, 1, 6, 5, 6);
+  c.Resistor(1, 2, 0.5);
+  c.Capacitor(2, 6, 0.8);
+  const int la = c.Inductor(2, 3, -1.5, 40.0);
+  const int lb = c.Inductor(3, 6, -2.0, 30.0);
+  c.Coupling(la, lb, 0.5);
+  c.Transistor(4, 3, 6, 4);
+  c.Line(5, 6, 4, 6, 20.0, 0.05, 0.9);
+  c.Source(1, 6, 5, 6, 0.3);
+  c.Amp(4, 6, 5, 6);
+  c.Resistor(5, 6, 0.7);
+  ac::AcCircuitRecord& r = c.Record();
+  r.MeasurementFrequency = 2.0;
+  ac::TransistorParameters& t = r.TransistorParameterList(1);
+  for (int k = 0; k < 4; ++k) {
+    t.G[k] = 0.1 * (k + 1);
+    t.B[k] = 0.01 * (k + 1);
+  }
+  r.FrequencyRatio = 1.3;
+  ExpectSame(r, *fast, *plain, "start");
+
+  const struct {
+    const char* what;
+    void (*change)(ac::AcCircuitRecord&);
+  } changes[] = {
+      {"resistor value", [](ac::AcCircuitRecord& x) { x.ResistorConductance(2) = 3.0; }},
+      {"resistor node", [](ac::AcCircuitRecord& x) { x.ResistorNodeA(1) = 3; }},
+      {"capacitor value", [](ac::AcCircuitRecord& x) { x.CapacitorSusceptance(1) = 0.1; }},
+      {"inductor value", [](ac::AcCircuitRecord& x) { x.InductorSusceptance(1) = -4.0; }},
+      {"inductor Q", [](ac::AcCircuitRecord& x) { x.InductorQ(2) = 5.0; }},
+      {"coupling", [](ac::AcCircuitRecord& x) { x.MutualCoupling(1) = 0.2; }},
+      {"coupling factor", [](ac::AcCircuitRecord& x) { x.MutualFactor(1) = 0.9; }},
+      {"typed transistor", [](ac::AcCircuitRecord& x) { x.TransistorParameterList(1).B[2] = -0.4; }},
+      {"transistor type", [](ac::AcCircuitRecord& x) { x.TransistorType(1) = 2; }},
+      {"line angle", [](ac::AcCircuitRecord& x) { x.LineAngle(1) = 1.7; }},
+      {"line attenuation", [](ac::AcCircuitRecord& x) { x.LineAttenuation(1) = 0.5; }},
+      {"source", [](ac::AcCircuitRecord& x) { x.SourceTransconductance(1) = -2.0; }},
+      {"amp node", [](ac::AcCircuitRecord& x) { x.AmpCommon(1) = 2; }},
+      {"count", [](ac::AcCircuitRecord& x) { x.ResistorCount = 1; }},
+      {"kind order", [](ac::AcCircuitRecord& x) { x.KindCount = static_cast<std::uint8_t>(x.KindCount - 1); }},
+      {"output port", [](ac::AcCircuitRecord& x) { x.OutputMinus = 2; }},
+      {"input port", [](ac::AcCircuitRecord& x) { x.InputPlus = 3; }},
+      {"unit", [](ac::AcCircuitRecord& x) { x.FrequencyUnit = 2; }},
+      {"reference frequency", [](ac::AcCircuitRecord& x) { x.ReferenceFrequency = 3.0; }},
+      {"measurement frequency", [](ac::AcCircuitRecord& x) { x.MeasurementFrequency = 0.5; }},
+      {"node count", [](ac::AcCircuitRecord& x) { x.NodeCount = 7; }},
+  };
+  for (const auto& change : changes) {
+    change.change(r);
+    std::string why;
+    ASSERT_TRUE(ac::CheckAcImage(r, why)) << change.what << ": " << why;
+    for (int point = 0; point < 3; ++point) {
+      r.FrequencyRatio = random.Ratio();
+      ExpectSame(r, *fast, *plain, change.what);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,337 @@
+// The frequency-domain examples through the two tools: each gain graph script's
+// circuit and band as a table whose pixel rows are the curve of the graph's
+// snapshot, the chart script's locus as the points of the chart's snapshot, and
+// the exported netlists in ngspice against the tables.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "ac/ac_circuit_record.h"
+#include "platform/graphics_device.h"
+#include "tests/export/ngspice_run.h"
+#include "tests/export/tool_run.h"
+
+namespace export_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr unsigned kFirstCurve = platform::GraphicsDevice::kPalette[2];
+constexpr unsigned kSecondCurve = platform::GraphicsDevice::kPalette[3];
+
+std::vector<double> Numbers(const std::string& text) {
+  std::vector<double> values;
+  const std::regex number(R"([-0-9.]+)");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it)
+    values.push_back(std::stod(it->str()));
+  return values;
+}
+
+// What a gain graph script types: the circuit, the graph letter, the band and the
+// gain range, the snapshot, and a change of Rg and Rl before a curve drawn over it.
+struct GraphScript {
+  std::string circuit;
+  char graph = 'U';
+  double from = 0.0, to = 0.0, gainLow = 0.0, gainHigh = 0.0;
+  std::string snap;
+  bool changed = false;
+  double rg = 0.0, rl = 0.0;
+};
+
+GraphScript ReadGraphScript(const std::string& path) {
+  const std::string text = ReadText(path);
+  GraphScript s;
+  std::smatch m;
+  EXPECT_TRUE(std::regex_search(text, m, std::regex(R"(D(\w+)\{Enter\})"))) << path;
+  s.circuit = m[1];
+  EXPECT_TRUE(std::regex_search(text, m, std::regex(R"(\n([UP])((?:[-0-9.]+\{Enter\})+)G)"))) << path;
+  s.graph = m.str(1)[0];
+  const std::vector<double> typed = Numbers(m[2]);
+  // Band, then (for a band of at most a decade) the frequency step, then the two
+  // gain bounds and the gain step.
+  const std::size_t gains = typed.size() >= 2 && typed[1] / typed[0] > 10.0 ? 2 : 3;
+  EXPECT_EQ(typed.size(), gains + 3) << path;
+  s.from = typed[0];
+  s.to = typed[1];
+  s.gainLow = std::min(typed[gains], typed[gains + 1]);
+  s.gainHigh = std::max(typed[gains], typed[gains + 1]);
+  const std::regex snap(R"(\{snap ([^}]+)\})");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), snap); it != std::sregex_iterator(); ++it)
+    s.snap = (*it)[1];
+  if (std::regex_search(text, m, std::regex(R"(CE([0-9.]+)\{Enter\}([0-9.]+)\{Enter\})"))) {
+    s.changed = true;
+    s.rg = std::stod(m[1]);
+    s.rl = std::stod(m[2]);
+  }
+  return s;
+}
+
+std::vector<std::string> GraphScripts() {
+  std::vector<std::string> scripts;
+  for (const auto& entry : fs::directory_iterator(EXAMPLES_DIR)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.path().extension() == ".keys" && name.rfind("puxan_", 0) == 0) scripts.push_back(entry.path().string());
+  }
+  std::sort(scripts.begin(), scripts.end());
+  return scripts;
+}
+
+std::string BandArguments(const GraphScript& s) {
+  return " --band " + std::to_string(s.from) + " " + std::to_string(s.to);
+}
+
+// The graph's row of a gain in dB: 310 at GainLow, 10 at GainHigh, kept to 9..311.
+int GainRow(double db, const GraphScript& s) {
+  const double y = std::round(310.0 - (db - s.gainLow) * 300.0 / (s.gainHigh - s.gainLow));
+  return y > 310.0 ? 311 : y < 10.0 ? 9 : static_cast<int>(y);
+}
+
+std::vector<int> CurveRows(const std::string& table, const GraphScript& s) {
+  std::vector<int> rows;
+  // Column 1 is Au in dB, column 3 Ap in dB.
+  const std::size_t column = s.graph == 'P' ? 3 : 1;
+  for (const auto& row : CsvRows(table)) rows.push_back(GainRow(row[column], s));
+  return rows;
+}
+
+// The rows the segments to and from point k cover in its pixel column.
+std::pair<int, int> ColumnSpan(const std::vector<int>& rows, std::size_t k) {
+  int low = rows[k];
+  int high = rows[k];
+  for (std::size_t j : {k > 0 ? k - 1 : k, std::min(k + 1, rows.size() - 1)}) {
+    low = std::min(low, rows[j]);
+    high = std::max(high, rows[j]);
+  }
+  return {low, high};
+}
+
+// Every point of the curve in its colour (or, under a curve drawn later, in that
+// one's), and nothing of its colour in a column off the curve's segments.
+void ExpectCurve(const Picture& p, const std::vector<int>& rows, unsigned colour, const std::vector<int>* later,
+                 const std::string& name) {
+  ASSERT_EQ(rows.size(), 511u) << name;
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const int x = 100 + static_cast<int>(k);
+    const unsigned here = p.Pixel(x, rows[k]);
+    bool covered = false;
+    if (later != nullptr && here == kSecondCurve) {
+      const auto span = ColumnSpan(*later, k);
+      covered = rows[k] >= span.first && rows[k] <= span.second;
+    }
+    EXPECT_TRUE(here == colour || covered) << name << ": point " << k << " not at row " << rows[k];
+    const auto span = ColumnSpan(rows, k);
+    for (int y = 9; y <= 311; ++y) {
+      if (y < span.first || y > span.second) {
+        EXPECT_NE(p.Pixel(x, y), colour) << name << ": column " << k << " row " << y << " off the curve";
+      }
+    }
+  }
+}
+
+// A copy of the circuit with Rg and Rl as the Change menu's E command types them.
+std::string ChangedCopy(const std::string& dir, const std::string& circuit, double rg, double rl) {
+  const std::string bytes = ReadText(std::string(EXAMPLES_DIR) + "/" + circuit + ".PUX");
+  EXPECT_EQ(bytes.size(), sizeof(ac::AcCircuitRecord));
+  ac::AcCircuitRecord r;
+  std::memcpy(&r, bytes.data(), sizeof r);
+  r.SourceResistance = rg;
+  r.LoadResistance = rl;
+  r.PowerGainFactor = 4.0 * rg / rl;
+  const std::string name = "CHANGED.PUX";
+  std::ofstream(dir + "/" + name, std::ios::binary).write(reinterpret_cast<const char*>(&r), sizeof r);
+  return name;
+}
+
+TEST(GainGraphExamples, TableRowsAreTheSnapshotsCurve) {
+  const std::string dir = Work("gain_graphs");
+  int checked = 0;
+  for (const std::string& script : GraphScripts()) {
+    const GraphScript s = ReadGraphScript(script);
+    SCOPED_TRACE(script);
+    const std::string file = s.circuit + ".PUX";
+    fs::copy_file(std::string(EXAMPLES_DIR) + "/" + file, dir + "/" + file, fs::copy_options::overwrite_existing);
+    ASSERT_EQ(Tool(PUXAN_PROGRAM, "--display=headless --keys=" + script, dir).status, 0);
+    Picture picture;
+    ASSERT_TRUE(ReadPicture(dir + "/" + s.snap + ".png", picture)) << s.snap;
+    ASSERT_EQ(picture.width, 640);
+    const ToolRun run = Tool(CIRCUIT2CSV, file + BandArguments(s), dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<int> first = CurveRows(run.out, s);
+    if (!s.changed) {
+      ExpectCurve(picture, first, kFirstCurve, nullptr, s.circuit);
+    } else {
+      const ToolRun again = Tool(CIRCUIT2CSV, ChangedCopy(dir, s.circuit, s.rg, s.rl) + BandArguments(s), dir);
+      ASSERT_EQ(again.status, 0) << again.err;
+      const std::vector<int> second = CurveRows(again.out, s);
+      EXPECT_NE(first, second) << "the change moves the curve";
+      ExpectCurve(picture, first, kFirstCurve, &second, s.circuit);
+      ExpectCurve(picture, second, kSecondCurve, nullptr, s.circuit + " changed");
+    }
+    ++checked;
+  }
+  EXPECT_GE(checked, 6);
+}
+
+// The chart: the script's band, markers and reference admittance, the locus
+// points mapped as the chart maps them, on the screens of both line counts.
+struct ChartScreen {
+  const char* adapter;
+  int centreX, centreY, radius;
+  double pointScale;  // vertical divisor of locus points
+};
+
+struct ScreenPoint {
+  int x, y;
+};
+
+ScreenPoint ChartPointOf(const ChartScreen& c, double g, double b) {
+  const double d = (1.0 + g) * (1.0 + g) + b * b;
+  if (d == 0.0) return {c.centreX + c.radius, c.centreY};
+  return {c.centreX + static_cast<int>(std::round(c.radius * (1.0 - g * g - b * b) / d)),
+          c.centreY - static_cast<int>(std::round(c.radius * 2.0 * b / d / c.pointScale))};
+}
+
+double DistanceToSegment(double px, double py, ScreenPoint a, ScreenPoint b) {
+  const double dx = b.x - a.x;
+  const double dy = b.y - a.y;
+  const double length = dx * dx + dy * dy;
+  double t = length > 0.0 ? ((px - a.x) * dx + (py - a.y) * dy) / length : 0.0;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(px - (a.x + t * dx), py - (a.y + t * dy));
+}
+
+class ChartExample : public ::testing::TestWithParam<ChartScreen> {};
+
+TEST_P(ChartExample, LocusTableIsTheSnapshotsLocus) {
+  const ChartScreen screen = GetParam();
+  const std::string script = std::string(EXAMPLES_DIR) + "/zepin/series_rlc.keys";
+  const std::string text = ReadText(script);
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(
+      text, m,
+      std::regex(R"(D(\w+)\{Enter\}\n([IO])((?:[0-9.]+\{Enter\}){5})\{snap ([^}]+)\})")));
+  const std::string file = m.str(1) + ".PUX";
+  const bool input = m.str(2) == "I";
+  const std::vector<double> typed = Numbers(m[3]);  // band, two markers, reference admittance
+  const std::string snap = m[4];
+  const std::string dir = Work(std::string("chart_") + screen.adapter);
+  fs::copy_file(std::string(EXAMPLES_DIR) + "/" + file, dir + "/" + file);
+  ASSERT_EQ(Tool(ZEPIN_PROGRAM, std::string("--display=headless --adapter=") + screen.adapter + " --keys=" + script,
+                 dir)
+                .status,
+            0);
+  Picture picture;
+  ASSERT_TRUE(ReadPicture(dir + "/" + snap + ".png", picture)) << snap;
+  const ToolRun run = Tool(CIRCUIT2CSV,
+                           file + " --zepin --band " + std::to_string(typed[0]) + " " + std::to_string(typed[1]) +
+                               " --reference " + std::to_string(typed[4]),
+                           dir);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto rows = CsvRows(run.out);
+  ASSERT_GT(rows.size(), 100u);
+  const double hertzPerUnit = rows[0][0] / typed[0];
+  std::vector<ScreenPoint> points;
+  ScreenPoint markers[2] = {};
+  double nearest[2] = {1e300, 1e300};
+  for (const auto& row : rows) {
+    const ScreenPoint p = ChartPointOf(screen, row[input ? 1 : 3], row[input ? 2 : 4]);
+    points.push_back(p);
+    EXPECT_EQ(picture.Pixel(p.x, p.y), kFirstCurve) << "f = " << row[0] << " Hz at (" << p.x << ", " << p.y << ")";
+    for (int k = 0; k < 2; ++k) {
+      const double off = std::fabs(row[0] - typed[2 + k] * hertzPerUnit);
+      if (off < nearest[k]) {
+        nearest[k] = off;
+        markers[k] = p;
+      }
+    }
+  }
+  // The locus' colour on the chart lies on its segments but for the two markers
+  // (a triangle and a circle of a few pixels about their points) and the readout
+  // rows at the top left, whose text ("+j" and nine characters at x = 165) runs to
+  // x = 252.
+  int off = 0;
+  std::string where;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 211; x < picture.width; ++x) {
+      if (picture.Pixel(x, y) != kFirstCurve || (x < 165 + 11 * 8 && y <= 60)) continue;
+      if (std::max(std::abs(x - markers[0].x), std::abs(y - markers[0].y)) <= 6 ||
+          std::max(std::abs(x - markers[1].x), std::abs(y - markers[1].y)) <= 6)
+        continue;
+      double best = 1e300;
+      for (std::size_t k = 1; k < points.size() && best > 1.0; ++k)
+        best = std::min(best, DistanceToSegment(x, y, points[k - 1], points[k]));
+      if (best > 1.0 && ++off <= 8) where += " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    }
+  }
+  EXPECT_EQ(off, 0) << "pixels of the locus' colour off its segments:" << where;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ChartExample,
+                         ::testing::Values(ChartScreen{"vga", 423, 220, 205, 1.0}, ChartScreen{"ega", 423, 178, 210, 1.28}),
+                         [](const ::testing::TestParamInfo<ChartScreen>& info) { return std::string(info.param.adapter); });
+
+// Each graph script's circuit exported over its band: ngspice's gain and input
+// admittance at the graph's points.
+class NgspiceExample : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(NgspiceExample, GainAndInputAdmittanceAgreeToOnePartInABillion) {
+  if (!export_test::NgspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+  const GraphScript s = ReadGraphScript(std::string(EXAMPLES_DIR) + "/" + GetParam());
+  const std::string dir = Work("ngspice_" + s.circuit);
+  const std::string file = std::string(EXAMPLES_DIR) + "/" + s.circuit + ".PUX";
+  const ToolRun table = Tool(CIRCUIT2CSV, file + BandArguments(s), dir);
+  ASSERT_EQ(table.status, 0) << table.err;
+  const ToolRun netlist = Tool(CIRCUIT2SPICE, file + BandArguments(s), dir);
+  ASSERT_EQ(netlist.status, 0) << netlist.err;
+  export_test::RawPlot plot;
+  std::string why;
+  ASSERT_TRUE(export_test::RunNgspice(netlist.out, dir, plot, why)) << why << netlist.out;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(netlist.out, m, std::regex(R"(\nRG vs (\w+) (\S+)\n)")));
+  const std::string inNode = m[1];
+  const double rg = std::stod(m[2]);
+  ASSERT_TRUE(std::regex_search(netlist.out, m, std::regex(R"(\.print ac vdb\((\w+)(?:,(\w+))?\))")));
+  const auto& outPlus = plot.At("v(" + m.str(1) + ")");
+  const std::string outMinus = m[2];
+  std::size_t every = 1;
+  if (std::regex_search(netlist.out, m, std::regex(R"(ngspice's points 0, (\d+),)"))) every = std::stoul(m[1]);
+  const auto rows = CsvRows(table.out);
+  ASSERT_EQ(rows.size(), 511u);
+  const auto& f = plot.At("frequency");
+  const auto& vin = plot.At("v(" + inNode + ")");
+  ASSERT_EQ(f.size(), 510 * every + 1) << netlist.out;
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const std::size_t i = k * every;
+    EXPECT_NEAR(rows[k][0], f[i].real(), 1e-9 * f[i].real());
+    const std::complex<double> gain = outPlus[i] - (outMinus.empty() ? 0.0 : plot.At("v(" + outMinus + ")")[i]);
+    // The gain graph's dB: 20 lg |V2 / Vs| with lg e as 0.43429448.
+    const double want = std::abs(gain);
+    EXPECT_NEAR(std::exp(rows[k][1] / (2.0 * 4.3429448)), want, 1e-9 * want)
+        << s.circuit << " gain at " << rows[k][0] << " Hz";
+    // The source's current over the input voltage, in mS.
+    const std::complex<double> yin = 1000.0 * (1.0 - vin[i]) / (rg * vin[i]);
+    EXPECT_NEAR(rows[k][6], yin.real(), 1e-9 * std::abs(yin)) << s.circuit << " Yin at " << rows[k][0] << " Hz";
+    EXPECT_NEAR(rows[k][7], yin.imag(), 1e-9 * std::abs(yin)) << s.circuit << " Yin at " << rows[k][0] << " Hz";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, NgspiceExample, ::testing::ValuesIn([] {
+                           std::vector<std::string> names;
+                           for (const std::string& path : GraphScripts()) names.push_back(fs::path(path).filename());
+                           return names;
+                         }()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           std::string name = fs::path(info.param).stem();
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace export_test

@@ -1,0 +1,163 @@
+// Scripted sessions of the chart command's keep-or-clear rule and the Change menu:
+// which chart command offers the kept chart, what N draws over it, which ones ask the
+// settings again, the Change menu's Q and F, and a key that ends a long locus run.
+#include <string>
+
+#include "tests/zepin/program_session.h"
+
+namespace zepin_test {
+namespace {
+
+const std::string kClearQuestion = "* * To clear old graph ? * *";
+const std::string kPictureQuestion = "Text / Save to disk / Don't save";
+constexpr int kStatusColour = 6;
+
+// I, a change, I: the old chart comes back with the question; N draws the new locus
+// over it, dotted, in the next colour, with the same band, markers and reference.
+TEST(StateTable, ChangeThenSameChartOffersTheKeptChart) {
+  ProgramSession s;
+  const std::string before = LoadSeriesRlc() + SeriesRlcChart() + "D" + ChangeResistor() + "I";
+  EXPECT_EQ(platform::kExitKeysRanOut, s.Run(before));
+  EXPECT_EQ(s.GraphicsTextColour(kClearQuestion), kStatusColour);
+  const int solid = s.ChartPixels(2);
+  EXPECT_GT(solid, 200) << "the first locus, restored";
+  EXPECT_EQ(s.ChartPixels(3), 0);
+
+  EXPECT_EQ(platform::kExitKeysRanOut, s.Run(before + "N"));
+  EXPECT_EQ(s.GraphicsTextColour(kPictureQuestion), kStatusColour);
+  EXPECT_EQ(s.Rec().DrawColour, 3);
+  // The first locus stays, solid; the second, a different curve (R1 halved), in
+  // colour 3 and dotted.
+  EXPECT_GT(s.ChartPixels(2), solid * 3 / 4);
+  EXPECT_LT(s.IsolatedPercent(2), 10);
+  EXPECT_GT(s.ChartPixels(3), 50);
+  EXPECT_GT(s.IsolatedPercent(3), 25);
+  // No settings were asked: the readout shows the old band and markers again, in
+  // the new colour.
+  for (const char* row : {"  0.50 MHz: ", "  1.00 MHz: ", "  3.00 MHz: ", "  5.00 MHz: ", "refer. admit.  10.000 mS."}) {
+    EXPECT_TRUE(s.GraphicsTextStarts(row, 3)) << row;
+  }
+}
+
+// After the question, Y clears: a new chart with its settings asked again.
+TEST(StateTable, YesClearsAndAsksTheSettings) {
+  ProgramSession s;
+  EXPECT_EQ(platform::kExitKeysRanOut,
+            s.Run(LoadSeriesRlc() + SeriesRlcChart() + "D" + ChangeResistor() + "IY{snap settings}"));
+  EXPECT_TRUE(s.SnapshotHolds("settings", "Band [MHz] :"));
+}
+
+// The cases of a new chart: the same chart twice with no change between, the other
+// chart after a chart, and the other chart after a change.  Each asks the settings
+// on the text screen and never shows the question.
+struct NewChartCase {
+  const char* name;
+  const char* between;  // keys after the first chart's picture question
+  char second;
+};
+
+class NewChart : public ::testing::TestWithParam<NewChartCase> {};
+
+TEST_P(NewChart, AsksTheSettingsAgain) {
+  ProgramSession s;
+  const NewChartCase& c = GetParam();
+  EXPECT_EQ(platform::kExitKeysRanOut,
+            s.Run(LoadSeriesRlc() + SeriesRlcChart() + "D" + c.between + std::string(1, c.second) + "{snap settings}"));
+  EXPECT_TRUE(s.SnapshotHolds("settings", "Band [MHz] :"));
+  EXPECT_EQ(s.GraphicsTextColour(kClearQuestion), -1);
+  // The settings typed again draw a full new chart in the first colour.
+  EXPECT_EQ(platform::kExitKeysRanOut,
+            s.Run(LoadSeriesRlc() + SeriesRlcChart() + "D" + c.between + SeriesRlcChart(c.second)));
+  EXPECT_EQ(s.GraphicsTextColour(kClearQuestion), -1);
+  EXPECT_EQ(s.GraphicsTextColour(kPictureQuestion), kStatusColour);
+  EXPECT_EQ(s.Rec().DrawColour, 2);
+  EXPECT_EQ(s.ChartPixels(3), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, NewChart,
+                         ::testing::Values(NewChartCase{"InputTwice", "", 'I'}, NewChartCase{"InputThenOutput", "", 'O'},
+                                           NewChartCase{"InputChangeOutput", "CQ", 'O'}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Change -> Q leaves at once: no save question, the main menu again.
+TEST(ChangeMenu, QuitAsksNoSaveQuestion) {
+  ProgramSession s;
+  EXPECT_EQ(platform::kExitKeysRanOut, s.Run(LoadSeriesRlc() + "C{snap change}Q{snap menu}"));
+  EXPECT_TRUE(s.SnapshotHolds("change", " Change: R, L, C, Term. resistance, Nodes, File"));
+  EXPECT_FALSE(s.SnapshotHolds("menu", "Save values to disk ?"));
+  EXPECT_TRUE(s.SnapshotHolds("menu", "Input admittance / Output admittance / Change / List / Quit"));
+  // An element change, by contrast, ends on the question.
+  EXPECT_EQ(platform::kExitKeysRanOut, s.Run(LoadSeriesRlc() + "CR1{Enter}1{Enter}2{Enter}0.05{Enter}{snap asked}"));
+  EXPECT_TRUE(s.SnapshotHolds("asked", "Save values to disk ?"));
+}
+
+// Change -> F loads a circuit at the next menu pass, keeping the chart's settings:
+// the next chart of the same kind offers the kept chart.
+TEST(ChangeMenu, FileKeepsTheChartOnOffer) {
+  ProgramSession s;
+  EXPECT_EQ(platform::kExitKeysRanOut, s.Run(LoadSeriesRlc() + SeriesRlcChart() + "DCFNRLCSER{Enter}I"));
+  EXPECT_EQ(s.GraphicsTextColour(kClearQuestion), kStatusColour);
+  EXPECT_EQ(s.Rec().LastMode, 'Z');
+  EXPECT_DOUBLE_EQ(static_cast<double>(s.Rec().BandStart), 0.5);
+  EXPECT_DOUBLE_EQ(static_cast<double>(s.Rec().BandEnd), 5.0);
+  // N draws over the kept chart in the next colour, as after any other change.
+  EXPECT_EQ(platform::kExitKeysRanOut, s.Run(LoadSeriesRlc() + SeriesRlcChart() + "DCFNRLCSER{Enter}IN"));
+  EXPECT_EQ(s.GraphicsTextColour(kPictureQuestion), kStatusColour);
+  EXPECT_EQ(s.Rec().DrawColour, 3);
+  EXPECT_GT(s.ChartPixels(3), 50);
+  EXPECT_TRUE(s.GraphicsTextStarts("refer. admit.  10.000 mS.", 3));
+}
+
+// Change -> F in a folder without circuit files: the chooser says so, the typed
+// circuit stays, no load is left pending and the menu goes on; the next chart is
+// drawn from the same circuit.
+TEST(ChangeMenu, FileWithoutACircuitFileKeepsTheCircuit) {
+  ProgramSession s(false);
+  EXPECT_EQ(0, s.Run(TypeSeriesRlc() + "CF{snap nofile}CQ{snap later}" + SeriesRlcChart() + "DQ"));
+  bool told = false;
+  for (const std::string& row : s.Snapshot("nofile")) told = told || row == "   There is no file *.PUX on the disk.";
+  EXPECT_TRUE(told);
+  EXPECT_TRUE(s.SnapshotHolds("nofile", "Input admittance / Output admittance / Change / List / Quit"));
+  EXPECT_FALSE(s.SnapshotHolds("later", "There is no file"));
+  EXPECT_EQ(s.Rec().ResistorCount, 2);
+  EXPECT_EQ(s.Rec().CapacitorCount, 1);
+  EXPECT_NE(s.Rec().CurrentKind, 'S');
+  EXPECT_EQ(s.Rec().NoFileFlag, 0);
+  EXPECT_EQ(s.Rec().LastGraph, 'S');
+}
+
+// S at the picture question stores the chart as a picture file: one 81-byte record
+// per row above the status line, 461 rows on the 640x480 chart and 342 on 640x350.
+TEST(Picture, SaveStoresTheChartRows) {
+  for (const auto& [adapter, rows] : {std::pair{platform::GraphicsDevice::Adapter::Vga, 461},
+                                      std::pair{platform::GraphicsDevice::Adapter::Ega, 342}}) {
+    ProgramSession s;
+    EXPECT_EQ(0, s.Run(LoadSeriesRlc() + SeriesRlcChart() + "SCHART{Enter}YQ", adapter));
+    ASSERT_TRUE(s.Exists("CHART.OBR")) << rows;
+    EXPECT_EQ(s.Size("CHART.OBR"), static_cast<std::uintmax_t>(rows) * 81u);
+    EXPECT_EQ(s.Rec().LastGraph, 'S');
+  }
+}
+
+// A locus of a million points: a key while it runs ends it after a few points and
+// the picture question comes; a D pressed so answers it (Don't save) and the menu
+// comes back.
+TEST(LongRun, AKeyEndsTheRunAndDAnswersThePictureQuestion) {
+  ProgramSession s;
+  const std::string chart = LoadSeriesRlc() + "I1{Enter}100000{Enter}2{Enter}3{Enter}10{Enter}";
+  // X answers nothing: the program waits at the question.
+  EXPECT_EQ(platform::kExitKeysRanOut, s.Run(chart + "{busy 40}X"));
+  EXPECT_EQ(s.GraphicsTextColour(kPictureQuestion), kStatusColour);
+  EXPECT_LT(static_cast<double>(s.Rec().NumericFrequency), 10.0) << "the run ended near the band start";
+
+  EXPECT_EQ(platform::kExitKeysRanOut, s.Run(chart + "{busy 40}D"));
+  EXPECT_EQ(s.Row(25).substr(9), "Input admittance / Output admittance / Change / List / Quit");
+  EXPECT_EQ(s.Rec().LastGraph, 'S');
+  EXPECT_LT(static_cast<double>(s.Rec().NumericFrequency), 10.0);
+  EXPECT_FALSE(s.Exists("RLCSER.OBR"));
+  // Q then ends the program: the D was taken by the question, not left waiting.
+  EXPECT_EQ(0, s.Run(chart + "{busy 40}DQ"));
+}
+
+}  // namespace
+}  // namespace zepin_test

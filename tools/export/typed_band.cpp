@@ -1,0 +1,20 @@
+#include "tools/export/typed_band.h"
+
+#include "ac/decade_below.h"
+
+namespace circuit_export {
+
+void SetTypedBand(ac::AcCircuitRecord& r, double from, double to) {
+  r.BandStart = from;
+  r.BandEnd = to;
+  r.DecadeGrid = 0;
+  if (r.BandEnd / r.BandStart > 10.0) {
+    r.DecadeGrid = 1;
+    r.BandStart = ac::DecadeBelow(r.BandStart);
+  }
+  r.FrequencyStep = ac::DecadeBelow(r.BandStart) / 10.0;
+}
+
+void SetReferenceAdmittance(ac::AcCircuitRecord& r, double millisiemens) { r.GainLow = millisiemens; }
+
+}  // namespace circuit_export
