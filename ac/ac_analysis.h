@@ -3,12 +3,14 @@
 // AssembleAndReduce) and the intermediate values of the two-port quantities.
 // Nothing in it outlives a frequency point; each call rebuilds what it reads, except
 // what follows the circuit alone and not the frequency: the point plan (element
-// values, node order, matrix pattern) and the groups of coupled inductors, derived
-// again only when the record fields they come from change.
+// values, node order, matrix pattern), the point program built on it and the
+// groups of coupled inductors, derived again only when the record fields they
+// come from change.
 #pragma once
 
 #include "ac/inductor_groups.h"
 #include "ac/point_plan.h"
+#include "ac/point_program.h"
 #include "network/network.h"
 
 namespace ac {
@@ -35,6 +37,7 @@ struct AcAnalysis {
   TwoPortWork Work;
   InductorGroups Groups;  // of the plain analysis (AssembleAndReducePlain)
   PointPlan Plan;         // of AssembleAndReduce
+  PointProgram Program;   // of AssembleAndReduce: its stamps and work area
 };
 
 }  // namespace ac

@@ -1,26 +1,21 @@
-// One analysis point from the point plan: the values the frequency does not change
-// are taken from the plan, only the rows and columns 1..NodeCount of the matrices
-// (all that the reduction and the result read) are cleared, and the reduction
-// follows the matrices' non-zero pattern.  Every operation that remains is the one
-// AssembleAndReducePlain performs, on the same operands and in the same order for
-// each entry, so both give the same bits.
+// One analysis point from the point plan and the point program built on it: the
+// values the frequency does not change are taken from them, the stamps write only
+// the entries they reach, each as its frequency-independent prefix plus the rest
+// in order, and the reduction follows the non-zero pattern.  Every operation that
+// remains is the one AssembleAndReducePlain performs, on the same operands and in
+// the same order for each entry, so both give the same bits.
 #include "ac/assemble_and_reduce.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "ac/assemble_and_reduce_plain.h"
-#include "ac/plan_stamps.h"
+#include "ac/point_program.h"
 #include "ac/reduce.h"
 
 namespace ac {
 
 namespace {
-
-void ClearInUse(network::NetworkMatrix& m, int n) {
-  for (int r = 1; r <= n; ++r) std::fill(m.at[r] + 1, m.at[r] + 1 + n, 0.0);
-}
-
+using Pair = double __attribute__((vector_size(16)));
 }  // namespace
 
 void AssembleAndReduce(AcCircuitRecord& record, AcAnalysis& analysis) {
@@ -29,34 +24,35 @@ void AssembleAndReduce(AcCircuitRecord& record, AcAnalysis& analysis) {
   const int n = record.NodeCount;
   PointPlan& plan = analysis.Plan;
   UpdatePointPlan(record, plan);
-  if (!plan.DistinctOrder) {
+  PointProgram& program = analysis.Program;
+  if (plan.DistinctOrder) UpdatePointProgram(record, plan, program);
+  if (!plan.DistinctOrder || !program.Valid) {
     AssembleAndReducePlain(record, analysis);
     return;
   }
 
-  ClearInUse(analysis.ConductanceMatrix, n);
-  ClearInUse(analysis.SusceptanceMatrix, n);
-  const int kinds = std::min<int>(record.KindCount, sizeof record.KindOrder);
-  for (int k = 1; k <= kinds; ++k) StampKindFromPlan(record.KindOrder[k - 1], plan, record, ratio, analysis);
-
+  StampPoint(record, plan, ratio, program);
   const OutputPort& port = plan.Port;
   std::memcpy(record.NodeOrder, plan.Order, static_cast<std::size_t>(n));
-  FoldOutputPort(record, port, analysis);
-  if (n > 3) Reduce(plan, record, analysis);
+  if (n > 3) Reduce(record, program);
 
   const int in = record.InputPlus;
   const int out = port.Plus;
   const double sign = port.Reversed ? -1.0 : 1.0;
-  const auto& g = analysis.ConductanceMatrix.at;
-  const auto& b = analysis.SusceptanceMatrix.at;
-  analysis.BlockG.y[0] = g[in][in];
-  analysis.BlockG.y[1] = sign * g[in][out];
-  analysis.BlockG.y[2] = sign * g[out][in];
-  analysis.BlockG.y[3] = g[out][out];
-  analysis.BlockB.y[0] = b[in][in];
-  analysis.BlockB.y[1] = sign * b[in][out];
-  analysis.BlockB.y[2] = sign * b[out][in];
-  analysis.BlockB.y[3] = b[out][out];
+  const Pair* work = reinterpret_cast<const Pair*>(program.Work);
+  const int stride = program.Stride;
+  const Pair y11 = work[in * stride + in];
+  const Pair y12 = work[in * stride + out];
+  const Pair y21 = work[out * stride + in];
+  const Pair y22 = work[out * stride + out];
+  analysis.BlockG.y[0] = y11[0];
+  analysis.BlockG.y[1] = sign * y12[0];
+  analysis.BlockG.y[2] = sign * y21[0];
+  analysis.BlockG.y[3] = y22[0];
+  analysis.BlockB.y[0] = y11[1];
+  analysis.BlockB.y[1] = sign * y12[1];
+  analysis.BlockB.y[2] = sign * y21[1];
+  analysis.BlockB.y[3] = y22[1];
 }
 
 }  // namespace ac

@@ -183,6 +183,7 @@ void UpdatePointPlan(const AcCircuitRecord& record, PointPlan& plan) {
     seen |= bit;
   }
   plan.Valid = true;
+  ++plan.Generation;
 }
 
 }  // namespace ac

@@ -31,6 +31,7 @@ struct OutputPort {
 
 struct PointPlan {
   bool Valid = false;
+  unsigned Generation = 0;  // counts the derivations, so that what is built on the plan follows it
   // The record as it was when the plan was derived; only the fields named above
   // are compared.
   std::uint8_t Image[kRecordSize];

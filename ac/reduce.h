@@ -6,6 +6,7 @@
 
 #include "ac/ac_analysis.h"
 #include "ac/ac_circuit_record.h"
+#include "ac/point_program.h"
 
 namespace ac {
 
@@ -38,9 +39,10 @@ void FoldOutputPort(const AcCircuitRecord& record, const OutputPort& port, AcAna
 // reduced 2 x 2 matrix; NodeOrder records the elimination order.
 //
 // ReducePlain scans the full rows and columns of the positions still to be
-// eliminated; Reduce visits only the entries the plan's pattern (and the fill-in of
-// the elimination so far) allows to be non-zero, and gives the same bits.
+// eliminated in the analysis's matrices; Reduce works in the point program's
+// work area and visits only the entries the stamps write (and the fill-in of the
+// elimination so far), and gives the same bits.
 void ReducePlain(AcCircuitRecord& record, AcAnalysis& analysis);
-void Reduce(const PointPlan& plan, AcCircuitRecord& record, AcAnalysis& analysis);
+void Reduce(AcCircuitRecord& record, PointProgram& program);
 
 }  // namespace ac

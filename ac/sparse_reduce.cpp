@@ -1,6 +1,7 @@
-// The reduction following the non-zero pattern of the matrices.  Each node's row
-// and column carry a mask of the entries that can be non-zero: the plan's pattern
-// at the start, grown by the fill-in of every elimination.  A pivot then visits
+// The reduction following the non-zero pattern of the matrices, in the work area
+// of the point program.  Each node's row and column carry a mask of the entries
+// that can be non-zero: the entries the stamps write at the start, grown by the
+// fill-in of every elimination.  A pivot then visits
 // only the rows of its column's mask and, in each, the columns of its row's mask;
 // the entries found there are tested for zero as the plain form tests them, so
 // the same products are skipped and every remaining entry is updated with the same
@@ -9,6 +10,7 @@
 #include <utility>
 
 #include "ac/node_mask.h"
+#include "ac/point_program.h"
 #include "ac/reduce.h"
 
 namespace ac {
@@ -44,10 +46,11 @@ int PivotPosition(const double* square, int k) {
 }
 }  // namespace
 
-void Reduce(const PointPlan& plan, AcCircuitRecord& record, AcAnalysis& analysis) {
-  auto& g = analysis.ConductanceMatrix.at;
-  auto& b = analysis.SusceptanceMatrix.at;
+void Reduce(AcCircuitRecord& record, PointProgram& program) {
   const int n = record.NodeCount;
+  const int stride = program.Stride;
+  Pair* work = reinterpret_cast<Pair*>(program.Work);
+  auto at = [&](int r, int c) -> Pair& { return work[r * stride + c]; };
   int order[NodeLimit + 1];     // by position, 1-based copy of NodeOrder
   int position[NodeLimit + 1];  // by node
   double square[NodeLimit + 1];  // by position: |diagonal|^2, positions 3..k
@@ -61,11 +64,15 @@ void Reduce(const PointPlan& plan, AcCircuitRecord& record, AcAnalysis& analysis
     active |= NodeBit(order[k]);
   }
   order[n] = record.NodeOrder[n - 1];
+  for (int k = 1; k <= n - 1; ++k) columns[order[k]] = 0;
   for (int k = 1; k <= n - 1; ++k) {
     const int node = order[k];
-    rows[node] = plan.Rows[node] & active;
-    columns[node] = plan.Columns[node] & active;
-    if (k >= 3) square[k] = g[node][node] * g[node][node] + b[node][node] * b[node][node];
+    rows[node] = program.Written[node] & active;
+    for (NodeMask c = rows[node]; c != 0;) columns[PopLowestNode(c)] |= NodeBit(node);
+    if (k >= 3) {
+      const Pair d = at(node, node);
+      square[k] = d[0] * d[0] + d[1] * d[1];
+    }
   }
 
   // The non-zero entries of the pivot row, gathered once per pivot.
@@ -85,19 +92,22 @@ void Reduce(const PointPlan& plan, AcCircuitRecord& record, AcAnalysis& analysis
     record.PivotPosition = static_cast<std::uint8_t>(best);
 
     const bool zeroPivot = bestSquare == 0.0;
-    const double pivotRe = zeroPivot ? kZeroPivot : g[p][p];
-    const double pivotIm = zeroPivot ? 0.0 : b[p][p];
+    const Pair pivot = at(p, p);
+    const double pivotRe = zeroPivot ? kZeroPivot : pivot[0];
+    const double pivotIm = zeroPivot ? 0.0 : pivot[1];
     const double d = zeroPivot ? kZeroPivotSquare : bestSquare;
     const Pair divisor{d, d};
 
     int used = 0;
     NodeMask fill = 0;
+    const Pair* pivotRow = work + p * stride;
     for (NodeMask candidates = rows[p] & active; candidates != 0;) {
       const int c = PopLowestNode(candidates);
-      if (g[p][c] != 0.0 || b[p][c] != 0.0) {
+      const Pair e = pivotRow[c];
+      if (e[0] != 0.0 || e[1] != 0.0) {
         pivotColumns[used] = c;
-        rowRe[used] = g[p][c];
-        rowIm[used] = b[p][c];
+        rowRe[used] = e[0];
+        rowIm[used] = e[1];
         fill |= NodeBit(c);
         ++used;
       }
@@ -106,26 +116,27 @@ void Reduce(const PointPlan& plan, AcCircuitRecord& record, AcAnalysis& analysis
 
     for (NodeMask candidates = columns[p] & active; candidates != 0;) {
       const int r = PopLowestNode(candidates);
-      const double leftRe = g[r][p];
-      const double leftIm = b[r][p];
+      Pair* row = work + r * stride;
+      const Pair left = row[p];
+      const double leftRe = left[0];
+      const double leftIm = left[1];
       if (leftRe == 0.0 && leftIm == 0.0) continue;
       for (int u = 0; u < used; ++u) {
-        const int c = pivotColumns[u];
         const double tRe = leftRe * rowRe[u] - leftIm * rowIm[u];
         const double tIm = leftRe * rowIm[u] + leftIm * rowRe[u];
         // Both quotients in one two-lane division: each lane is the scalar
         // division of IEEE arithmetic, so the bits are those of two divisions.
-        const Pair quotient = Pair{tRe * pivotRe + tIm * pivotIm, tIm * pivotRe - tRe * pivotIm} / divisor;
-        g[r][c] -= quotient[0];
-        b[r][c] -= quotient[1];
+        row[pivotColumns[u]] -= Pair{tRe * pivotRe + tIm * pivotIm, tIm * pivotRe - tRe * pivotIm} / divisor;
       }
       for (NodeMask added = fill & ~rows[r]; added != 0;) columns[PopLowestNode(added)] |= NodeBit(r);
       rows[r] |= fill;
-      const int at = position[r];
-      if (at >= 3) square[at] = g[r][r] * g[r][r] + b[r][r] * b[r][r];
+      const int place = position[r];
+      if (place >= 3) square[place] = row[r][0] * row[r][0] + row[r][1] * row[r][1];
     }
   }
   for (int k = 1; k <= n; ++k) record.NodeOrder[k - 1] = static_cast<std::uint8_t>(order[k]);
+  // The fill-in is cleared at the next point.
+  for (int k = 1; k <= n - 1; ++k) program.Dirty[order[k]] |= rows[order[k]];
 }
 
 }  // namespace ac

@@ -4,6 +4,8 @@
 // annotation editor.  The program object owns one; every command works on it.
 #pragma once
 
+#include <memory>
+
 #include "ac/ac_analysis.h"
 #include "ac/ac_circuit_record.h"
 #include "ac/entry/ac_entry.h"
@@ -31,7 +33,10 @@ struct Session {
   console::Console console;
   console::CharacterSets sets;
   ac::AcCircuitRecord record{};
-  ac::AcAnalysis analysis{};
+  // The analysis's matrices and per-circuit plan (several hundred KB): on the heap,
+  // allocated once for the run.
+  std::unique_ptr<ac::AcAnalysis> analysisStore = std::make_unique<ac::AcAnalysis>();
+  ac::AcAnalysis& analysis = *analysisStore;
   graphics::Display display;
   console::FieldEntry fields;
   console::FileState files;

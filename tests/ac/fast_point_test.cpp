@@ -5,6 +5,7 @@
 // record it was derived from.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "ac/assemble_and_reduce.h"
 #include "ac/assemble_and_reduce_plain.h"
 #include "ac/image_check.h"
+#include "platform/base/real6.h"
 #include "tests/ac/circuit_builder.h"
 
 namespace {
@@ -71,7 +73,8 @@ class RandomCircuits {
 
   int Node(int n) { return Int(1, n); }
 
-  CircuitBuilder Circuit() {
+  // `pool` lists the kinds to draw from; a kind repeated there comes more often.
+  CircuitBuilder Circuit(const std::string& pool = "RCLMOTIV") {
     const int n = Chance(0.2) ? Int(3, 5) : Int(3, 50);
     int ip = 0, im = 0, op = 0, om = 0;
     std::string why;
@@ -84,9 +87,13 @@ class RandomCircuits {
     c.Unit(Int(1, 3), Chance(0.5) ? 1.0 : Value(false) + 0.001);
     c.Record().MeasurementFrequency = Value(false) + 0.01;
     // Kinds in a random order; each kind a few elements (sometimes many).
-    std::string kinds = "RCLMOTIV";
-    std::shuffle(kinds.begin(), kinds.end(), rng_);
-    const int used = Int(1, 8);
+    std::string drawn = pool;
+    std::shuffle(drawn.begin(), drawn.end(), rng_);
+    std::string kinds;  // each kind once, those repeated in the pool earlier on the whole
+    for (char kind : drawn) {
+      if (kinds.find(kind) == std::string::npos) kinds += kind;
+    }
+    const int used = Int(1, static_cast<int>(kinds.size()));
     for (int k = 0; k < used; ++k) {
       const char kind = kinds[static_cast<std::size_t>(k)];
       const int count = Chance(0.1) ? Int(10, 50) : Int(1, 4);
@@ -101,6 +108,17 @@ class RandomCircuits {
     if (pick == 1) return 1.0E30;
     if (pick == 2) return 1.0E-30;
     return std::exp(std::uniform_real_distribution<double>(-12.0, 12.0)(rng_));
+  }
+
+  // Ratios at the ends of the real format, where the values of the stamps
+  // overflow or vanish.
+  double ExtremeRatio() {
+    const int pick = Int(0, 5);
+    if (pick == 0) return 0.0;
+    if (pick == 1) return platform::Real6::MinPositive();
+    if (pick == 2) return 1.0E38 * std::uniform_real_distribution<double>(1.0, 1.7)(rng_);
+    if (pick == 3) return 1.0E-38 * std::uniform_real_distribution<double>(1.0, 9.0)(rng_);
+    return std::exp(std::uniform_real_distribution<double>(-87.0, 87.0)(rng_));
   }
 
  private:
@@ -174,6 +192,31 @@ TEST(PointPlan, RandomCircuitsGiveThePlainBitsAtEveryFrequency) {
     }
   }
   EXPECT_EQ(checked, 24000);
+}
+
+// Circuits rich in what the per-circuit program treats apart: lines (both parts
+// depend on the frequency), groups of coupled inductors, typed transistors, many
+// elements on the same entries, an output pair folded onto the reference or not,
+// at ratios up to the ends of the real format.  The fast and the plain analysis
+// share one analysis object here, so neither may rely on what the other left in
+// it, and consecutive points of one circuit must not see each other's fill-in.
+TEST(PointPlan, LinesGroupsAndTypedTransistorsAtExtremeRatios) {
+  RandomCircuits random(977);
+  auto shared = std::make_unique<ac::AcAnalysis>();
+  int checked = 0;
+  for (int circuit = 0; circuit < 1500; ++circuit) {
+    CircuitBuilder c = random.Circuit(circuit % 2 == 0 ? "VVVMMLLLT" : "TTTVLLMRC");
+    ac::AcCircuitRecord& r = c.Record();
+    std::string why;
+    ASSERT_TRUE(ac::CheckAcImage(r, why)) << why;
+    for (int point = 0; point < 6; ++point) {
+      r.FrequencyRatio = point % 2 == 0 ? random.ExtremeRatio() : random.Ratio();
+      ExpectSame(r, *shared, *shared, "circuit " + std::to_string(circuit) + " point " + std::to_string(point));
+      if (::testing::Test::HasFatalFailure()) return;
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 9000);
 }
 
 // One analysis reused while the circuit changes under it: every changed value,
