@@ -1,5 +1,5 @@
 #!/bin/bash
-# One case of the front-end modules, on copies of the programs in a scratch folder.
+# One case of the front-end modules, with the programs placed in a scratch folder.
 # Usage: frontend_modules_test.sh CASE BUILD_DIR "KWEL;PUXAN;ZEPIN" NEEDS_MISSING_MODULE
 #        OTHER_VERSION_MODULE INSTALLED_MODULE_DIR
 set -u
@@ -17,7 +17,7 @@ mkdir "$work/bin"
 keys="$work/none.keys"
 : > "$keys"
 
-# Runs the copy of kwel in bin/ with the given display; sets status and err.
+# Runs the kwel placed in bin/ with the given display; sets status and err.
 run_kwel() {  # display [extra options]
   local display=$1
   shift
