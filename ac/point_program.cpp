@@ -406,6 +406,7 @@ void UpdatePointProgram(const AcCircuitRecord& record, const PointPlan& plan, Po
   std::memset(p.Work, 0, sizeof p.Work);
   std::fill(std::begin(p.Dirty), std::end(p.Dirty), NodeMask{0});
   p.Valid = false;
+  p.Lists.Valid = false;
   p.RawCount = 0;
   if (n < 1 || n > NodeLimit) return;
 

@@ -26,6 +26,7 @@
 #include <cstdint>
 
 #include "ac/ac_circuit_record.h"
+#include "ac/elimination_lists.h"
 #include "ac/node_mask.h"
 #include "ac/point_plan.h"
 
@@ -100,6 +101,9 @@ struct PointProgram {
   NodeMask Written[NodeLimit + 1];
   // By node: the columns of its row that may be non-zero in the work area now.
   NodeMask Dirty[NodeLimit + 1];
+
+  // The index lists of the elimination order the last points found.
+  EliminationLists Lists;
 
   // The work area: entry (r, c) at Work[2 * (r * Stride + c)] (real part) and the
   // next double (imaginary part).

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -72,6 +73,7 @@ class RandomCircuits {
   }
 
   int Node(int n) { return Int(1, n); }
+  std::mt19937& Engine() { return rng_; }
 
   // `pool` lists the kinds to draw from; a kind repeated there comes more often.
   CircuitBuilder Circuit(const std::string& pool = "RCLMOTIV") {
@@ -217,6 +219,49 @@ TEST(PointPlan, LinesGroupsAndTypedTransistorsAtExtremeRatios) {
     }
   }
   EXPECT_EQ(checked, 9000);
+}
+
+// Sweeps of many consecutive frequencies on one circuit, as a graph or a locus
+// computes them: the elimination's lists of one point are reused by the next
+// while the pivot search keeps choosing the same positions, and taken over from
+// the first step where it does not.  Steps now fine, now coarse, now a jump to a
+// ratio far away and back, so that the pivot order repeats over long runs and
+// also changes, at early and at late steps.
+TEST(PointPlan, SweepsReuseAndRenewTheEliminationOrder) {
+  RandomCircuits random(31337);
+  auto fast = std::make_unique<ac::AcAnalysis>();
+  auto plain = std::make_unique<ac::AcAnalysis>();
+  int repeated = 0;  // points whose pivot order is that of the point before
+  int changed = 0;   // points whose pivot order differs
+  for (int circuit = 0; circuit < 300; ++circuit) {
+    CircuitBuilder c = random.Circuit(circuit % 3 == 0 ? "RCLMTIVO" : "RRCCLLTV");
+    ac::AcCircuitRecord& r = c.Record();
+    std::string why;
+    ASSERT_TRUE(ac::CheckAcImage(r, why)) << why;
+    double ratio = std::exp(std::uniform_real_distribution<double>(-6.0, 6.0)(random.Engine()));
+    const double step = std::exp(random.Chance(0.5) ? 0.002 : 0.05);
+    std::uint8_t last[ac::NodeLimit] = {};
+    std::uint8_t lastPivot = 0;
+    for (int point = 0; point < 120; ++point) {
+      if (random.Chance(0.03)) {
+        r.FrequencyRatio = random.Ratio();  // a point far away, then on along the sweep
+      } else {
+        ratio *= step;
+        r.FrequencyRatio = ratio;
+      }
+      ExpectSame(r, *fast, *plain, "circuit " + std::to_string(circuit) + " point " + std::to_string(point));
+      if (::testing::Test::HasFatalFailure()) return;
+      if (point > 0 && r.NodeCount > 3) {
+        const bool same = std::memcmp(last, r.NodeOrder, r.NodeCount) == 0 && lastPivot == r.PivotPosition;
+        (same ? repeated : changed) += 1;
+      }
+      std::memcpy(last, r.NodeOrder, r.NodeCount);
+      lastPivot = r.PivotPosition;
+    }
+  }
+  // Both what the sweep is for happened often: orders kept and orders renewed.
+  EXPECT_GT(repeated, 10000);
+  EXPECT_GT(changed, 1000);
 }
 
 // One analysis reused while the circuit changes under it: every changed value,
