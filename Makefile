@@ -57,8 +57,7 @@ run:
 	@$(CONFIGURE) > $(BUILD)/configure.log 2>&1 || { cat $(BUILD)/configure.log; exit 1; }
 	@cmake --build $(BUILD) -j $(JOBS) --target $(PROGRAM)
 	@mkdir -p $(RUN_DIR)
-	@for f in examples/*.KWE examples/*.PUX examples/*.keys; do \
-	  [ -f "$$f" ] && [ ! -e "$(RUN_DIR)/$${f##*/}" ] && cp "$$f" "$(RUN_DIR)/"; done; true
+	@cp -Rn examples/. $(RUN_DIR)/  # the examples with their script folders; nothing overwritten
 	@echo "$(PROGRAM) starts in $(RUN_DIR)/"
 	@cd $(RUN_DIR) && "$(CURDIR)/$(BUILD)/$(PROGRAM)/$(PROGRAM)" $(ARGS)
 
