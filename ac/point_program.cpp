@@ -423,6 +423,8 @@ void UpdatePointProgram(const AcCircuitRecord& record, const PointPlan& plan, Po
   const bool folded = port.Minus != record.InputMinus;
   if (folded && (port.Plus < 1 || port.Plus > n || port.Minus < 1 || port.Minus > n)) return;
   if (!Arrange(p, n, constantFirst, folded ? &port : nullptr, slots)) return;
+  p.ConstantFirst = constantFirst;
+  p.SlotCount = slots.next;
   p.Valid = true;
 }
 

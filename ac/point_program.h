@@ -47,6 +47,10 @@ struct PointProgram {
   double Values[kSlotLimit];
   int NegatedFirst = 0;
   int NegatedCount = 0;
+  // Slots [0, ConstantFirst) and the negated run hold values of the point; the
+  // others, up to SlotCount, constants.
+  int ConstantFirst = 0;
+  int SlotCount = 0;
   std::uint16_t Negated[kSlotLimit];
 
   // Per-point values, kind by kind: the first slot of each and what they are
@@ -113,6 +117,10 @@ struct PointProgram {
 // Builds the program from the plan unless it is the one built from it already.
 // The plan must be derived from the record.
 void UpdatePointProgram(const AcCircuitRecord& record, const PointPlan& plan, PointProgram& program);
+
+// The values of one point at frequency ratio `ratio` into the slots of the point,
+// their negations included.
+void ComputePointValues(const AcCircuitRecord& record, const PointPlan& plan, double ratio, PointProgram& program);
 
 // The stamps of one point at frequency ratio `ratio` into the work area, with the
 // output port folded.

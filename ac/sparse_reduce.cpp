@@ -16,59 +16,16 @@
 
 #include "ac/elimination_lists.h"
 #include "ac/node_mask.h"
+#include "ac/pivot_search.h"
 #include "ac/point_program.h"
 #include "ac/reduce.h"
+#include "ac/wide_division.h"
 
 namespace ac {
 
 namespace {
 // Two doubles handled lane by lane (the compilers' vector extension).
 using Pair = double __attribute__((vector_size(16)));
-
-// The first of positions 3..k with the largest squared magnitude, where a scan
-// from position 3 that moves only on a strictly larger value ends.  Four running
-// maxima keep the comparisons apart; a NaN never moves a maximum, and a NaN at
-// position 3 (which nothing is larger than) leaves the choice there.
-inline int PivotPosition(const double* square, int k) {
-  double m0 = square[3];
-  double m1 = m0;
-  double m2 = m0;
-  double m3 = m0;
-  int j = 4;
-  for (; j + 3 <= k; j += 4) {
-    m0 = square[j] > m0 ? square[j] : m0;
-    m1 = square[j + 1] > m1 ? square[j + 1] : m1;
-    m2 = square[j + 2] > m2 ? square[j + 2] : m2;
-    m3 = square[j + 3] > m3 ? square[j + 3] : m3;
-  }
-  for (; j <= k; ++j) m0 = square[j] > m0 ? square[j] : m0;
-  m0 = m1 > m0 ? m1 : m0;
-  m0 = m2 > m0 ? m2 : m0;
-  m0 = m3 > m0 ? m3 : m0;
-  for (j = 3; j <= k; ++j) {
-    if (square[j] == m0) return j;
-  }
-  return 3;
-}
-
-// Whether the scan of PivotPosition ends at position b of 3..k: b holds a value
-// larger than every one before it (a NaN after position 3 never moves the scan;
-// one at position 3 stops it there) and none after it is larger.  One pass of
-// comparisons in two lanes, without a search.
-inline bool ChoosesPosition(const double* square, int k, int b) {
-  const double s = square[b];
-  if (b > 3 && !(s > square[3])) return false;
-  const Pair bs{s, s};
-  using Mask = long long __attribute__((vector_size(16)));
-  Mask any{0, 0};
-  int j = 4;
-  for (; j + 1 < b; j += 2) any |= Pair{square[j], square[j + 1]} >= bs;
-  for (; j < b; ++j) any[0] |= square[j] >= s ? -1 : 0;
-  j = b + 1;
-  for (; j + 1 <= k; j += 2) any |= Pair{square[j], square[j + 1]} > bs;
-  for (; j <= k; ++j) any[0] |= square[j] > s ? -1 : 0;
-  return (any[0] | any[1]) == 0;
-}
 
 // The state of the reduction between pivot steps.
 struct Elimination {
@@ -174,7 +131,9 @@ void ReduceByMasks(int n, int from, Elimination& e, Pair* work, int stride, Elim
 // Steps n-1 down to 3 over the lists, as long as the pivot search chooses the
 // position the lists expect.  Returns 2 when every step ran, otherwise the step
 // at which the search chose another position (nothing of that step done yet).
-int ReduceByLists(int n, const EliminationLists& lists, Elimination& e, Pair* work, int stride) {
+template <bool Wide>
+inline __attribute__((always_inline)) int ReduceByListsWith(int n, const EliminationLists& lists, Elimination& e,
+                                                             Pair* work, int stride) {
   int* order = e.order;
   double* square = e.square;
   int pivotColumns[NodeLimit];
@@ -214,7 +173,24 @@ int ReduceByLists(int n, const EliminationLists& lists, Elimination& e, Pair* wo
       const double leftRe = left[0];
       const double leftIm = left[1];
       if (leftRe == 0.0 && leftIm == 0.0) continue;
-      for (int u = 0; u < used; ++u) {
+      int u = 0;
+      if constexpr (Wide) {
+        // Two updates, their four quotients in one four-lane division.
+        using Quad = double __attribute__((vector_size(32)));
+        const Quad divisors{d, d, d, d};
+        for (; u + 1 < used; u += 2) {
+          const double tRe0 = leftRe * rowEntry[u][0] - leftIm * rowEntry[u][1];
+          const double tIm0 = leftRe * rowEntry[u][1] + leftIm * rowEntry[u][0];
+          const double tRe1 = leftRe * rowEntry[u + 1][0] - leftIm * rowEntry[u + 1][1];
+          const double tIm1 = leftRe * rowEntry[u + 1][1] + leftIm * rowEntry[u + 1][0];
+          const Quad q = Quad{tRe0 * pivotRe + tIm0 * pivotIm, tIm0 * pivotRe - tRe0 * pivotIm,
+                              tRe1 * pivotRe + tIm1 * pivotIm, tIm1 * pivotRe - tRe1 * pivotIm} /
+                         divisors;
+          row[pivotColumns[u]] -= Pair{q[0], q[1]};
+          row[pivotColumns[u + 1]] -= Pair{q[2], q[3]};
+        }
+      }
+      for (; u < used; ++u) {
         const double tRe = leftRe * rowEntry[u][0] - leftIm * rowEntry[u][1];
         const double tIm = leftRe * rowEntry[u][1] + leftIm * rowEntry[u][0];
         row[pivotColumns[u]] -= Pair{tRe * pivotRe + tIm * pivotIm, tIm * pivotRe - tRe * pivotIm} / divisor;
@@ -227,6 +203,20 @@ int ReduceByLists(int n, const EliminationLists& lists, Elimination& e, Pair* wo
     }
   }
   return 2;
+}
+
+int ReduceByListsNarrow(int n, const EliminationLists& lists, Elimination& e, Pair* work, int stride) {
+  return ReduceByListsWith<false>(n, lists, e, work, stride);
+}
+
+AC_WIDE_DIVISION int ReduceByListsWide(int n, const EliminationLists& lists, Elimination& e, Pair* work,
+                                       int stride) {
+  return ReduceByListsWith<true>(n, lists, e, work, stride);
+}
+
+int ReduceByLists(int n, const EliminationLists& lists, Elimination& e, Pair* work, int stride) {
+  return WideDivisionAvailable() ? ReduceByListsWide(n, lists, e, work, stride)
+                                 : ReduceByListsNarrow(n, lists, e, work, stride);
 }
 
 }  // namespace

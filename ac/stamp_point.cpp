@@ -32,7 +32,9 @@ void ThreeTerminalSlots(const double* y, double* s) {
   s[6] = y[1] + y[2] + y[3];
 }
 
-void PointValues(const AcCircuitRecord& record, const PointPlan& plan, double ratio, PointProgram& p) {
+}  // namespace
+
+void ComputePointValues(const AcCircuitRecord& record, const PointPlan& plan, double ratio, PointProgram& p) {
   double* v = p.Values;
   for (int i = 0; i < p.CapacitorCount; ++i) v[p.CapacitorSlot + i] = p.Capacitor[i] * ratio;
   for (int i = 0; i < p.InductorCount; ++i) {
@@ -77,8 +79,6 @@ void PointValues(const AcCircuitRecord& record, const PointPlan& plan, double ra
   }
 }
 
-}  // namespace
-
 void StampPoint(const AcCircuitRecord& record, const PointPlan& plan, double ratio, PointProgram& p) {
   const int n = record.NodeCount;
   const int stride = p.Stride;
@@ -89,7 +89,7 @@ void StampPoint(const AcCircuitRecord& record, const PointPlan& plan, double rat
     p.Dirty[r] = p.Written[r];
   }
 
-  PointValues(record, plan, ratio, p);
+  ComputePointValues(record, plan, ratio, p);
   const double* v = p.Values;
   const std::uint16_t* op = p.Ops;
   int l = 0;

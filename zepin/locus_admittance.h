@@ -5,6 +5,7 @@
 
 #include "ac/ac_analysis.h"
 #include "ac/ac_circuit_record.h"
+#include "ac/point_pair.h"
 #include "zepin/chart_values.h"
 
 namespace zepin {
@@ -17,6 +18,12 @@ struct Normalised {
 // f in the circuit's FrequencyUnit; sets FrequencyRatio = f / ReferenceFrequency
 // and runs AssembleAndReduce.  The record must pass the load check.
 Normalised AdmittanceAt(ac::AcCircuitRecord& record, ac::AcAnalysis& analysis, AdmittanceKind kind, double f);
+
+// The admittances at f0 and then f1, each the value AdmittanceAt gives, computed
+// side by side where the two points allow it (see ac::AssembleAndReducePair) and
+// one after the other otherwise; the record is left as after AdmittanceAt at f1.
+void AdmittancesAt(ac::AcCircuitRecord& record, ac::AcAnalysis& analysis, ac::PointPair& pair, AdmittanceKind kind,
+                   double f0, double f1, Normalised (&out)[2]);
 
 // The k-th frequency of the locus, BandStart + k FrequencyStep, taken as one product
 // and one sum so that every point is the same wherever it is computed.

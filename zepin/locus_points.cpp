@@ -18,6 +18,7 @@ LocusPoints::LocusPoints(ac::AcCircuitRecord& record, ac::AcAnalysis& analysis, 
     w.record = std::make_unique<ac::AcCircuitRecord>();
     std::memcpy(static_cast<void*>(w.record.get()), &record, sizeof record);
     w.analysis = std::make_unique<ac::AcAnalysis>();
+    w.pair = std::make_unique<ac::PointPair>();
   }
   for (int i = 0; i < workers; ++i) workers_[static_cast<std::size_t>(i)].thread = std::thread(&LocusPoints::Work, this, i);
 }
@@ -45,10 +46,17 @@ void LocusPoints::Work(int index) {
     Normalised* out = points_.get() + slot * kBlockPoints;
     const long long first = b * kBlockPoints;
     const long long last = std::min(count_, first + kBlockPoints);
-    for (long long k = first; k < last; ++k) {
+    // Two points at a time, side by side where they can be.
+    long long k = first;
+    for (; k + 1 < last; k += 2) {
       if (stop_.load(std::memory_order_relaxed)) return;
-      out[k - first] = AdmittanceAt(*w.record, *w.analysis, kind_, LocusFrequency(start_, step_, k));
+      Normalised two[2];
+      AdmittancesAt(*w.record, *w.analysis, *w.pair, kind_, LocusFrequency(start_, step_, k),
+                    LocusFrequency(start_, step_, k + 1), two);
+      out[k - first] = two[0];
+      out[k + 1 - first] = two[1];
     }
+    if (k < last) out[k - first] = AdmittanceAt(*w.record, *w.analysis, kind_, LocusFrequency(start_, step_, k));
     ready_[slot].store(b + 1, std::memory_order_release);
     ready_[slot].notify_all();
   }

@@ -49,6 +49,7 @@ class LocusPoints {
   struct Worker {
     std::unique_ptr<ac::AcCircuitRecord> record;
     std::unique_ptr<ac::AcAnalysis> analysis;
+    std::unique_ptr<ac::PointPair> pair;
     std::thread thread;
   };
   void Work(int index);

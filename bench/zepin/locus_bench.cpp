@@ -4,7 +4,9 @@
 // for the 20-node circuit, and the whole 10^7-point locus within 5 s on two cores.
 //
 // BM_LocusPoint/N: one point (AssembleAndReduce and the input admittance) of an
-// N-node ladder of mixed kinds, on one core.  BM_Locus1HzTo1MHz: the locus of the
+// N-node ladder of mixed kinds, on one core; BM_LocusPointPaired the same two
+// consecutive points at a time, as the locus's workers take them, reported per
+// point.  BM_Locus1HzTo1MHz: the locus of the
 // 20-node circuit drawn headless, points computed ahead on the machine's cores
 // (LocusPoints::DefaultWorkers), reported per point; BM_Locus1HzTo1MHzTwoWorkers
 // the same with two workers.
@@ -79,6 +81,30 @@ void BM_LocusPoint(benchmark::State& state) {
                                                                            benchmark::Counter::kInvert);
 }
 
+// Two consecutive points at a time, as the locus's workers compute them.
+void BM_LocusPointPaired(benchmark::State& state) {
+  CircuitBuilder c = MixedLadder(static_cast<int>(state.range(0)));
+  ac::AcCircuitRecord& r = c.Record();
+  std::string why;
+  if (!ac::CheckAcImage(r, why)) {
+    state.SkipWithError(why.c_str());
+    return;
+  }
+  zepin::ReferenceAdmittance(r) = 1.0;
+  auto analysis = std::make_unique<ac::AcAnalysis>();
+  auto pair = std::make_unique<ac::PointPair>();
+  long long k = 0;
+  for (auto _ : state) {
+    zepin::Normalised two[2];
+    zepin::AdmittancesAt(r, *analysis, *pair, zepin::AdmittanceKind::Input, zepin::LocusFrequency(1.0, 0.1, k),
+                         zepin::LocusFrequency(1.0, 0.1, k + 1), two);
+    benchmark::DoNotOptimize(two);
+    k = k >= 9999988 ? 0 : k + 2;
+  }
+  state.counters["us_per_point"] = benchmark::Counter(static_cast<double>(state.iterations()) * 2E-6,
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void RunWholeLocus(benchmark::State& state, int workers) {
   CircuitBuilder c = MixedLadder(20);
   ac::AcCircuitRecord& r = c.Record();
@@ -110,6 +136,7 @@ void BM_Locus1HzTo1MHz(benchmark::State& state) { RunWholeLocus(state, zepin::Lo
 void BM_Locus1HzTo1MHzTwoWorkers(benchmark::State& state) { RunWholeLocus(state, 2); }
 
 BENCHMARK(BM_LocusPoint)->Arg(3)->Arg(20)->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LocusPointPaired)->Arg(3)->Arg(20)->Arg(50)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Locus1HzTo1MHz)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_Locus1HzTo1MHzTwoWorkers)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 

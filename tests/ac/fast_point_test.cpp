@@ -16,6 +16,8 @@
 #include "ac/assemble_and_reduce.h"
 #include "ac/assemble_and_reduce_plain.h"
 #include "ac/image_check.h"
+#include "ac/point_pair.h"
+#include "ac/wide_division.h"
 #include "platform/base/real6.h"
 #include "tests/ac/circuit_builder.h"
 
@@ -221,13 +223,24 @@ TEST(PointPlan, LinesGroupsAndTypedTransistorsAtExtremeRatios) {
   EXPECT_EQ(checked, 9000);
 }
 
+// Both forms of the elimination's division run: four lanes (where the processor
+// has them) and two.
+class BothDivisions : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override { ac::WideDivisionAllowed().store(GetParam() ? 1 : 0); }
+  void TearDown() override { ac::WideDivisionAllowed().store(1); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Division, BothDivisions, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Wide" : "TwoLane"; });
+
 // Sweeps of many consecutive frequencies on one circuit, as a graph or a locus
 // computes them: the elimination's lists of one point are reused by the next
 // while the pivot search keeps choosing the same positions, and taken over from
 // the first step where it does not.  Steps now fine, now coarse, now a jump to a
 // ratio far away and back, so that the pivot order repeats over long runs and
 // also changes, at early and at late steps.
-TEST(PointPlan, SweepsReuseAndRenewTheEliminationOrder) {
+TEST_P(BothDivisions, SweepsReuseAndRenewTheEliminationOrder) {
   RandomCircuits random(31337);
   auto fast = std::make_unique<ac::AcAnalysis>();
   auto plain = std::make_unique<ac::AcAnalysis>();
@@ -262,6 +275,68 @@ TEST(PointPlan, SweepsReuseAndRenewTheEliminationOrder) {
   // Both what the sweep is for happened often: orders kept and orders renewed.
   EXPECT_GT(repeated, 10000);
   EXPECT_GT(changed, 1000);
+}
+
+// Two consecutive points side by side, as the chart's locus computes them: each
+// lane against the plain analysis of its own frequency, bit for bit, and the
+// record left as the second point leaves it.  Where the pair declines (an order
+// not yet kept or about to change) the two points are computed one by one, which
+// the sweep then goes on from.
+TEST_P(BothDivisions, PairedPointsGiveThePlainBitsOrThePairDeclines) {
+  RandomCircuits random(4099);
+  auto fast = std::make_unique<ac::AcAnalysis>();
+  auto plain = std::make_unique<ac::AcAnalysis>();
+  auto pair = std::make_unique<ac::PointPair>();
+  int paired = 0;
+  int declined = 0;
+  for (int circuit = 0; circuit < 300; ++circuit) {
+    CircuitBuilder c = random.Circuit(circuit % 3 == 0 ? "RCLMTIVO" : "RRCCLLTV");
+    ac::AcCircuitRecord& r = c.Record();
+    std::string why;
+    ASSERT_TRUE(ac::CheckAcImage(r, why)) << why;
+    double ratio = std::exp(std::uniform_real_distribution<double>(-6.0, 6.0)(random.Engine()));
+    const double step = random.Chance(0.5) ? 1E-4 : 0.02;
+    for (int point = 0; point < 60; ++point) {
+      double ratios[2];
+      for (double& x : ratios) {
+        ratio *= 1.0 + step;
+        r.FrequencyRatio = random.Chance(0.02) ? random.Ratio() : ratio;
+        x = r.FrequencyRatio;
+      }
+      const std::string where = "circuit " + std::to_string(circuit) + " pair " + std::to_string(point);
+      const ac::AcCircuitRecord before = r;
+      if (!ac::AssembleAndReducePair(r, *fast, ratios[0], ratios[1], *pair)) {
+        ASSERT_EQ(std::memcmp(&before, &r, sizeof r), 0) << where << ": a declined pair changed the record";
+        ++declined;
+        for (double x : ratios) {
+          r.FrequencyRatio = x;
+          ExpectSame(r, *fast, *plain, where);
+          if (::testing::Test::HasFatalFailure()) return;
+        }
+        continue;
+      }
+      ++paired;
+      ac::AcCircuitRecord alone = before;
+      for (int lane = 0; lane < 2; ++lane) {
+        alone.FrequencyRatio = ratios[lane];
+        ac::AssembleAndReducePlain(alone, *plain);
+        Outcome got{};
+        for (int k = 0; k < 4; ++k) {
+          got.y[k] = pair->G[lane][k];
+          got.y[4 + k] = pair->B[lane][k];
+        }
+        const Outcome want = Take(alone, *plain);
+        ASSERT_EQ(std::memcmp(got.y, want.y, sizeof got.y), 0)
+            << where << " lane " << lane << "\npair:  " << Show(got) << "\nplain: " << Show(want);
+      }
+      ASSERT_EQ(std::memcmp(&alone, &r, sizeof r), 0) << where << ": the record differs from the second point's";
+      ASSERT_EQ(std::memcmp(fast->BlockG.y, plain->BlockG.y, 4 * sizeof(double)), 0) << where;
+      ASSERT_EQ(std::memcmp(fast->BlockB.y, plain->BlockB.y, 4 * sizeof(double)), 0) << where;
+    }
+  }
+  // Both ways were taken often.
+  EXPECT_GT(paired, 8000);
+  EXPECT_GT(declined, 300);
 }
 
 // One analysis reused while the circuit changes under it: every changed value,

@@ -1,0 +1,55 @@
+// Two analysis points of one circuit at two frequencies, computed side by side:
+// every value of the two points sits in the two lanes of one vector, so the
+// stamps, the elimination and the fetching of every index serve both points at
+// once.  Each lane performs the operations of AssembleAndReduce on its own
+// operands in the same order (the additions of every entry, the same divisions),
+// so each point gets the bits of the plain analysis.
+//
+// It runs only where both points follow the elimination order the analysis kept
+// from the points before (as the consecutive points of a fine sweep do) and skip
+// the same zero products; where the pivot search of either point would choose
+// otherwise, a factor is zero at one frequency only, or the circuit needs the
+// plain analysis, it declines before anything of the record or the analysis
+// has changed, and the caller computes the two points one by one.  Nothing is
+// allocated.
+#pragma once
+
+#include "ac/ac_analysis.h"
+#include "ac/ac_circuit_record.h"
+#include "ac/node_mask.h"
+#include "ac/point_program.h"
+
+namespace ac {
+
+struct PointPair {
+  // The point program the lanes were set up from (its constants are in Values).
+  const PointProgram* Program = nullptr;
+  unsigned Generation = 0;
+  int Stride = 0;
+
+  // Results by lane: y11, y12, y21, y22 as AcAnalysis::BlockG / BlockB hold
+  // them.
+  double G[2][4];
+  double B[2][4];
+
+  // By node: the columns of its row that may be non-zero in Work now.
+  NodeMask Dirty[NodeLimit + 1];
+  // Slot s of the program at Values[2 s] (first point) and Values[2 s + 1].
+  alignas(16) double Values[2 * PointProgram::kSlotLimit];
+  // Lane l of the program's work area (entry part) at Work[2 l] and Work[2 l +
+  // 1].
+  alignas(16) double Work[4 * (NodeLimit + 1) * (NodeLimit + 1)];
+};
+
+// The points at the frequency ratios `first` and `second` (each as the record's
+// FrequencyRatio holds it).  On success the y-parameters of both are in pair.G
+// / pair.B, those of the second also in the analysis's BlockG / BlockB, and the
+// record is left as AssembleAndReduce at `first` and then at `second` leaves it
+// (FrequencyRatio, the node order and the pivot position); the analysis's own
+// work area and elimination lists are not touched (the order they hold is the
+// one both points took).  Returns false, with the record and the analysis as
+// they were apart from the plan and program derived for the circuit, where the
+// two points have to be computed one by one.
+bool AssembleAndReducePair(AcCircuitRecord& record, AcAnalysis& analysis, double first, double second, PointPair& pair);
+
+}  // namespace ac
