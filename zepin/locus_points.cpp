@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <system_error>
+
+#include "platform/base/worker_threads.h"
 
 namespace zepin {
 
@@ -20,14 +23,21 @@ LocusPoints::LocusPoints(ac::AcCircuitRecord& record, ac::AcAnalysis& analysis, 
     w.analysis = std::make_unique<ac::AcAnalysis>();
     w.pair = std::make_unique<ac::PointPair>();
   }
-  for (int i = 0; i < workers; ++i) workers_[static_cast<std::size_t>(i)].thread = std::thread(&LocusPoints::Work, this, i);
+  try {
+    for (int i = 0; i < workers; ++i) {
+      workers_[static_cast<std::size_t>(i)].thread = std::thread(&LocusPoints::Work, this, i);
+    }
+  } catch (const std::system_error&) {
+    // No thread to be had: every point on the caller's thread.
+    Stop();
+  }
 }
 
 LocusPoints::~LocusPoints() { Stop(); }
 
 int LocusPoints::DefaultWorkers() {
-  const unsigned n = std::thread::hardware_concurrency();
-  return static_cast<int>(std::clamp(n, 1u, 8u));
+  const unsigned n = platform::WorkerThreadsAvailable();
+  return n == 0 ? 0 : static_cast<int>(std::min(n, 8u));
 }
 
 void LocusPoints::Work(int index) {

@@ -42,7 +42,9 @@ class LocusPoints {
   // Ends the workers; At may no longer be called.
   void Stop();
 
-  // The workers a long locus gets on this machine: one per hardware thread, at most 8.
+  // The workers a long locus gets on this machine: one per hardware thread, at most
+  // 8; none where the build has no threads.  Where a thread cannot be started the
+  // locus is computed on the caller's thread.
   static int DefaultWorkers();
 
  private:

@@ -15,7 +15,8 @@ export const sessions = {
   zepin: {
     menu: "Input admittance / Output admittance / Change / List / Quit",
     toMenu: "DRLCSER{Enter}",
-    toGraph: "I0.5{Enter}5{Enter}1{Enter}3{Enter}10{Enter}",
+    // 0.5 to 50 by 0.01: 4951 points, a locus long enough to be computed ahead.
+    toGraph: "I0.5{Enter}50{Enter}1{Enter}3{Enter}10{Enter}",
   },
 };
 
