@@ -60,15 +60,22 @@ CircuitBuilder MixedLadder(int nodes) {
   return c;
 }
 
+// The circuit of state.range(0) nodes checked and with a reference admittance of
+// 1 mS; false (the benchmark skipped) where the load check refuses it.
+bool Prepare(benchmark::State& state, CircuitBuilder& c) {
+  std::string why;
+  if (!ac::CheckAcImage(c.Record(), why)) {
+    state.SkipWithError(why.c_str());
+    return false;
+  }
+  zepin::ReferenceAdmittance(c.Record()) = 1.0;
+  return true;
+}
+
 void BM_LocusPoint(benchmark::State& state) {
   CircuitBuilder c = MixedLadder(static_cast<int>(state.range(0)));
+  if (!Prepare(state, c)) return;
   ac::AcCircuitRecord& r = c.Record();
-  std::string why;
-  if (!ac::CheckAcImage(r, why)) {
-    state.SkipWithError(why.c_str());
-    return;
-  }
-  zepin::ReferenceAdmittance(r) = 1.0;
   auto analysis = std::make_unique<ac::AcAnalysis>();
   long long k = 0;
   for (auto _ : state) {
@@ -84,13 +91,8 @@ void BM_LocusPoint(benchmark::State& state) {
 // Two consecutive points at a time, as the locus's workers compute them.
 void BM_LocusPointPaired(benchmark::State& state) {
   CircuitBuilder c = MixedLadder(static_cast<int>(state.range(0)));
+  if (!Prepare(state, c)) return;
   ac::AcCircuitRecord& r = c.Record();
-  std::string why;
-  if (!ac::CheckAcImage(r, why)) {
-    state.SkipWithError(why.c_str());
-    return;
-  }
-  zepin::ReferenceAdmittance(r) = 1.0;
   auto analysis = std::make_unique<ac::AcAnalysis>();
   auto pair = std::make_unique<ac::PointPair>();
   long long k = 0;
