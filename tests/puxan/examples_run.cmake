@@ -1,7 +1,9 @@
 # The puxan program itself, headless from key scripts: the typing scripts of
 # examples/typing/ that name a ".PUX" file make exactly the circuit files kept in
 # examples/, each such graph script of examples/ loads its circuit and writes its
-# picture, and a listing is written; every run ends with exit status 0.
+# snapshots, each the README picture PICTURES/NAME.png pixel for pixel (compared by
+# COMPARE), and a listing is written; every run ends with exit status 0.
+# With -DREFRESH=ON the snapshots are written as the new README pictures instead.
 include(${CMAKE_CURRENT_LIST_DIR}/../support/key_scripts.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -37,6 +39,7 @@ endforeach()
 
 file(GLOB graphs ${EXAMPLES}/*.keys)
 scripts_matching(graphs "\\.PUX" ${graphs})
+set(checked "")
 foreach(script ${graphs})
   file(READ ${script} text)
   string(REGEX MATCHALL "{snap ([^}]+)}" found "${text}")
@@ -46,8 +49,14 @@ foreach(script ${graphs})
     if(NOT EXISTS ${WORK}/${snap}.png)
       message(FATAL_ERROR "${script}: no picture ${snap}.png")
     endif()
+    check_picture(${script} ${WORK}/${snap}.png ${PICTURES}/${snap}.png puxan_readme_pictures)
+    list(APPEND checked ${PICTURES}/${snap}.png)
   endforeach()
 endforeach()
+if(REFRESH)
+  return()
+endif()
+check_no_stale_pictures(${PICTURES}/puxan-*.png ${checked})
 
 file(WRITE ${WORK}/list.keys "DRCLOW{Enter}L{snap listed}Q")
 execute_process(COMMAND ${PROGRAM} --display=headless --keys=list.keys WORKING_DIRECTORY ${WORK}

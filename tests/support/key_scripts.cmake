@@ -51,3 +51,34 @@ function(check_typed_circuits)
     endif()
   endforeach()
 endfunction()
+
+# The snapshot `made` of `script` is the committed picture `picture`, pixel for pixel
+# (compared by COMPARE); with REFRESH set, the snapshot is written over the picture
+# instead.  `refresh_target` names the build target that writes the pictures anew.
+function(check_picture script made picture refresh_target)
+  if(REFRESH)
+    file(COPY_FILE ${made} ${picture})
+    message(STATUS "wrote ${picture}")
+    return()
+  endif()
+  if(NOT EXISTS ${picture})
+    message(FATAL_ERROR "${script}: no committed picture ${picture}")
+  endif()
+  execute_process(COMMAND ${COMPARE} ${made} ${picture} RESULT_VARIABLE same OUTPUT_VARIABLE why ERROR_VARIABLE why)
+  if(NOT same EQUAL 0)
+    message(FATAL_ERROR "${script}: the snapshot is not the picture ${picture}: ${why}"
+                        "(after a deliberate change: cmake --build build --target ${refresh_target})")
+  endif()
+endfunction()
+
+# Every committed picture matching `pattern` is one of the pictures checked (a
+# picture no script draws any more would go stale unseen).
+function(check_no_stale_pictures pattern)
+  file(GLOB committed ${pattern})
+  foreach(picture ${committed})
+    list(FIND ARGN ${picture} at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "no example script draws ${picture}")
+    endif()
+  endforeach()
+endfunction()

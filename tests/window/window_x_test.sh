@@ -4,9 +4,9 @@
 # headless snapshot of the same run.  Keys are typed with xdotool through the X
 # server as a keyboard would.  Exit status 77 (skip) where no X server can start.
 #
-#   window_x_test.sh CASE PROBE SCREEN_COMPARE CLOSE_WINDOW TONE_CHECK [KWEL]
+#   window_x_test.sh CASE PROBE SCREEN_COMPARE CLOSE_WINDOW TONE_CHECK [KWEL [PUXAN]]
 set -u
-case_name=$1 probe=$2 compare=$3 close_window=$4 tone_check=$5 kwel=${6:-}
+case_name=$1 probe=$2 compare=$3 close_window=$4 tone_check=$5 kwel=${6:-} puxan=${7:-}
 here=$(cd "$(dirname "$0")" && pwd)
 
 skip() { echo "SKIP: $*"; exit 77; }
@@ -16,6 +16,7 @@ for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed (Debian packages xvfb and xdotool)"
 done
 if [ "$case_name" = kwel_menu ] && [ ! -x "$kwel" ]; then skip "kwel is not built${kwel:+ ($kwel missing)}"; fi
+if [ "$case_name" = puxan_graph ] && [ ! -x "$puxan" ]; then skip "puxan is not built${puxan:+ ($puxan missing)}"; fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/window_test.XXXXXX")
 pids=()
@@ -239,6 +240,21 @@ case "$case_name" in
     headless_picture expected "$here/kwel_menu.keys" "$kwel"
     start_window "$kwel" --display=window --keys="$here/kwel_menu.keys"
     compare_until expected.png --cursor ${WINDOW_TEST_SCREENSHOT:+--crop "$WINDOW_TEST_SCREENSHOT"}
+    close_and_expect_zero
+    ;;
+  puxan_graph)
+    # The main menu after a circuit typed by the script, then a voltage-gain graph
+    # asked for at the window's keyboard: each screen as the headless run of the same
+    # keys leaves it.
+    headless_picture menu "$here/puxan_menu.keys" "$puxan"
+    grep -q '^ *Numeric / U graph / P graph / Change / List / Quit *$' menu.txt ||
+      fail "the headless run did not reach the main menu: $(tail -n 3 menu.txt)"
+    { cat "$here/puxan_menu.keys"; printf '%s' 'U0.01{Enter}100{Enter}5{Enter}-45{Enter}5{Enter}G'; } >graph.keys
+    headless_picture graph graph.keys "$puxan"
+    start_window "$puxan" --display=window --keys="$here/puxan_menu.keys"
+    compare_until menu.png --cursor
+    xdotool key --delay 30 u 0 period 0 1 Return 1 0 0 Return 5 Return minus 4 5 Return 5 Return g
+    compare_until graph.png
     close_and_expect_zero
     ;;
   *)
