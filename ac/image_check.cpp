@@ -109,6 +109,9 @@ bool CheckAcImage(const AcCircuitRecord& r, std::string& why) {
     if (!IsKindLetter(letter)) return Fail(why, "UsedElements holds a letter that is no element kind");
   }
   if (!CheckPorts(r, why)) return false;
+  // The reference frequency is typed above 0; every analysis frequency is divided by
+  // it, and the typed y-parameters are carried with it.
+  if (!(static_cast<double>(r.ReferenceFrequency) > 0.0)) return Fail(why, "ReferenceFrequency is not above 0");
   // Rg and Rl are typed above 0; the two-port quantities divide by them.
   if (!(static_cast<double>(r.SourceResistance) > 0.0) || !(static_cast<double>(r.LoadResistance) > 0.0)) {
     return Fail(why, "SourceResistance or LoadResistance is not above 0");

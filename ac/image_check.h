@@ -18,9 +18,9 @@ namespace ac {
 // nodes, the two pairs not the same pair in either orientation), the nodes of every
 // element in use (1..NodeCount), the inductor numbers of the mutual inductances
 // (1..50, and the nodes of those inductors), the transistor types (1..4), and that
-// SourceResistance, LoadResistance, the Q of every inductor and, when a transistor
-// of type 4 is counted, MeasurementFrequency are above 0; the element checks cover
-// the kinds in KindOrder or UsedElements.
+// ReferenceFrequency, SourceResistance, LoadResistance, the Q of every inductor and,
+// when a transistor of type 4 is counted, MeasurementFrequency are above 0; the
+// element checks cover the kinds in KindOrder or UsedElements.
 // Pure: reads the record only.
 bool CheckAcImage(const AcCircuitRecord& record, std::string& why);
 

@@ -158,4 +158,22 @@ struct YParameters {
 
 YParameters Analyse(ac::AcCircuitRecord& record, double ratio);
 
+// A gain as the numeric result shows it: dB, plain ratio and phase (degrees), with
+// the complex gain the analysis left.
+struct ShownGain {
+  double db;
+  double ratio;
+  double phase;
+  double re, im;
+};
+struct Response {
+  ShownGain current;  // Ai
+  ShownGain voltage;  // Au
+};
+
+// The whole analysis of the record at the frequency f typed in its unit, as the
+// numeric command runs it: FrequencyRatio = f / ReferenceFrequency, the y-parameters,
+// then the current and the voltage gain, each through GainAndPhase and PlainRatio.
+Response RespondAt(ac::AcCircuitRecord& record, double f);
+
 }  // namespace ac_test

@@ -116,6 +116,16 @@ TEST(ImageCheck, RefusesZerosTheEntryNeverStoresWhereTheAnalysisDivides) {
     bool accepted;
   };
   const Case cases[] = {
+      {"reference frequency 0", [](AcCircuitRecord& r) { r.ReferenceFrequency = 0.0; }, false},
+      {"reference frequency below 0", [](AcCircuitRecord& r) { r.ReferenceFrequency = -1.0; }, false},
+      {"reference frequency of the smallest negative real",
+       [](AcCircuitRecord& r) { r.ReferenceFrequency = -3.0e-39; }, false},
+      {"reference frequency from bytes of exponent 0",  // the format's zero, whatever the fraction
+       [](AcCircuitRecord& r) {
+         r.ReferenceFrequency = 1.0;
+         r.ReferenceFrequency.bytes[0] = 0;
+       },
+       false},
       {"Rg 0", [](AcCircuitRecord& r) { r.SourceResistance = 0.0; }, false},
       {"Rl 0", [](AcCircuitRecord& r) { r.LoadResistance = 0.0; }, false},
       {"Rg below 0", [](AcCircuitRecord& r) { r.SourceResistance = -1.0; }, false},
@@ -133,6 +143,9 @@ TEST(ImageCheck, RefusesZerosTheEntryNeverStoresWhereTheAnalysisDivides) {
        true},
       {"smallest real resistances", [](AcCircuitRecord& r) { r.SourceResistance = r.LoadResistance = 3.0e-39; },
        true},
+      // The reference frequencies the entry can store: from the smallest real to below 1E20.
+      {"smallest real reference frequency", [](AcCircuitRecord& r) { r.ReferenceFrequency = 3.0e-39; }, true},
+      {"largest typed reference frequency", [](AcCircuitRecord& r) { r.ReferenceFrequency = 9.99e19; }, true},
   };
   for (const Case& t : cases) {
     CircuitBuilder c = EveryKind();

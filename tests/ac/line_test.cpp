@@ -5,7 +5,9 @@
 #include <complex>
 #include <numbers>
 
+#include "ac/frequency_unit.h"
 #include "ac/line_stamp.h"
+#include "platform/base/real6.h"
 #include "tests/ac/circuit_builder.h"
 
 namespace {
@@ -158,6 +160,51 @@ TEST(Line, LosslessLineOfWholeHalfWavelengthsKeepsTheSignOfItsCosine) {
     const double expected = (n % 2 == 1 ? -1.0 : 1.0) * kRl / (kRg + kRl);
     EXPECT_NEAR(gain.real(), expected, 1e-9) << n;
     EXPECT_NEAR(gain.imag(), 0.0, 1e-9) << n;
+  }
+}
+
+// The same through the whole analysis of a circuit, in each frequency unit: a lossless
+// 50 Ohm line typed with length l and shortening s between the ports, Rg = 0.5 kOhm,
+// Rl = 1 kOhm, at the typed frequencies where its electrical length is n pi.  Such a
+// length is met only where LineAngle * (FrequencyRatio * MHz per unit), the electrical
+// length as the record defines it, falls on n pi to the last bit (|2 sinh gamma|^2
+// below kLineVanishingSquare); such lengths near 7 m and their frequencies are
+// searched for.  The shown gain is cos(n pi) Rl / (Rg + Rl).
+TEST(Line, WholeHalfWavelengthsThroughTheAnalysisInEveryUnit) {
+  constexpr double kRg = 0.5, kRl = 1.0, kShortening = 0.66, kLength = 7.0;
+  struct Unit {
+    int unit;
+    double reference;  // in the unit
+  };
+  for (const Unit u : {Unit{1, 50.0}, Unit{2, 100.0}, Unit{3, 1.0}}) {
+    for (int n = 1; n <= 4; ++n) {
+      ac_test::CircuitBuilder c(3, 1, 3, 2, 3);
+      c.Unit(u.unit, u.reference);
+      c.Resistances(kRg, kRl);
+      const double omega = c.Record().ReferenceOmega;
+      const double megahertzPerUnit = ac::MegahertzPerUnit(u.unit);
+      double length = 0.0, frequency = 0.0;
+      bool found = false;
+      for (int k = 0; k < 1000000 && !found; ++k) {
+        length = kLength * (1.0 + k * 1.0e-10);
+        const double angle = platform::Real6(omega / 300.0 / kShortening * length);  // as the entry stores it
+        frequency = platform::Real6(n * std::numbers::pi / (angle * megahertzPerUnit) * u.reference);
+        const double ratio = platform::Real6(frequency / u.reference);
+        const double sh = 2.0 * std::sin(angle * (ratio * megahertzPerUnit));
+        found = sh * sh < ac::kLineVanishingSquare;
+      }
+      ASSERT_TRUE(found) << "unit " << u.unit << " n " << n;
+      const int line = c.Line(1, 3, 2, 3, kY0, 0.0, omega / 300.0 / kShortening * length);
+      c.Record().LineLength(line) = length;
+      const ac_test::Response shown = ac_test::RespondAt(c.Record(), frequency);
+      const double expected = (n % 2 == 1 ? -1.0 : 1.0) * kRl / (kRg + kRl);
+      SCOPED_TRACE(testing::Message() << "unit " << u.unit << " n " << n << " f " << frequency);
+      EXPECT_NEAR(shown.voltage.re, expected, 1e-9);
+      EXPECT_NEAR(shown.voltage.im, 0.0, 1e-9);
+      EXPECT_NEAR(shown.voltage.ratio, std::fabs(expected), 1e-9);
+      EXPECT_NEAR(shown.voltage.db, 20.0 * std::log10(std::fabs(expected)), 1e-6);
+      EXPECT_NEAR(shown.voltage.phase, expected < 0.0 ? 180.0 : 0.0, 1e-9);
+    }
   }
 }
 

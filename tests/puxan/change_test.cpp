@@ -2,6 +2,8 @@
 // and Rl, another circuit loaded with the graph settings kept (and the case of no
 // circuit file), and a circuit file written again after a load.
 #include <cstddef>
+#include <fstream>
+#include <utility>
 
 #include "tests/puxan/puxan_session.h"
 
@@ -85,6 +87,34 @@ TEST(ChangeFile, AnotherCircuitKeepsTheGraphSettings) {
   bool summary = false;
   for (const std::string& row : s.Snapshot("loaded")) summary = summary || row == "Number of nodes : 3";
   EXPECT_TRUE(summary);
+}
+
+// A file whose reference frequency is 0 or below (no entry stores one; every analysis
+// frequency is divided by it) is refused with its reason, the chooser asks again, and
+// the circuit in memory stays as typed.
+TEST(ChangeFile, AReferenceFrequencyNotAbove0IsRefusedAndTheCircuitKept) {
+  Session s;
+  ASSERT_EQ(0, s.Run(RcLowPass("1", "159.155", "0.001", "1") + "YONE{Enter}Q"));
+  const std::string good = s.ReadFile("ONE.PUX");
+  ASSERT_EQ(sizeof(ac::AcCircuitRecord), good.size());
+  for (const auto& [name, frequency] : {std::pair{"ZERO.PUX", 0.0}, std::pair{"MINUS.PUX", -1.0}}) {
+    std::string bad = good;
+    const platform::Real6 stored = frequency;
+    bad.replace(offsetof(ac::AcCircuitRecord, ReferenceFrequency), sizeof stored,
+                reinterpret_cast<const char*>(stored.bytes), sizeof stored);
+    std::ofstream(s.Dir() / name, std::ios::binary) << bad;
+  }
+  ASSERT_EQ(platform::kExitKeysRanOut, s.Run(RcAtMenu() + "CF" + "ZERO{Enter}MINUS{Enter}"));
+  for (const std::string name : {"ZERO.PUX", "MINUS.PUX"}) {
+    EXPECT_NE(0, s.FindRow("\x10\x10 File " + name + " is no usable circuit: ReferenceFrequency is not above 0 \x11\x11"))
+        << name;
+  }
+  EXPECT_EQ(2, s.ErrorTones());
+  const ac::AcCircuitRecord& r = s.Rec();
+  EXPECT_DOUBLE_EQ(1.0, r.ReferenceFrequency);
+  EXPECT_DOUBLE_EQ(1000.0, r.LoadResistance) << "the typed circuit, not that of a file";
+  EXPECT_EQ(1, r.ResistorCount);
+  EXPECT_EQ(1, r.CapacitorCount);
 }
 
 TEST(CircuitFile, LoadedAndSavedAgainGivesTheSameFile) {
