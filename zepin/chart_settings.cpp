@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ac/decade_below.h"
+#include "ac/locus_frequency.h"
 #include "platform/base/number_format.h"
 #include "zepin/draw_chart.h"
 
@@ -37,7 +38,7 @@ void ChartSettings(ac::AcCircuitRecord& r, ChartMarkers& markers, console::Field
   } else {
     r.DecadeGrid = 0;
   }
-  r.FrequencyStep = ac::DecadeBelow(r.BandStart) / 10.0;
+  r.FrequencyStep = ac::LocusStep(r);
 
   c.WriteLine();
   c.Write("1. marke [" + prefix + "Hz] :");

@@ -5,6 +5,7 @@
 
 #include "ac/ac_analysis.h"
 #include "ac/ac_circuit_record.h"
+#include "ac/locus_frequency.h"
 #include "ac/point_pair.h"
 #include "zepin/chart_values.h"
 
@@ -25,12 +26,8 @@ Normalised AdmittanceAt(ac::AcCircuitRecord& record, ac::AcAnalysis& analysis, A
 void AdmittancesAt(ac::AcCircuitRecord& record, ac::AcAnalysis& analysis, ac::PointPair& pair, AdmittanceKind kind,
                    double f0, double f1, Normalised (&out)[2]);
 
-// The k-th frequency of the locus, BandStart + k FrequencyStep, taken as one product
-// and one sum so that every point is the same wherever it is computed.
-inline double LocusFrequency(double start, double step, long long k) { return start + static_cast<double>(k) * step; }
-
-// How many points the locus has: k = 0, 1, ... while LocusFrequency(k) <= end.  A
-// step that is not above 0 gives the start alone.
-long long LocusPointCount(double start, double step, double end);
+// The locus' frequencies and their count, as the table of its points computes them.
+using ac::LocusFrequency;
+using ac::LocusPointCount;
 
 }  // namespace zepin

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "ac/decade_below.h"
 #include "platform/base/number_format.h"
 #include "zepin/chart_point.h"
 #include "zepin/locus_admittance.h"
@@ -12,8 +11,6 @@
 namespace zepin {
 
 using G = platform::GraphicsDevice;
-
-double LocusStep(const ac::AcCircuitRecord& record) { return ac::DecadeBelow(record.BandStart) / 10.0; }
 
 long long PlotLocus(const LocusRun& run) {
   ac::AcCircuitRecord& r = run.record;

@@ -4,6 +4,7 @@
 
 #include "ac/ac_analysis.h"
 #include "ac/ac_circuit_record.h"
+#include "ac/locus_frequency.h"
 #include "platform/machine.h"
 #include "zepin/chart_geometry.h"
 #include "zepin/chart_values.h"
@@ -22,7 +23,7 @@ struct LocusRun {
 };
 
 // The step of the locus: a tenth of the decade below BandStart.
-double LocusStep(const ac::AcCircuitRecord& record);
+using ac::LocusStep;
 
 // Draws in DrawColour with the line style set before (dotted over a kept chart).
 // Returns the number of locus points drawn.

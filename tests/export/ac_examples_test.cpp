@@ -1,7 +1,8 @@
 // The frequency-domain examples through the two tools: each gain graph script's
 // circuit and band as a table whose pixel rows are the curve of the graph's
-// snapshot, the chart script's locus as the points of the chart's snapshot, and
-// the exported netlists in ngspice against the tables.
+// snapshot, each chart script's loci (one drawn dotted over a kept chart) as the
+// points of the chart's snapshots, and the exported netlists in ngspice against
+// the tables.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,9 +10,11 @@
 #include <complex>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ac/ac_circuit_record.h"
@@ -190,6 +193,7 @@ struct ChartScreen {
 
 struct ScreenPoint {
   int x, y;
+  bool operator==(const ScreenPoint&) const = default;
 };
 
 ScreenPoint ChartPointOf(const ChartScreen& c, double g, double b) {
@@ -208,75 +212,191 @@ double DistanceToSegment(double px, double py, ScreenPoint a, ScreenPoint b) {
   return std::hypot(px - (a.x + t * dx), py - (a.y + t * dy));
 }
 
-class ChartExample : public ::testing::TestWithParam<ChartScreen> {};
+// What a chart script types: the circuit, the admittance, the band, the markers and
+// the reference admittance before the first snapshot; and, where the script goes on,
+// the Change menu's new value of one resistor and the snapshot of the locus drawn
+// dotted over the kept chart with the same settings.
+struct ChartScript {
+  std::string circuit;
+  bool input = true;
+  std::vector<double> typed;  // band, two markers, reference admittance
+  std::string snap;
+  bool kept = false;
+  int resistor = 0, nodeA = 0, nodeB = 0;
+  double kiloOhm = 0.0;
+  std::string keptSnap;
+};
 
-TEST_P(ChartExample, LocusTableIsTheSnapshotsLocus) {
-  const ChartScreen screen = GetParam();
-  const std::string script = std::string(EXAMPLES_DIR) + "/zepin/series_rlc.keys";
-  const std::string text = ReadText(script);
+ChartScript ReadChartScript(const std::string& path) {
+  const std::string text = ReadText(path);
+  ChartScript s;
   std::smatch m;
-  ASSERT_TRUE(std::regex_search(
-      text, m,
-      std::regex(R"(D(\w+)\{Enter\}\n([IO])((?:[0-9.]+\{Enter\}){5})\{snap ([^}]+)\})")));
-  const std::string file = m.str(1) + ".PUX";
-  const bool input = m.str(2) == "I";
-  const std::vector<double> typed = Numbers(m[3]);  // band, two markers, reference admittance
-  const std::string snap = m[4];
-  const std::string dir = Work(std::string("chart_") + screen.adapter);
-  fs::copy_file(std::string(EXAMPLES_DIR) + "/" + file, dir + "/" + file);
-  ASSERT_EQ(Tool(ZEPIN_PROGRAM, std::string("--display=headless --adapter=") + screen.adapter + " --keys=" + script,
-                 dir)
-                .status,
-            0);
-  Picture picture;
-  ASSERT_TRUE(ReadPicture(dir + "/" + snap + ".png", picture)) << snap;
-  const ToolRun run = Tool(CIRCUIT2CSV,
-                           file + " --zepin --band " + std::to_string(typed[0]) + " " + std::to_string(typed[1]) +
-                               " --reference " + std::to_string(typed[4]),
-                           dir);
-  ASSERT_EQ(run.status, 0) << run.err;
-  const auto rows = CsvRows(run.out);
-  ASSERT_GT(rows.size(), 100u);
-  const double hertzPerUnit = rows[0][0] / typed[0];
+  EXPECT_TRUE(std::regex_search(text, m,
+                                std::regex(R"(D(\w+)\{Enter\}\n([IO])((?:[0-9.]+\{Enter\}){5})\{snap ([^}]+)\})")))
+      << path;
+  s.circuit = m[1];
+  s.input = m.str(2) == "I";
+  s.typed = Numbers(m[3]);
+  s.snap = m[4];
+  const std::string rest = m.suffix();
+  if (std::regex_search(rest, m, std::regex(R"(\nCR(\d+)\{Enter\}(\d+)\{Enter\}(\d+)\{Enter\}([0-9.]+)\{Enter\}N\n)"))) {
+    s.resistor = std::stoi(m[1]);
+    s.nodeA = std::stoi(m[2]);
+    s.nodeB = std::stoi(m[3]);
+    s.kiloOhm = std::stod(m[4]);
+    const std::string after = m.suffix();
+    EXPECT_TRUE(std::regex_search(after, m, std::regex(R"(^([IO])N\{snap ([^}]+)\})"))) << path;
+    EXPECT_EQ(m.str(1) == "I", s.input) << "the kept chart shows the same admittance";
+    s.kept = true;
+    s.keptSnap = m[2];
+  }
+  return s;
+}
+
+// A copy of the circuit with the resistor as the Change menu's R command types it.
+std::string ChangedResistorCopy(const std::string& dir, const ChartScript& s) {
+  const std::string bytes = ReadText(std::string(EXAMPLES_DIR) + "/" + s.circuit + ".PUX");
+  EXPECT_EQ(bytes.size(), sizeof(ac::AcCircuitRecord));
+  auto r = std::make_unique<ac::AcCircuitRecord>();
+  std::memcpy(r.get(), bytes.data(), sizeof *r);
+  EXPECT_LE(s.resistor, r->ResistorCount);
+  r->ResistorNodeA(s.resistor) = static_cast<std::uint8_t>(s.nodeA);
+  r->ResistorNodeB(s.resistor) = static_cast<std::uint8_t>(s.nodeB);
+  r->ResistorConductance(s.resistor) = 1.0 / s.kiloOhm;
+  const std::string name = "CHANGED.PUX";
+  std::ofstream(dir + "/" + name, std::ios::binary).write(reinterpret_cast<const char*>(r.get()), sizeof *r);
+  return name;
+}
+
+// A locus table's points on the screen, and the points nearest the two markers.
+struct ScreenLocus {
   std::vector<ScreenPoint> points;
   ScreenPoint markers[2] = {};
+};
+
+ScreenLocus LocusTableOnScreen(const ChartScreen& screen, const ChartScript& s, const std::string& file,
+                               const std::string& dir) {
+  const ToolRun run = Tool(CIRCUIT2CSV,
+                           file + " --zepin --band " + std::to_string(s.typed[0]) + " " + std::to_string(s.typed[1]) +
+                               " --reference " + std::to_string(s.typed[4]),
+                           dir);
+  EXPECT_EQ(run.status, 0) << run.err;
+  const auto rows = CsvRows(run.out);
+  EXPECT_GT(rows.size(), 100u);
+  ScreenLocus locus;
+  if (rows.empty()) return locus;
+  const double hertzPerUnit = rows[0][0] / s.typed[0];
   double nearest[2] = {1e300, 1e300};
   for (const auto& row : rows) {
-    const ScreenPoint p = ChartPointOf(screen, row[input ? 1 : 3], row[input ? 2 : 4]);
-    points.push_back(p);
-    EXPECT_EQ(picture.Pixel(p.x, p.y), kFirstCurve) << "f = " << row[0] << " Hz at (" << p.x << ", " << p.y << ")";
+    const ScreenPoint p = ChartPointOf(screen, row[s.input ? 1 : 3], row[s.input ? 2 : 4]);
+    locus.points.push_back(p);
     for (int k = 0; k < 2; ++k) {
-      const double off = std::fabs(row[0] - typed[2 + k] * hertzPerUnit);
+      const double off = std::fabs(row[0] - s.typed[2 + k] * hertzPerUnit);
       if (off < nearest[k]) {
         nearest[k] = off;
-        markers[k] = p;
+        locus.markers[k] = p;
       }
     }
   }
-  // The locus' colour on the chart lies on its segments but for the two markers
-  // (a triangle and a circle of a few pixels about their points) and the readout
-  // rows at the top left, whose text ("+j" and nine characters at x = 165) runs to
-  // x = 252.
+  return locus;
+}
+
+bool NearSegments(const ScreenLocus& locus, int x, int y) {
+  for (std::size_t k = 0; k < locus.points.size(); ++k)
+    if (DistanceToSegment(x, y, locus.points[k > 0 ? k - 1 : 0], locus.points[k]) <= 1.0) return true;
+  return false;
+}
+
+// Every point of the locus in its colour, or under a locus drawn later in that
+// one's colour on that one's segments.  A dotted locus draws the first pixel of
+// each segment, so every point but the last.
+void ExpectPoints(const Picture& p, const ScreenLocus& locus, unsigned colour, bool dotted, const ScreenLocus* later) {
+  const std::size_t checked = dotted ? locus.points.size() - 1 : locus.points.size();
+  int missing = 0;
+  std::string where;
+  for (std::size_t k = 0; k < checked; ++k) {
+    const ScreenPoint q = locus.points[k];
+    const unsigned here = p.Pixel(q.x, q.y);
+    const bool covered = later != nullptr && here == kSecondCurve && NearSegments(*later, q.x, q.y);
+    if (here != colour && !covered && ++missing <= 8)
+      where += " " + std::to_string(k) + " (" + std::to_string(q.x) + ", " + std::to_string(q.y) + ")";
+  }
+  EXPECT_EQ(missing, 0) << "points not in the locus' colour:" << where;
+}
+
+// The locus' colour on the chart lies on its segments but for the two markers
+// (a triangle and a circle of a few pixels about their points) and the readout
+// rows at the top left, whose text ("+j" and nine characters at x = 165) runs to
+// x = 252.
+void ExpectNothingOffSegments(const Picture& picture, const ScreenLocus& locus, unsigned colour) {
   int off = 0;
   std::string where;
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 211; x < picture.width; ++x) {
-      if (picture.Pixel(x, y) != kFirstCurve || (x < 165 + 11 * 8 && y <= 60)) continue;
-      if (std::max(std::abs(x - markers[0].x), std::abs(y - markers[0].y)) <= 6 ||
-          std::max(std::abs(x - markers[1].x), std::abs(y - markers[1].y)) <= 6)
+      if (picture.Pixel(x, y) != colour || (x < 165 + 11 * 8 && y <= 60)) continue;
+      if (std::max(std::abs(x - locus.markers[0].x), std::abs(y - locus.markers[0].y)) <= 6 ||
+          std::max(std::abs(x - locus.markers[1].x), std::abs(y - locus.markers[1].y)) <= 6)
         continue;
-      double best = 1e300;
-      for (std::size_t k = 1; k < points.size() && best > 1.0; ++k)
-        best = std::min(best, DistanceToSegment(x, y, points[k - 1], points[k]));
-      if (best > 1.0 && ++off <= 8) where += " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+      if (!NearSegments(locus, x, y) && ++off <= 8) where += " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
     }
   }
   EXPECT_EQ(off, 0) << "pixels of the locus' colour off its segments:" << where;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ChartExample,
-                         ::testing::Values(ChartScreen{"vga", 423, 220, 205, 1.0}, ChartScreen{"ega", 423, 178, 210, 1.28}),
-                         [](const ::testing::TestParamInfo<ChartScreen>& info) { return std::string(info.param.adapter); });
+// A chart script and whether its snapshot of the locus over the kept chart is the
+// one checked.
+struct ChartCase {
+  const char* name;
+  const char* script;
+  bool kept;
+};
+
+constexpr ChartCase kChartCases[] = {{"SeriesRlc", "series_rlc.keys", false},
+                                     {"SeriesRlcOverKeptChart", "series_rlc.keys", true},
+                                     {"QuarterWaveLine", "quarter_wave_line.keys", false},
+                                     {"NpnOutput", "npn_output.keys", false}};
+
+class ChartExample : public ::testing::TestWithParam<std::tuple<ChartCase, ChartScreen>> {};
+
+TEST_P(ChartExample, LocusTableIsTheSnapshotsLocus) {
+  const ChartCase chart = std::get<0>(GetParam());
+  const ChartScreen screen = std::get<1>(GetParam());
+  const std::string script = std::string(EXAMPLES_DIR) + "/zepin/" + chart.script;
+  const ChartScript s = ReadChartScript(script);
+  ASSERT_EQ(s.typed.size(), 5u);
+  ASSERT_TRUE(s.kept || !chart.kept) << "the script draws a locus over a kept chart";
+  const std::string file = s.circuit + ".PUX";
+  const std::string dir = Work(std::string("chart_") + chart.name + "_" + screen.adapter);
+  fs::copy_file(std::string(EXAMPLES_DIR) + "/" + file, dir + "/" + file);
+  ASSERT_EQ(Tool(ZEPIN_PROGRAM, std::string("--display=headless --adapter=") + screen.adapter + " --keys=" + script,
+                 dir)
+                .status,
+            0);
+  const ScreenLocus first = LocusTableOnScreen(screen, s, file, dir);
+  Picture picture;
+  if (!chart.kept) {
+    ASSERT_TRUE(ReadPicture(dir + "/" + s.snap + ".png", picture)) << s.snap;
+    ExpectPoints(picture, first, kFirstCurve, false, nullptr);
+    ExpectNothingOffSegments(picture, first, kFirstCurve);
+    return;
+  }
+  // The changed circuit's locus dotted in the next colour over the first.
+  ASSERT_TRUE(ReadPicture(dir + "/" + s.keptSnap + ".png", picture)) << s.keptSnap;
+  const ScreenLocus second = LocusTableOnScreen(screen, s, ChangedResistorCopy(dir, s), dir);
+  EXPECT_NE(first.points, second.points) << "the change moves the locus";
+  ExpectPoints(picture, second, kSecondCurve, true, nullptr);
+  ExpectNothingOffSegments(picture, second, kSecondCurve);
+  ExpectPoints(picture, first, kFirstCurve, false, &second);
+  ExpectNothingOffSegments(picture, first, kFirstCurve);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ChartExample,
+                         ::testing::Combine(::testing::ValuesIn(kChartCases),
+                                            ::testing::Values(ChartScreen{"vga", 423, 220, 205, 1.0},
+                                                              ChartScreen{"ega", 423, 178, 210, 1.28})),
+                         [](const ::testing::TestParamInfo<std::tuple<ChartCase, ChartScreen>>& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).adapter;
+                         });
 
 // Each graph script's circuit exported over its band: ngspice's gain and input
 // admittance at the graph's points.

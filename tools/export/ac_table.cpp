@@ -6,6 +6,7 @@
 #include "ac/ac_analysis.h"
 #include "ac/assemble_and_reduce.h"
 #include "ac/gain_db.h"
+#include "ac/locus_frequency.h"
 #include "ac/two_port.h"
 #include "tools/export/number_text.h"
 #include "tools/export/time_scale.h"
@@ -15,7 +16,7 @@ namespace circuit_export {
 namespace {
 
 constexpr int kSweepSteps = 510;           // pixel steps across the gain graph
-constexpr long kLocusPointLimit = 1000000;  // more points than any chart can show
+constexpr long long kLocusPointLimit = 1000000;  // more points than any chart can show
 
 bool BandStored(const ac::AcCircuitRecord& r, std::string& why) {
   const double start = r.BandStart;
@@ -91,24 +92,27 @@ bool LocusTable(ac::AcCircuitRecord& r, std::string& table, std::string& why) {
     why = "no reference admittance stored (give one with --reference MS)";
     return false;
   }
-  const double step = r.FrequencyStep;
-  const double end = r.BandEnd;
-  if (!(step > 0.0) || (end - r.BandStart) / step > kLocusPointLimit) {
-    why = "no usable frequency step stored";
+  // The chart's locus: its step from BandStart (whatever FrequencyStep a gain graph
+  // left in the file), its point count, and each frequency in double as the chart
+  // computes it.
+  const double start = r.BandStart;
+  const double step = ac::LocusStep(r);
+  const long long count = ac::LocusPointCount(start, step, r.BandEnd);
+  if (count < 1 || count > kLocusPointLimit) {
+    why = "the band has more than a million locus points (give a narrower one with --band FROM TO)";
     return false;
   }
   auto analysis = std::make_unique<ac::AcAnalysis>();
   ac::AcAnalysis& a = *analysis;
   table = "f [Hz],g in,b in,g out,b out\n";
-  // The chart keeps its running frequency as a real of the record, so the sums
-  // are rounded as the chart rounds them.
-  for (r.NumericFrequency = r.BandStart; !(static_cast<double>(r.NumericFrequency) > end);
-       r.NumericFrequency = r.NumericFrequency + step) {
-    const double hertz = AnalyseAt(r, a, r.NumericFrequency);
+  const double hertzPerUnit = HertzPerFrequencyUnit(r.FrequencyUnit);
+  for (long long k = 0; k < count; ++k) {
+    const double f = ac::LocusFrequency(start, step, k);
+    AnalyseAt(r, a, f);
     ac::PrepareTwoPort(r, a);
     const ac::Admittance in = ac::InputAdmittance(a);
     const ac::Admittance out = ac::OutputAdmittance(a);
-    Append(table, hertz);
+    Append(table, f * hertzPerUnit);
     Append(table, in.G / reference);
     Append(table, in.B / reference);
     Append(table, out.G / reference);

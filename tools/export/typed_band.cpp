@@ -1,6 +1,7 @@
 #include "tools/export/typed_band.h"
 
 #include "ac/decade_below.h"
+#include "ac/locus_frequency.h"
 
 namespace circuit_export {
 
@@ -12,7 +13,7 @@ void SetTypedBand(ac::AcCircuitRecord& r, double from, double to) {
     r.DecadeGrid = 1;
     r.BandStart = ac::DecadeBelow(r.BandStart);
   }
-  r.FrequencyStep = ac::DecadeBelow(r.BandStart) / 10.0;
+  r.FrequencyStep = ac::LocusStep(r);
 }
 
 void SetReferenceAdmittance(ac::AcCircuitRecord& r, double millisiemens) { r.GainLow = millisiemens; }
