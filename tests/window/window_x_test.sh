@@ -260,7 +260,7 @@ case "$case_name" in
     ;;
   zepin_long_locus)
     # The series RLC's input admittance over 1 MHz to 100 THz, a billion locus points:
-    # against 0.00002 mS the inductive locus runs from the chart's right end round the
+    # against 0.00002 mS the inductive locus runs from the chart's left end round the
     # lower half of the circle for most of the run, so that it keeps growing on the
     # screen however fast the machine computes.  Two frames taken while it runs show
     # the chart (as the headless run leaves it when a key ends the locus at once) with
