@@ -4,9 +4,9 @@
 # headless snapshot of the same run.  Keys are typed with xdotool through the X
 # server as a keyboard would.  Exit status 77 (skip) where no X server can start.
 #
-#   window_x_test.sh CASE PROBE SCREEN_COMPARE CLOSE_WINDOW TONE_CHECK [KWEL [PUXAN]]
+#   window_x_test.sh CASE PROBE SCREEN_COMPARE CLOSE_WINDOW TONE_CHECK [KWEL [PUXAN [ZEPIN]]]
 set -u
-case_name=$1 probe=$2 compare=$3 close_window=$4 tone_check=$5 kwel=${6:-} puxan=${7:-}
+case_name=$1 probe=$2 compare=$3 close_window=$4 tone_check=$5 kwel=${6:-} puxan=${7:-} zepin=${8:-}
 here=$(cd "$(dirname "$0")" && pwd)
 
 skip() { echo "SKIP: $*"; exit 77; }
@@ -17,6 +17,7 @@ for tool in Xvfb xdotool; do
 done
 if [ "$case_name" = kwel_menu ] && [ ! -x "$kwel" ]; then skip "kwel is not built${kwel:+ ($kwel missing)}"; fi
 if [ "$case_name" = puxan_graph ] && [ ! -x "$puxan" ]; then skip "puxan is not built${puxan:+ ($puxan missing)}"; fi
+if [ "$case_name" = zepin_long_locus ] && [ ! -x "$zepin" ]; then skip "zepin is not built${zepin:+ ($zepin missing)}"; fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/window_test.XXXXXX")
 pids=()
@@ -256,6 +257,49 @@ case "$case_name" in
     xdotool key --delay 30 u 0 period 0 1 Return 1 0 0 Return 5 Return minus 4 5 Return 5 Return g
     compare_until graph.png
     close_and_expect_zero
+    ;;
+  zepin_long_locus)
+    # The series RLC's input admittance over 1 MHz to 100 THz, a billion locus points:
+    # against 0.00002 mS the inductive locus runs from the chart's left end round the
+    # lower half of the circle for most of the run, so that it keeps growing on the
+    # screen however fast the machine computes.  Two frames taken while it runs show
+    # the chart (as the headless run leaves it when a key ends the locus at once) with
+    # the locus drawn over it, the later one with more of the locus and all of the
+    # earlier.  A key ends the run and stays for the prompt, which ignores it; D
+    # answers the prompt and the main menu follows.
+    chart_frame=$(dirname "$compare")/chart_frame
+    cp "$here/../../examples/RLCSER.PUX" . || fail "no RLCSER.PUX"
+    printf '%s' 'DRLCSER{Enter}I1{Enter}100000000{Enter}10{Enter}100{Enter}0.00002{Enter}' >locus.keys
+    { cat locus.keys; printf '%s' '{busy 0} '; } >chart.keys
+    { cat chart.keys; printf 'D'; } >menu.keys
+    headless_picture chart chart.keys "$zepin"
+    headless_picture menu menu.keys "$zepin"
+    grep -q '^ *Input admittance / Output admittance / Change / List / Quit *$' menu.txt ||
+      fail "the headless run did not return to the main menu: $(tail -n 3 menu.txt)"
+    start_window "$zepin" --display=window --keys=locus.keys
+    # The status line (from row 468 down) shows the run's, not the prompt's, text.
+    frame_until() {  # WHAT OPTIONS...: until a frame shows it, for up to 20 s
+      local what=$1
+      shift
+      for _ in $(seq 200); do
+        "$chart_frame" "$screen" chart.png "$win_x" "$win_y" "$win_w" "$win_h" 2 "$@" >"$work/frame.out" 2>&1 && {
+          cat "$work/frame.out"
+          return 0
+        }
+        sleep 0.1
+      done
+      cat "$work/frame.out"
+      fail "the window does not show $what"
+    }
+    frame_until "the chart while the locus runs" first.png --running 468
+    frame_until "the locus grown while it runs" second.png --running 468 --after first.png --grown
+    xdotool key space
+    frame_until "the prompt after the locus, the locus kept" stopped.png --after second.png
+    xdotool key d
+    compare_until menu.png --cursor
+    xdotool key q
+    wait_exit 10
+    [ "$status" = 0 ] || fail "Quit gave exit status $status: $(cat "$work/run.out")"
     ;;
   *)
     fail "unknown case"
