@@ -1,11 +1,14 @@
 // What a circuit file brings back through a load: the integration step stored with a
 // radio pulse, and the picture name the graph was last saved under.
+#include <cstring>
 #include <fstream>
+#include <memory>
 #include <numbers>
 #include <string>
 
 #include "kwel/picture_name.h"
 #include "kwel_session.h"
+#include "tests/support/arrow_message.h"
 
 namespace {
 
@@ -18,6 +21,31 @@ std::string StepBytes(const std::string& file) { return file.substr(kStepOffset,
 std::string Real6Bytes(double value) {
   const platform::Real6 r(value);
   return std::string(reinterpret_cast<const char*>(r.bytes), 6);
+}
+
+// A refused file's message with the longest element fault, its number at the end:
+// broken between words over two rows, each within 79 columns, every word whole.
+TEST(RefusedFile, TheLongestFaultFitsItsRows) {
+  Session s;
+  ASSERT_EQ(0, s.Run(kwel_test::RcLowPass() + "YABCDEFGH{Enter}Q"));
+  std::string file = s.ReadFile("ABCDEFGH.KWE");
+  ASSERT_EQ(sizeof(kwel::CircuitRecord), file.size());
+  auto r = std::make_unique<kwel::CircuitRecord>();
+  std::memcpy(r.get(), file.data(), file.size());
+  r->ResistorCount = 49;  // the 49th resistor names node 255; the others are in the circuit
+  for (int k = 2; k <= 49; ++k) {
+    r->ResistorNodeA(k) = 1;
+    r->ResistorNodeB(k) = 2;
+  }
+  r->ResistorNodeA(49) = 255;
+  std::ofstream(s.Dir() / "ABCDEFGH.KWE", std::ios::binary).write(reinterpret_cast<const char*>(r.get()), sizeof *r);
+
+  EXPECT_EQ(platform::kExitKeysRanOut, s.Run("Dabcdefgh{Enter}"));
+  const auto rows = test_support::ArrowMessageRows(s.Machine().Text());
+  ASSERT_EQ(2u, rows.size());
+  for (const std::string& row : rows) EXPECT_GE(79u, row.size()) << row;
+  EXPECT_EQ(" File ABCDEFGH.KWE is no usable circuit: R49: names a node outside the circuit: 255 ",
+            test_support::ArrowMessageText(rows));
 }
 
 // A file whose radio pulse carries a step other than the carrier-period default (a
