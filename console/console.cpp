@@ -1,5 +1,6 @@
 #include "console/console.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "platform/graphics_device.h"
@@ -75,6 +76,27 @@ void Console::MarkAndSkip(int n) {
   } else {
     fieldColumn_ = static_cast<std::uint8_t>(fieldColumn_ + n);
     GotoXY(fieldColumn_, fieldRow_);
+  }
+}
+
+void Console::WriteLineWrapped(std::string_view text) {
+  constexpr int kLastColumn = platform::TextScreen::kColumns - 1;  // a full row would run into the next
+  if (Screen().Capturing()) {
+    WriteLine(text);
+    return;
+  }
+  for (;;) {
+    const std::size_t room = static_cast<std::size_t>(std::max(1, kLastColumn + 1 - WhereX()));
+    if (text.size() <= room) {
+      WriteLine(text);
+      return;
+    }
+    std::size_t end = text.rfind(' ', room);
+    std::size_t next = end + 1;
+    if (end == std::string_view::npos || end == 0) end = next = room;  // one word longer than a row
+    WriteLine(text.substr(0, end));
+    Write("  ");
+    text = text.substr(next);
   }
 }
 

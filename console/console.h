@@ -74,6 +74,11 @@ class Console {
   void Write(std::string_view text) { Screen().Write(text); }
   void Write(std::uint8_t ch) { Screen().Write(ch); }
   void WriteLine(std::string_view text = {}) { Screen().WriteLine(text); }
+  // Writes `text` and a line end.  On the screen a text that would pass column 79 is
+  // broken at its last blank that fits and goes on two columns in on the next row,
+  // so no number or word is split between rows; captured text (a listing file) is
+  // written as it is.
+  void WriteLineWrapped(std::string_view text);
   void TextColor(int c) { Screen().TextColor(c); }
   void TextBackground(int c) { Screen().TextBackground(c); }
   void GotoXY(int x, int y) { Screen().GotoXY(x, y); }

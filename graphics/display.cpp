@@ -96,12 +96,21 @@ void Display::ClearStrip(int x1, int y1, int x2, int y2) {
   g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), false);
 }
 
+int Display::StatusRight() {
+  GraphicsDevice& g = Device();
+  const console::StatusStrip& strip = console_.Description().status;
+  return strip.fullWidth ? g.GetMaxX() : g.GetMaxX() / 2 + strip.pastCentre;
+}
+
 void Display::ClearStatusLine() {
   GraphicsDevice& g = Device();
   const int maxY = g.GetMaxY();
   const console::StatusStrip& strip = console_.Description().status;
-  const int right = strip.fullWidth ? g.GetMaxX() : g.GetMaxX() / 2 + strip.pastCentre;
-  ClearStrip(0, maxY - strip.height, right, maxY);
+  ClearStrip(0, maxY - strip.height, StatusRight(), maxY);
+  if (statusTop_ >= 0) {
+    g.PutImage(0, statusTop_, underStatus_.data(), GraphicsDevice::kCopyPut);
+    statusTop_ = -1;
+  }
 }
 
 void Display::ShowStatus(const std::string& text) {
@@ -111,9 +120,38 @@ void Display::ShowStatus(const std::string& text) {
   if (strip.clearsFirst) ClearStatusLine();
   const int x = strip.textX;
   const int y = maxY - strip.textRaise;
+  const int right = StatusRight();
+  // The widest text that, centred on x, stays within columns 0 to right.
+  const int room = 2 * std::max(0, std::min(x, right + 1 - x));
+
+  // Broken between words; a word wider than the room is broken where it must be.
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size() || lines.empty()) {
+    std::size_t end = text.size();
+    while (end > start + 1 && g.TextWidth(text.substr(start, end - start)) > room) {
+      const std::size_t space = text.rfind(' ', end - 1);
+      end = space != std::string::npos && space > start ? space : end - 1;
+    }
+    lines.push_back(text.substr(start, end - start));
+    start = end;
+    if (start < text.size() && text[start] == ' ') ++start;
+  }
+
+  const int above = static_cast<int>(lines.size()) - 1;
+  if (above > 0) {
+    // The rows the lines above take, kept as they are to be put back on clearing.
+    const int top = std::max(0, maxY - strip.height * (above + 1));
+    const int bottom = maxY - strip.height - 1;
+    if (statusTop_ >= 0) ClearStatusLine();
+    underStatus_.resize(GraphicsDevice::ImageSize(0, top, right, bottom));
+    g.GetImage(0, top, right, bottom, underStatus_.data());
+    statusTop_ = top;
+    ClearStrip(0, top, right, bottom);
+  }
   g.SetColor(colourScreen_ ? 6 : 3);
   g.SetTextJustify(GraphicsDevice::kCenterText, GraphicsDevice::kCenterText);
-  g.OutTextXY(x, y, text);
+  for (int i = 0; i <= above; ++i) g.OutTextXY(x, y - strip.height * (above - i), lines[static_cast<std::size_t>(i)]);
 }
 
 void Display::ClearReadout() { ClearStrip(0, 0, 250, 60); }

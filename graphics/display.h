@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "console/character_sets.h"
 #include "console/console.h"
@@ -26,7 +27,13 @@ class Display {
   void SwitchScreen(char to);
   void SaveGraph();
   void RestoreGraph();
+  // Clears the status strip, and puts back the graph under the lines a long
+  // message took above it.
   void ClearStatusLine();
+  // A message on the status strip, centred on the program's status position.  A
+  // message wider than the strip is broken between words onto lines above the
+  // strip's own (the graph under them is kept and put back when the strip is
+  // cleared), so the whole text stands within the strip's width.
   void ShowStatus(const std::string& text);
   void ClearReadout();  // the readout corner of the admittance chart
 
@@ -43,6 +50,8 @@ class Display {
   int RectCount() const;
   Rect RectAt(int i) const;
   void ClearStrip(int x1, int y1, int x2, int y2);
+  int StatusRight();  // the strip's last column
+
 
   console::Console& console_;
   console::CharacterSets& sets_;
@@ -52,6 +61,10 @@ class Display {
   int mode_ = 0;
   bool mode480_ = false;
   std::array<std::unique_ptr<std::uint8_t[]>, 3> buffers_;
+  // The graph under the lines a long status message took above the strip, and
+  // their top row (-1: none taken).
+  std::vector<std::uint8_t> underStatus_;
+  int statusTop_ = -1;
 };
 
 }  // namespace graphics

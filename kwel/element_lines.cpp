@@ -53,7 +53,7 @@ void SourceRest(console::Console& c, const CircuitRecord& r, int k) {
     text += r.TimeUnit;
     text += "s] : " + FormatFixed(period, 5, 1);
   }
-  c.WriteLine(text);
+  c.WriteLineWrapped(text);
   if (type == '9') {
     double carrier = r.SourceCarrier(k);
     if (r.TimeUnit == 'n') carrier *= 1000.0;
@@ -79,12 +79,24 @@ void WriteElementLine(console::Console& c, const CircuitRecord& r, char kind, in
     case 'C':
       c.WriteLine(FormatFixed(r.Capacitance(k), 8, 3));
       break;
-    case 'L':
+    case 'L': {
+      // On the screen the inductance and r have columns of their own; a value wider
+      // than its column keeps a blank before it and moves r to a blank after it, so
+      // that no number touches or covers another.
+      const bool screen = !c.Screen().Capturing();
+      const std::string inductance = FormatFixed(r.Inductance(k), 8, 3);
       c.GotoField(13);
-      c.Write(FormatFixed(r.Inductance(k), 8, 3));
+      if (screen && inductance.front() != ' ') c.Write(' ');
+      c.Write(inductance);
+      const int end = c.WhereX();
       c.GotoField(26);
+      if (screen && c.WhereX() <= end) {
+        c.GotoXY(end, c.WhereY());
+        c.Write(' ');
+      }
       c.WriteLine(FormatFixed(r.InductorResistance(k) * 1000.0, 3, 1));
       break;
+    }
     case 'M':
       c.WriteLine(FormatFixed(r.CouplingPercent(k), 4, 0));
       break;

@@ -43,11 +43,10 @@ void WriteParameterRows(console::Console& c, const ac::AcAnalysis& a) {
 void WriteGain(console::Console& c, const std::string& label, ac::AcCircuitRecord& r, ac::AcAnalysis& a) {
   ac::GainAndPhase(r, a);
   using platform::FormatFixed;
-  c.Write(label + FormatFixed(r.GainDb, 8, 2) + " dB  (=>" + FormatFixed(ac::PlainRatio(r), 8, 3) + "),     ");
-  c.Write(kPhi);
-  c.Write(" = " + FormatFixed(a.Work.Phase, 5, 2));
-  c.Write(kDegree);
-  c.WriteLine();
+  // A ratio too wide for the row breaks the line between words, never inside the phase.
+  c.WriteLineWrapped(label + FormatFixed(r.GainDb, 8, 2) + " dB  (=>" + FormatFixed(ac::PlainRatio(r), 8, 3) +
+                     "),     " + static_cast<char>(kPhi) + " = " + FormatFixed(a.Work.Phase, 5, 2) +
+                     static_cast<char>(kDegree));
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ void WriteYParameters(console::Console& c, const AcCircuitRecord& r, int i) {
     b += FormatExp(p.B[k], 10) + " |  ";
   }
   c.WriteLine(g);
-  c.WriteLine(b + " (" + FormatFixed(r.MeasurementFrequency, 8, 3) + " MHz)");
+  c.WriteLineWrapped(b + " (" + FormatFixed(r.MeasurementFrequency, 8, 3) + " MHz)");
 }
 
 }  // namespace
@@ -98,7 +98,7 @@ void AcEntry::ListKind() {
       default:
         return;
     }
-    c_.WriteLine(line);
+    c_.WriteLineWrapped(line);
     if (kind == 'T' && r_.TransistorType(i) == 4) WriteYParameters(c_, r_, i);
   }
 }

@@ -14,6 +14,14 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+// The blank-separated words of a text.
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  std::istringstream in(text);
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
 std::string Repeat(const std::string& s, int n) {
   std::string out;
   for (int i = 0; i < n; ++i) out += s;
@@ -108,6 +116,36 @@ TEST(WriteListing, TypedAdmittanceParametersInExponentForm) {
   EXPECT_EQ("      |     11     |      12     |      21     |      22     |", lines[at + 1]);
   EXPECT_EQ("g[mS] |  1.234E-03 |  -2.000E+00 |   3.000E+01 |   0.000E+00 |  ", lines[at + 2]);
   EXPECT_EQ("b[mS] |  1.000E+00 |   2.000E+00 |   3.000E+00 |   4.000E+00 |   ( 100.000 MHz)", lines[at + 3]);
+}
+
+// On the screen the admittance parameters' row with a measurement frequency of six
+// digits stays within 79 columns, broken between words, every word as the listing
+// file has it; in the file the line stays whole.
+TEST(ListKind, AWideMeasurementFrequencyFitsItsRows) {
+  const std::string keys = "T{Enter}3{Enter}" + Pair(1, 2) + Pair(3, 2) + "K1{Enter}G" + "1{Enter}" + Pair(1, 2) +
+                           "3{Enter}4{Enter}" + "0.001234{Enter}-2{Enter}30{Enter}0{Enter}123456.789{Enter}" +
+                           "1{Enter}2{Enter}3{Enter}4{Enter}G" + "1{Enter}1{Enter}N";
+  Rig rig(Program::Puxan, keys);
+  rig.Run([&] {
+    rig.entry.EnterCircuit();
+    rig.entry.WriteListing();
+    rig.s.con.ClrScr();
+    rig.R().CurrentKind = 'T';
+    rig.entry.ListKind();
+  });
+  const std::vector<std::string> lines = Lines(rig.FileText("!.PU0"));
+  std::size_t at = 0;
+  while (at < lines.size() && lines[at].rfind("b[mS]", 0) != 0) ++at;
+  ASSERT_LT(at, lines.size());
+  ASSERT_LT(79u, lines[at].size()) << "the case needs a line longer than a row: " << lines[at];
+  const int row = rig.FindRow("b[mS]");
+  ASSERT_NE(0, row);
+  std::string shown;
+  for (int r = row; r <= 25 && (r == row || rig.Row(r).rfind("  ", 0) == 0); ++r) {
+    EXPECT_GE(79u, rig.Row(r).size()) << rig.Row(r);
+    shown += rig.Row(r) + "\n";
+  }
+  EXPECT_EQ(Words(lines[at]), Words(shown)) << shown;
 }
 
 TEST(WriteListing, NamesAndTheCounterWrapping) {

@@ -20,7 +20,8 @@ class MemoryFiles final : public platform::FileSystem {
     std::vector<std::uint8_t> bytes;
   };
 
-  bool readOnly = false;               // Create fails with "access denied"
+  bool readOnly = false;               // Create fails with createError
+  int createError = platform::file_error::kAccessDenied;
   std::size_t capacity = 1u << 30;     // all files together; a write beyond fails
   int readError = 0;                   // Read fails with this error when not 0
 
@@ -61,7 +62,7 @@ class MemoryFiles final : public platform::FileSystem {
     if (mode == Mode::Read) {
       if (!files_.count(key)) return platform::file_error::kFileNotFound;
     } else {
-      if (readOnly) return platform::file_error::kAccessDenied;
+      if (readOnly) return createError;
       if (!files_.count(key)) files_[key] = File{std::string(name), {}};
       files_[key].bytes.clear();
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/graphics/graph_session.h"
+#include "tests/kwel/graphics_check.h"
 
 namespace {
 
@@ -176,6 +177,86 @@ TEST(SavePicture, WriteFailureKeepsTheOldFileAndTheGraph) {
   EXPECT_TRUE(s.G().InGraphicsMode());
   EXPECT_EQ(4, s.G().GetPixel(300, 100));  // the graph is back on the screen
   EXPECT_TRUE(s.machine.ScriptFinished());  // the key that acknowledged the error
+}
+
+// The longest write error (the longest number and meaning, a name of eight letters)
+// stands whole inside each program's status strip, broken between words onto the
+// line above where the strip is too narrow; once it is acknowledged, nothing of it
+// stays on the graph.
+TEST(SavePicture, TheLongestWriteErrorFitsTheStatusStrip) {
+  struct Case {
+    Program program;
+    GraphicsDevice::Adapter adapter;
+    std::vector<std::string> lines;  // top to bottom, the last on the strip's own line
+  };
+  const std::string whole = "Error 150 (Disk is write-protected) on ABCDEFGH.OBR - press a key";
+  const std::vector<std::string> broken = {"Error 150 (Disk is write-protected)", "on ABCDEFGH.OBR - press a key"};
+  const Case cases[] = {
+      {Program::Kwel, GraphicsDevice::Adapter::Vga, {whole}},
+      {Program::Puxan, GraphicsDevice::Adapter::Ega, {whole}},
+      {Program::Zepin, GraphicsDevice::Adapter::Ega, broken},
+      {Program::Zepin, GraphicsDevice::Adapter::Vga, broken},
+  };
+  for (const Case& k : cases) {
+    for (const bool acknowledged : {false, true}) {
+      auto fs = std::make_unique<MemoryFiles>();
+      fs->Add("ABCDEFGH.OBR", std::vector<std::uint8_t>(81, 'P'));
+      fs->readOnly = true;
+      fs->createError = platform::file_error::kDiskWriteProtected;
+      GraphSession s(k.program, acknowledged ? "YY{Esc}" : "YY", k.adapter, std::move(fs));
+      GraphicsDevice& g = s.G();
+      const int maxX = g.GetMaxX();
+      const int maxY = g.GetMaxY();
+      const auto& d = testing_files::Describe(k.program);
+      const int right = d.status.fullWidth ? maxX : maxX / 2 + d.status.pastCentre;
+      // The graph: the areas the program keeps of it while the text screen shows.
+      const auto inGraph = [&](int x, int y) {
+        for (int i = 0; i < d.savedAreas.count; ++i) {
+          const auto& a = d.savedAreas.rects[static_cast<std::size_t>(i)];
+          const bool last480 = s.display.Mode480() && i == d.savedAreas.count - 1 && d.savedAreas.lastBottom480 > 0;
+          if (x >= a.x1 && x <= a.x2 && y >= a.y1 && y <= (last480 ? d.savedAreas.lastBottom480 : a.y2)) return true;
+        }
+        return false;
+      };
+      for (int y = maxY - 40; y <= maxY; ++y)
+        for (int x = y % 3; x <= maxX; x += 5) g.PutPixel(x, y, 4);  // curves over the bottom rows
+      std::vector<int> before;
+      for (int y = 0; y <= maxY; ++y)
+        for (int x = 0; x <= maxX; ++x) before.push_back(g.GetPixel(x, y));
+      const auto unchanged = [&](int x, int y) {
+        return before[static_cast<std::size_t>(y * (maxX + 1) + x)] == g.GetPixel(x, y);
+      };
+      s.display.SaveGraph();
+      FileState state;
+      state.pictureFileName = "ABCDEFGH.OBR";
+      PictureFile pictures(s.display, state, s.drawColour);
+      if (!acknowledged) {
+        EXPECT_THROW(pictures.SavePicture(ChooseRules{"ER", false}, {}), platform::KeysExhausted);
+        const int y = maxY - d.status.textRaise;
+        for (std::size_t i = 0; i < k.lines.size(); ++i) {
+          const int lineY = y - d.status.height * static_cast<int>(k.lines.size() - 1 - i);
+          EXPECT_TRUE(kwel_test::ShowsText(g, k.lines[i], d.status.textX, lineY, GraphicsDevice::kCenterText,
+                                           GraphicsDevice::kCenterText, 6))
+              << k.lines[i];
+        }
+        for (int yy = 0; yy <= maxY; ++yy)
+          for (int x = right + 1; x <= maxX; ++x)
+            if (inGraph(x, yy)) {
+              ASSERT_TRUE(unchanged(x, yy)) << "beside the strip at " << x << ", " << yy;
+            }
+      } else {
+        EXPECT_FALSE(pictures.SavePicture(ChooseRules{"ER", false}, {}));
+        EXPECT_TRUE(s.machine.ScriptFinished());
+        for (int y = 0; y <= maxY; ++y)
+          for (int x = 0; x <= maxX; ++x) {
+            const bool strip = y >= maxY - d.status.height && x <= right;  // cleared, as after every message
+            if (inGraph(x, y) && !strip) {
+              ASSERT_TRUE(unchanged(x, y)) << "after the key at " << x << ", " << y;
+            }
+          }
+      }
+    }
+  }
 }
 
 TEST(PictureRows, PerProgramAndMode) {

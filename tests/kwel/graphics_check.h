@@ -16,7 +16,7 @@ inline bool ShowsText(const platform::GraphicsDevice& g, const std::string& text
   using G = platform::GraphicsDevice;
   G ref(G::Adapter::Vga);
   int driver = G::kDriverVga;
-  int mode = G::kModeVgaMedium;
+  int mode = g.GetMaxY() >= 480 - 1 ? G::kModeVgaHigh : G::kModeVgaMedium;  // a reference of the same height
   ref.InitGraph(driver, mode);
   ref.SetUpperGlyphTable(g.UpperGlyphTable());
   ref.SetColor(colour);

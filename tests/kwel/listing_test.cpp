@@ -2,6 +2,12 @@
 // units the values were typed in.
 #include "kwel/listing.h"
 
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
+#include "platform/base/number_format.h"
+
 #include "kwel_session.h"
 
 namespace {
@@ -102,6 +108,61 @@ TEST(Listing, NamedAfterTheCircuitFileAndTheCounterWraps) {
   EXPECT_EQ(0u, text.find("List of elements (file NET.KWE);   ref. node: 3, time unit: \u00B5s\n"));
   EXPECT_NE(std::string::npos,
             text.find("E 1      1  -  3       6     1.000     50.00     0.0;   periode [\u00B5s] : 204.8\n"));
+}
+
+}  // namespace
+
+namespace {
+
+// The blank-separated words of a text.
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  std::istringstream in(text);
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+// The element lines of the Change screen with the widest values entry takes: each
+// row within 79 columns, a line too long for one row broken between its fields and
+// otherwise as the listing file has it, and an inductance too wide for its column
+// standing between blanks, apart from its node and from r.
+TEST(ElementLines, TheWidestValuesFitTheirRows) {
+  Session s;
+  // E1 (1-3) sine -9.99E19 V, Ri 9.99E9 Ω, delay and period 9.99E19; L1 (1-2)
+  // 9.99E19 mH with 99999 Ω, L2 (2-3) 12345.678 mH with 1 Ω.  Listed, then shown by
+  // the Change command.
+  const std::string big = "9.99E19";
+  EXPECT_EQ(platform::kExitKeysRanOut,
+            s.Run("KL{Enter}2" + Nodes(3, 3, 2, 1) + "1{Enter}1{Enter}3{Enter}5{Enter}-" + big +
+                  "{Enter}9.99E9{Enter}" + big + "{Enter}" + big + "{Enter}G" +
+                  "2{Enter}1{Enter}2{Enter}" + big + "{Enter}99999{Enter}2{Enter}3{Enter}12345.678{Enter}1{Enter}G" +
+                  "NL" + "CE{snap e}{Esc}N" + "CL{snap l}{Esc}N"));
+  const std::string listing = s.ReadFile("!.KW0");
+  const auto lineOf = [&](const std::string& start) {
+    const auto at = listing.find("\n" + start);
+    return listing.substr(at + 1, listing.find('\n', at + 1) - at - 1);
+  };
+  const std::string sourceLine = lineOf("E 1 ");
+  ASSERT_LT(79u, sourceLine.size()) << "the case needs a line longer than a row: " << sourceLine;
+
+  // The source's rows: its first and the continued ones after it.
+  const auto e = s.Snapshot("e");
+  auto row = std::find_if(e.begin(), e.end(), [](const std::string& x) { return x.rfind("E 1 ", 0) == 0; });
+  ASSERT_NE(e.end(), row);
+  std::string shown;
+  int rows = 0;
+  for (; row != e.end() && (rows == 0 || row->rfind("  ", 0) == 0); ++row, ++rows) {
+    EXPECT_GE(79u, row->size()) << *row;
+    shown += *row + "\n";
+  }
+  EXPECT_LE(2, rows);
+  EXPECT_EQ(Words(sourceLine), Words(shown)) << "broken between words, every word whole:\n" << shown;
+
+  const auto l = s.Snapshot("l");
+  for (const std::string& want : {"L 1      1  -  2 " + platform::FormatFixed(9.99E19, 8, 3) + " 99999.0",
+                                  std::string("L 2      2  -  3 12345.678   1.0")}) {
+    EXPECT_NE(l.end(), std::find(l.begin(), l.end(), want)) << want;
+  }
 }
 
 }  // namespace

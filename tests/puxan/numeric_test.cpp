@@ -7,6 +7,9 @@
 //   Ap = 10 log10(|Au|^2 4 Rg / Rl).
 #include <cmath>
 #include <complex>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/base/number_format.h"
 #include "tests/puxan/puxan_session.h"
@@ -100,6 +103,36 @@ TEST(NumericResult, ZeroFrequencyIsRefused) {
   ASSERT_EQ(platform::kExitKeysRanOut, s.Run(puxan_test::RcAtMenu() + "N0{Enter}1{Enter}"));
   EXPECT_EQ(1, s.ErrorTones());
   EXPECT_EQ("    Frequency f=  1.000 kHz", s.Row(1));
+}
+
+}  // namespace
+
+namespace {
+
+// A gain too large for its row: an ideal transconductance of 1E19 mS into a load of
+// 1E19 kOhm, no other element, gives Au = -S Rl = -1E38 (760 dB, phase 180 degrees).
+// The line is broken between words and each row stays within 79 columns, so the
+// phase is not split across rows.
+TEST(NumericResult, AGainTooLargeForItsRowIsBrokenBetweenWords) {
+  Session s;
+  EXPECT_EQ(platform::kExitKeysRanOut,
+            s.Run("KI{Enter}3{Enter}" + Pair(1, 3) + Pair(2, 3) + "K1{Enter}G" + "1{Enter}" + Pair(1, 3) +
+                  "1E19{Enter}" + Pair(3, 2) + "G" + "0.001{Enter}1E19{Enter}" + "N" + "N1{Enter}"));
+  const int first = s.FindRow("Au = ");
+  ASSERT_NE(0, first);
+  std::vector<std::string> words;
+  for (int r = first; r <= 25 && (r == first || s.Row(r).rfind("  ", 0) == 0); ++r) {
+    EXPECT_GE(79u, s.Row(r).size()) << s.Row(r);
+    std::istringstream in(s.Row(r));
+    for (std::string w; in >> w;) words.push_back(w);
+  }
+  ASSERT_EQ(8u, words.size());
+  using Words = std::vector<std::string>;
+  EXPECT_EQ((Words{"Au", "=", "760.00", "dB"}), Words(words.begin(), words.begin() + 4));
+  ASSERT_EQ("(=>", words[4].substr(0, 3));
+  ASSERT_EQ("),", words[4].substr(words[4].size() - 2));
+  EXPECT_NEAR(1.0, std::stod(words[4].substr(3, words[4].size() - 5)) / 1E38, 1e-9) << words[4];
+  EXPECT_EQ((Words{"\xE8", "=", "180.00\xF8"}), Words(words.begin() + 5, words.end()));
 }
 
 }  // namespace

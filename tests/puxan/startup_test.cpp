@@ -1,5 +1,10 @@
 // The start-up screens, the input choice and the ways the program ends.
+#include <cstring>
+#include <fstream>
+#include <memory>
+
 #include "tests/puxan/puxan_session.h"
+#include "tests/support/arrow_message.h"
 
 namespace {
 
@@ -48,6 +53,25 @@ TEST(Startup, DiskInputWithoutCircuitFilesEnds) {
   Session s;
   EXPECT_EQ(0, s.Run("D"));
   EXPECT_FALSE(s.Machine().Text().UserFontShown()) << "the standard set is selected again";
+}
+
+// A refused file's message with a port node 255: broken between words over two
+// rows, each within 79 columns, the number whole.
+TEST(Startup, ARefusedFileIsShownWhole) {
+  Session s;
+  ASSERT_EQ(0, s.Run(puxan_test::RcLowPass("1", "159.155", "0.001", "1000") + "YABCDEFGH{Enter}Q"));
+  std::string file = s.ReadFile("ABCDEFGH.PUX");
+  ASSERT_EQ(sizeof(ac::AcCircuitRecord), file.size());
+  auto r = std::make_unique<ac::AcCircuitRecord>();
+  std::memcpy(r.get(), file.data(), file.size());
+  r->InputPlus = 255;
+  std::ofstream(s.Dir() / "ABCDEFGH.PUX", std::ios::binary).write(reinterpret_cast<const char*>(r.get()), sizeof *r);
+  EXPECT_EQ(platform::kExitKeysRanOut, s.Run("Dabcdefgh{Enter}"));
+  const auto rows = test_support::ArrowMessageRows(s.Machine().Text());
+  ASSERT_EQ(2u, rows.size());
+  for (const std::string& row : rows) EXPECT_GE(79u, row.size()) << row;
+  EXPECT_EQ(" File ABCDEFGH.PUX is no usable circuit: port node 255 is outside 1..NodeCount ",
+            test_support::ArrowMessageText(rows));
 }
 
 TEST(Startup, MenuLineAndQuit) {

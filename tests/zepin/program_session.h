@@ -50,6 +50,7 @@ class ProgramSession {
   }
 
   ac::AcCircuitRecord& Rec() { return program_->Record(); }
+  const fs::path& Dir() const { return dir_; }
   platform::Machine& Machine() { return *machine_; }
   const platform::GraphicsDevice& Graphics() const { return machine_->Graphics(); }
 

@@ -1,6 +1,11 @@
 // The start-up screen of the chart program, the input choice and its ends.
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 
+#include "tests/support/arrow_message.h"
 #include "tests/zepin/program_session.h"
 
 namespace zepin_test {
@@ -62,6 +67,25 @@ TEST(Startup, DiskInputWithoutCircuitFilesEnds) {
   ProgramSession s(false);
   EXPECT_EQ(0, s.Run("D"));
   EXPECT_FALSE(s.Machine().Text().UserFontShown()) << "the standard set is selected again";
+}
+
+// A refused file's message with a port node 255: broken between words over two
+// rows, each within 79 columns, the number whole.
+TEST(Startup, ARefusedFileIsShownWhole) {
+  ProgramSession s;
+  std::ifstream in(s.Dir() / "RLCSER.PUX", std::ios::binary);
+  std::string file((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_EQ(sizeof(ac::AcCircuitRecord), file.size());
+  auto r = std::make_unique<ac::AcCircuitRecord>();
+  std::memcpy(r.get(), file.data(), file.size());
+  r->InputPlus = 255;
+  std::ofstream(s.Dir() / "ABCDEFGH.PUX", std::ios::binary).write(reinterpret_cast<const char*>(r.get()), sizeof *r);
+  EXPECT_EQ(platform::kExitKeysRanOut, s.Run("Dabcdefgh{Enter}"));
+  const auto rows = test_support::ArrowMessageRows(s.Machine().Text());
+  ASSERT_EQ(2u, rows.size());
+  for (const std::string& row : rows) EXPECT_GE(79u, row.size()) << row;
+  EXPECT_EQ(" File ABCDEFGH.PUX is no usable circuit: port node 255 is outside 1..NodeCount ",
+            test_support::ArrowMessageText(rows));
 }
 
 TEST(Startup, MenuLineAndQuit) {

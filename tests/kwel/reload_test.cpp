@@ -1,0 +1,112 @@
+// What a circuit file brings back through a load: the integration step stored with a
+// radio pulse, and the picture name the graph was last saved under.
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <numbers>
+#include <string>
+
+#include "kwel/picture_name.h"
+#include "kwel_session.h"
+#include "tests/support/arrow_message.h"
+
+namespace {
+
+using kwel_test::Nodes;
+using kwel_test::Session;
+
+constexpr std::size_t kStepOffset = 144;  // IntegrationStep, six bytes
+
+std::string StepBytes(const std::string& file) { return file.substr(kStepOffset, 6); }
+std::string Real6Bytes(double value) {
+  const platform::Real6 r(value);
+  return std::string(reinterpret_cast<const char*>(r.bytes), 6);
+}
+
+// A refused file's message with the longest element fault, its number at the end:
+// broken between words over two rows, each within 79 columns, every word whole.
+TEST(RefusedFile, TheLongestFaultFitsItsRows) {
+  Session s;
+  ASSERT_EQ(0, s.Run(kwel_test::RcLowPass() + "YABCDEFGH{Enter}Q"));
+  std::string file = s.ReadFile("ABCDEFGH.KWE");
+  ASSERT_EQ(sizeof(kwel::CircuitRecord), file.size());
+  auto r = std::make_unique<kwel::CircuitRecord>();
+  std::memcpy(r.get(), file.data(), file.size());
+  r->ResistorCount = 49;  // the 49th resistor names node 255; the others are in the circuit
+  for (int k = 2; k <= 49; ++k) {
+    r->ResistorNodeA(k) = 1;
+    r->ResistorNodeB(k) = 2;
+  }
+  r->ResistorNodeA(49) = 255;
+  std::ofstream(s.Dir() / "ABCDEFGH.KWE", std::ios::binary).write(reinterpret_cast<const char*>(r.get()), sizeof *r);
+
+  EXPECT_EQ(platform::kExitKeysRanOut, s.Run("Dabcdefgh{Enter}"));
+  const auto rows = test_support::ArrowMessageRows(s.Machine().Text());
+  ASSERT_EQ(2u, rows.size());
+  for (const std::string& row : rows) EXPECT_GE(79u, row.size()) << row;
+  EXPECT_EQ(" File ABCDEFGH.KWE is no usable circuit: R49: names a node outside the circuit: 255 ",
+            test_support::ArrowMessageText(rows));
+}
+
+// A file whose radio pulse carries a step other than the carrier-period default (a
+// twentieth of the angular frequency, as a file from an older entry has it) keeps
+// that step through a load and a save.
+TEST(RadioPulseFile, KeepsItsStoredStep) {
+  Session s;
+  // E1 (1-3) radio pulse 1 V, Ri 50 Ω, no delay, length 10 µs, carrier 1 MHz;
+  // R1 1-2 1 kΩ; C1 2-3 2 nF; saved as RP.KWE.
+  const std::string typed = "KRC{Enter}2" + Nodes(3, 3, 2, 1) +
+                            "1{Enter}1{Enter}3{Enter}9{Enter}1{Enter}50{Enter}0{Enter}10{Enter}1{Enter}G"
+                            "1{Enter}1{Enter}2{Enter}1{Enter}G"
+                            "1{Enter}2{Enter}3{Enter}2{Enter}G";
+  ASSERT_EQ(0, s.Run(typed + "YRP{Enter}Q"));
+  std::string file = s.ReadFile("RP.KWE");
+  ASSERT_EQ(static_cast<std::size_t>(kwel::RecordSize), file.size());
+  ASSERT_EQ(Real6Bytes(1.0 / 20.0), StepBytes(file)) << "entry: a twentieth of the 1 µs carrier period";
+
+  const std::string stored = Real6Bytes(2.0 * std::numbers::pi / 20.0);
+  file.replace(kStepOffset, 6, stored);
+  std::ofstream(s.Dir() / "RP.KWE", std::ios::binary) << file;
+
+  EXPECT_EQ(0, s.Run("DRP{Enter}CKYYQ"));
+  EXPECT_DOUBLE_EQ(platform::Real6::FromDouble(2.0 * std::numbers::pi / 20.0), s.Rec().IntegrationStep);
+  const std::string saved = s.ReadFile("RP.KWE");
+  ASSERT_EQ(file.size(), saved.size());
+  EXPECT_EQ(stored, StepBytes(saved)) << "the load and the save keep the file's step";
+}
+
+// A graph saved as GRAPH.OBR, the circuit saved, loaded again and drawn: the picture
+// question offers the name whole, and Y writes it; after N the new name stands on a
+// line cleared of the old question, and Y writes the picture under it.
+TEST(PictureNameFile, OfferedWholeAfterAReload) {
+  const std::string settings = "0{Enter}510{Enter}100{Enter}-0.5{Enter}1.5{Enter}0.5{Enter}G";
+  struct Case {
+    const char* answer;    // keys after the question, before the last Y
+    const char* nameLine;  // the question's line then
+    const char* written;   // the picture file written
+  };
+  const Case cases[] = {
+      {"", "The name for file with picture : GRAPH.OBR ? (Y/N)", "GRAPH.OBR"},
+      {"NNEW{Enter}", "The name for file with picture : GRAPH.OBR   NEW", "NEW.OBR"},
+  };
+  for (const Case& k : cases) {
+    Session s;
+    ASSERT_EQ(0, s.Run(kwel_test::RcLowPass() + "YRC{Enter}G" + settings + "SGRAPH{Enter}YCKYYQ"));
+    ASSERT_EQ(335u * 81u, s.ReadFile("GRAPH.OBR").size());
+    std::ofstream(s.Dir() / "GRAPH.OBR", std::ios::binary) << "P";  // so that a new write shows
+
+    EXPECT_EQ(platform::kExitKeysRanOut,
+              s.Run("DRC{Enter}G" + settings + "SY{snap question}" + k.answer + "{snap after}Y"));
+    const auto question = s.Snapshot("question");
+    ASSERT_LE(24u, question.size());
+    EXPECT_EQ("The name for file with picture : GRAPH.OBR ? (Y/N)", question[3]) << k.answer;
+    const auto after = s.Snapshot("after");
+    ASSERT_LE(24u, after.size());
+    EXPECT_EQ(k.nameLine, after[3]) << k.answer;
+    EXPECT_EQ(335u * 81u, s.ReadFile(k.written).size()) << k.answer;
+    EXPECT_NE(0, s.FindRow("Numeric / Graphic / Change / List / Quit")) << "no error waits for a key: " << k.answer;
+    EXPECT_EQ(k.written, kwel::KeptPictureName(s.Program().Area())) << k.answer;
+  }
+}
+
+}  // namespace
