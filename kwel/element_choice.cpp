@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/coupling_removal.h"
 #include "kwel/column_header.h"
 #include "kwel/edit_kind.h"
 #include "kwel/element_lines.h"
@@ -53,22 +54,14 @@ int AskElementNumber(Session& s, int count) {
 // name a later inductor follow its new number, so no coupling points at a removed
 // or a wrong inductor.
 void RenumberCouplings(CircuitRecord& r, int removed) {
-  for (int i = 1; i <= r.CouplingCount;) {
-    if (r.CouplingInductorA(i) == removed || r.CouplingInductorB(i) == removed) {
-      ShiftLists(r, 'M', i);
-      --r.CouplingCount;
-      continue;
-    }
-    if (r.CouplingInductorA(i) > removed) --r.CouplingInductorA(i);
-    if (r.CouplingInductorB(i) > removed) --r.CouplingInductorB(i);
-    ++i;
-  }
+  console::RemoveInductorFromCouplings(r.CouplingInductorA, r.CouplingInductorB, r.CouplingCount, removed,
+                                       [&r](int i) { ShiftLists(r, 'M', i); });
 }
 
 void FollowUpCouplings(Session& s, char removedKind) {
   CircuitRecord& r = s.Rec();
   if (!Used(r, 'M')) return;
-  if (r.InductorCount == 1 || r.CouplingCount == 0) {
+  if (console::CouplingsLeaveUse(r.InductorCount, r.CouplingCount)) {
     // A single inductor couples with nothing, and no coupling may be left: the
     // mutual inductances go.
     DropUsed(r, 'M');

@@ -4,6 +4,7 @@
 #include "ac/entry/ac_entry.h"
 #include "ac/entry/shift_elements.h"
 #include "ac/kind_letters.h"
+#include "console/coupling_removal.h"
 
 namespace ac {
 
@@ -89,8 +90,9 @@ void AcEntry::RemoveElement() {
 
 void AcEntry::FollowUpMutuals(char removedKind) {
   if (!Uses('M')) return;
-  if (r_.InductorCount == 1) {
-    // A single inductor couples with nothing: the mutual inductances go.
+  if (console::CouplingsLeaveUse(r_.InductorCount, r_.MutualCount)) {
+    // A single inductor couples with nothing, and no coupling may be left: the
+    // mutual inductances go.
     std::string used = r_.UsedElements.Str();
     used.erase(used.find('M'), 1);
     r_.UsedElements.Set(used);

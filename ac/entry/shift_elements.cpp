@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "console/coupling_removal.h"
+
 namespace ac {
 
 namespace {
@@ -47,12 +49,8 @@ void ShiftElements(AcCircuitRecord& r, char kind, int n, int count) {
 }
 
 void RenumberCoupledInductors(AcCircuitRecord& r, int n) {
-  const int count = std::min<int>(r.MutualCount, kElementLimit);
-  for (int i = 1; i <= count; ++i) {
-    for (std::uint8_t* inductor : {&r.CoupledInductorA(i), &r.CoupledInductorB(i)}) {
-      if (*inductor > n) --*inductor;
-    }
-  }
+  console::RemoveInductorFromCouplings(r.CoupledInductorA, r.CoupledInductorB, r.MutualCount, n,
+                                       [&r](int i) { ShiftElements(r, 'M', i, r.MutualCount); });
 }
 
 }  // namespace ac

@@ -11,8 +11,9 @@ namespace ac {
 // itself is not changed.
 void ShiftElements(AcCircuitRecord& r, char kind, int n, int count);
 
-// After inductor n went: every mutual inductance naming an inductor above n names
-// it by its new number, so it still couples the same two inductors.
+// After inductor n went: a mutual inductance naming it goes (the later ones move up
+// and MutualCount goes down), and one naming an inductor above n names it by its new
+// number, so it still couples the same two inductors.
 void RenumberCoupledInductors(AcCircuitRecord& r, int n);
 
 }  // namespace ac

@@ -1,4 +1,7 @@
 // Scripted sessions of the element choice and the removal.
+#include <string>
+#include <vector>
+
 #include "ac/fresh_circuit.h"
 #include "tests/ac_entry/entry_rig.h"
 
@@ -178,9 +181,9 @@ TEST(RemoveElement, DigitCountOfTheRemovalPrompt) {
 }
 
 TEST(RemoveElement, InductorLeadsToTheMutualInductances) {
-  // L1..L3, M1 couples L2 and L3, M2 couples L1 and L3.  L1 goes: the couplings
-  // keep their inductors under the new numbers, and the list of M comes up for
-  // correction; M2 (which named L1) is removed there.
+  // L1..L3, M1 couples L2 and L3, M2 couples L1 and L3.  L1 goes: M2 goes with it,
+  // M1 keeps its inductors under their new numbers, and the list of M comes up for
+  // correction.
   Rig rig(Program::Puxan, "1{Enter}");
   Prepare(rig.R(), "LM");
   AddInductor(rig.R(), 1, 2, 1.0);
@@ -192,27 +195,27 @@ TEST(RemoveElement, InductorLeadsToTheMutualInductances) {
   EXPECT_EQ(platform::kExitKeysRanOut, rig.RunSome([&] { rig.entry.RemoveElement(); }));
   const ac::AcCircuitRecord& r = rig.R();
   EXPECT_EQ(2, r.InductorCount);
+  EXPECT_EQ(1, r.MutualCount);
   EXPECT_EQ(1, r.CoupledInductorA(1));
   EXPECT_EQ(2, r.CoupledInductorB(1));
-  EXPECT_EQ(1, r.CoupledInductorA(2));
-  EXPECT_EQ(2, r.CoupledInductorB(2));
   EXPECT_EQ('M', r.CurrentKind);
   const int header = rig.FindRow("        La \x11\xC4\xC4\x10 Lb   k [%]");
   ASSERT_NE(0, header);
   EXPECT_EQ(std::string(80, '\xC4'), rig.Row(header - 1));
   EXPECT_EQ("M 1     1  -   2       50", rig.Row(header + 1));
-  EXPECT_EQ("M 2     1  -   2       20", rig.Row(header + 2));
-  EXPECT_EQ("M(?)", rig.Row(header + 3));
+  EXPECT_EQ("M(?)", rig.Row(header + 2));
 }
 
 TEST(RemoveElement, FollowUpRemovesAMutualAndComesBackToInductors) {
-  Rig rig(Program::Puxan, "1{Enter}0{Enter}1{Enter}");
+  // M3 names L3, which goes; of M1 and M2 left in the follow-up, M1 is removed.
+  Rig rig(Program::Puxan, "3{Enter}0{Enter}1{Enter}");
   Prepare(rig.R(), "LM");
   AddInductor(rig.R(), 1, 2, 1.0);
   AddInductor(rig.R(), 2, 3, 2.0);
   AddInductor(rig.R(), 3, 4, 3.0);
-  AddMutual(rig.R(), 2, 3, 0.5);
-  AddMutual(rig.R(), 1, 3, 0.2);
+  AddMutual(rig.R(), 1, 2, 0.5);
+  AddMutual(rig.R(), 1, 2, 0.2);
+  AddMutual(rig.R(), 1, 3, 0.3);
   rig.R().CurrentKind = 'L';
   rig.Run([&] { rig.entry.RemoveElement(); });
   const ac::AcCircuitRecord& r = rig.R();
@@ -221,6 +224,73 @@ TEST(RemoveElement, FollowUpRemovesAMutualAndComesBackToInductors) {
   EXPECT_NEAR(20.0, r.MutualSelfA(1), 1E-12);
   EXPECT_EQ('L', r.CurrentKind);
   EXPECT_EQ("LM", r.UsedElements.Str());
+}
+
+// The couplings are put right before the follow-up, so leaving it with Esc keeps
+// no coupling on a removed or a wrong inductor: those naming the removed inductor
+// go, the others follow their inductors' new numbers with their own data, and with
+// none left M leaves the kinds in use and no follow-up comes.
+TEST(RemoveElement, CouplingsArePutRightBeforeTheFollowUp) {
+  struct Coupling {
+    int a, b;
+    double k;
+  };
+  struct Case {
+    const char* name;
+    int removed;
+    std::vector<Coupling> before;
+    std::vector<Coupling> after;
+    std::vector<double> marks;  // MutualSelfA of the couplings left: where each came from
+  };
+  const Case cases[] = {
+      {"a coupling on the removed inductor goes, a later one moves down", 1, {{1, 2, 0.5}, {2, 3, 0.6}},
+       {{1, 2, 0.6}}, {20.0}},
+      {"a coupling above the removed inductor is renumbered", 2, {{1, 3, 0.5}, {2, 3, 0.6}}, {{1, 2, 0.5}}, {10.0}},
+      {"the last inductor goes with its couplings", 3, {{1, 3, 0.5}, {1, 2, 0.6}, {3, 2, 0.7}}, {{1, 2, 0.6}},
+       {20.0}},
+      {"no coupling left", 1, {{1, 2, 0.5}}, {}, {}},
+      {"none of three left", 2, {{1, 2, 0.5}, {2, 3, 0.6}, {3, 2, 0.7}}, {}, {}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Rig rig(Program::Puxan, std::to_string(k.removed) + "{Enter}{Esc}");
+    Prepare(rig.R(), "LM");
+    for (int i = 1; i <= 3; ++i) AddInductor(rig.R(), i, i + 1, i);
+    for (const Coupling& m : k.before) AddMutual(rig.R(), m.a, m.b, m.k);
+    rig.R().CurrentKind = 'L';
+    const int status = rig.RunSome([&] { rig.entry.RemoveElement(); });
+    const ac::AcCircuitRecord& r = rig.R();
+    EXPECT_EQ(2, r.InductorCount);
+    ASSERT_EQ(static_cast<int>(k.after.size()), r.MutualCount);
+    for (int i = 1; i <= r.MutualCount; ++i) {
+      const Coupling& m = k.after[i - 1];
+      EXPECT_EQ(m.a, r.CoupledInductorA(i));
+      EXPECT_EQ(m.b, r.CoupledInductorB(i));
+      EXPECT_NEAR(m.k, r.MutualFactor(i), 1E-12);
+      EXPECT_NEAR(k.marks[i - 1], r.MutualSelfA(i), 1E-12);
+    }
+    EXPECT_EQ(0, status);
+    if (k.after.empty()) {
+      // No follow-up: the Esc is left unread, M is out of use, no list of M came up.
+      EXPECT_EQ("L", r.UsedElements.Str());
+      EXPECT_EQ(0, rig.FindRow("M(?)"));
+      EXPECT_EQ(0, rig.FindRow("Lb   k [%]"));
+    } else {
+      // The follow-up listed the couplings as they are left, and Esc ended it.
+      EXPECT_EQ("LM", r.UsedElements.Str());
+      const int header = rig.FindRow("        La \x11\xC4\xC4\x10 Lb   k [%]");
+      ASSERT_NE(0, header);
+      for (int i = 1; i <= r.MutualCount; ++i) {
+        const Coupling& m = k.after[i - 1];
+        EXPECT_EQ("M " + std::to_string(i) + "     " + std::to_string(m.a) + "  -   " + std::to_string(m.b) +
+                      "       " + std::to_string(static_cast<int>(m.k * 100.0 + 0.5)),
+                  rig.Row(header + i));
+      }
+      EXPECT_EQ(std::string(80, '\xCD'), rig.Row(header + r.MutualCount + 1));
+    }
+    EXPECT_EQ('L', r.CurrentKind);
+    EXPECT_EQ(0, rig.ErrorTones());
+  }
 }
 
 TEST(RemoveElement, OneInductorLeftDropsTheMutuals) {

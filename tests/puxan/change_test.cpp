@@ -1,9 +1,12 @@
 // The Change menu end to end: its line, the node pairs without the node count, Rg
 // and Rl, another circuit loaded with the graph settings kept (and the case of no
 // circuit file), and a circuit file written again after a load.
+#include <algorithm>
 #include <cstddef>
 #include <fstream>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "tests/puxan/puxan_session.h"
 
@@ -146,6 +149,65 @@ TEST(CircuitFile, LoadedAndSavedAgainGivesTheSameFile) {
     b.replace(at, n, n, '\0');
   }
   for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i], b[i]) << "offset " << i;
+}
+
+// A transformer (R1 1-2 100 Ohm; L 2-3 1 mH and L 4-3 4 mH, Q 50, coupled at 95 %;
+// Rg 50 Ohm, Rl 1 kOhm; input 1-3, output 4-3, kHz, reference 1 kHz), with
+// `extra` an inductor typed before the two and coupled to the first of them.  Ends
+// at the main menu.
+std::string Transformer(bool extra) {
+  std::string keys = "KRM{Enter}4{Enter}" + Pair(1, 3) + Pair(4, 3) + "K1{Enter}G" + "1{Enter}" + Pair(1, 2) +
+                     "0.1{Enter}G";
+  keys += extra ? "3{Enter}" + Pair(2, 3) + "2{Enter}50{Enter}" : "2{Enter}";
+  keys += Pair(2, 3) + "1{Enter}50{Enter}" + Pair(4, 3) + "4{Enter}50{Enter}G";
+  keys += extra ? "2{Enter}" + Pair(1, 2) + "30{Enter}" + Pair(2, 3) + "95{Enter}G"
+                : "1{Enter}" + Pair(1, 2) + "95{Enter}G";
+  return keys + "0.05{Enter}1{Enter}N";
+}
+
+// The listing and the numeric screen at 1.5 kHz after `change` at the main menu.
+std::pair<std::string, std::vector<std::string>> ListedAndComputed(Session& s, bool extra,
+                                                                   const std::string& change) {
+  EXPECT_EQ(platform::kExitKeysRanOut, s.Run(Transformer(extra) + change + "LN1.5{Enter}{snap numeric}"));
+  return {s.ReadFile("!.PU0"), s.Snapshot("numeric")};
+}
+
+// Removing the extra inductor takes its coupling away and moves the transformer's
+// coupling onto the inductors' new numbers: after Esc at the follow-up the listing
+// and the numeric result are those of the transformer typed alone.
+TEST(ChangeInductor, RemovingOneLeavesNoStaleCoupling) {
+  Session s;
+  const auto typed = ListedAndComputed(s, false, "");
+  const auto changed = ListedAndComputed(s, true, "CL0{Enter}1{Enter}{snap followup}{Esc}N");
+  const auto followUp = s.Snapshot("followup");
+  EXPECT_NE(followUp.end(), std::find(followUp.begin(), followUp.end(), "M 1     1  -   2       95"));
+  EXPECT_EQ(followUp.end(), std::find(followUp.begin(), followUp.end(), "M 2     1  -   2       95"));
+  EXPECT_EQ(1, s.Rec().MutualCount);
+  EXPECT_NE(std::string::npos, typed.first.find("M 1     1  -   2       95"));
+  EXPECT_EQ(typed.first, changed.first);
+  EXPECT_EQ(typed.second, changed.second);
+  EXPECT_NE(std::string::npos, changed.second[0].find("Frequency f=  1.500 kHz"));
+}
+
+// With the coupled pair L1-L2 of three inductors, removing L1 leaves no coupling: M
+// leaves the kinds in use without a follow-up, and the listing holds none.
+TEST(ChangeInductor, RemovingOneOfACoupledPairLeavesMOut) {
+  Session s;
+  const std::string keys = "KLM{Enter}3{Enter}" + Pair(1, 3) + Pair(2, 3) + "K1{Enter}G" + "3{Enter}" + Pair(1, 2) +
+                           "1{Enter}50{Enter}" + Pair(2, 3) + "2{Enter}50{Enter}" + Pair(1, 3) + "3{Enter}50{Enter}G" +
+                           "1{Enter}" + Pair(1, 2) + "50{Enter}G" + "0.05{Enter}1{Enter}N";
+  ASSERT_EQ(platform::kExitKeysRanOut, s.Run(keys + "CL0{Enter}1{Enter}{snap save}NL"));
+  EXPECT_EQ("L", s.Rec().UsedElements.Str());
+  EXPECT_EQ(0, s.Rec().MutualCount);
+  const auto save = s.Snapshot("save");
+  EXPECT_NE(save.end(), std::find(save.begin(), save.end(), "Save to disk ?"));
+  EXPECT_EQ(save.end(), std::find_if(save.begin(), save.end(), [](const std::string& row) {
+              return row.find("M(?)") != std::string::npos;
+            }));
+  const std::string listed = s.ReadFile("!.PU0");
+  EXPECT_NE(std::string::npos, listed.find("L 2"));
+  EXPECT_EQ(std::string::npos, listed.find("M 1"));
+  EXPECT_EQ(0, s.ErrorTones());
 }
 
 }  // namespace
