@@ -68,7 +68,7 @@ TEST(Gain, PlainRatioIsTheMagnitudeOfTheGain) {
 // y22 = j w C1 the closed forms are Au = -y21 / (Rg ((y11 + 1/Rg)(y22 + 1/Rl) - y12 y21))
 // and Ai = y21 / (y11 + Rl (y11 y22 - y12 y21)): |Au| = 1000 / |1 + j w C1 Rl| and
 // |Ai| = 2000 / |1 + j w C1 Rl|, plain ratios in the hundreds and thousands whose third
-// decimal a ratio rebuilt from the dB value gets wrong.
+// decimal a ratio recomputed from the dB value gets wrong.
 TEST(Gain, ShownRatiosOfAnAnalysedCircuitInEveryUnitAreTheMagnitudesOfTheGains) {
   constexpr double kS = 2000.0, kR1 = 1.0, kRg = 1.0, kRl = 1.0;  // mA/V, kOhm
   struct Unit {
