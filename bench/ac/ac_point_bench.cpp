@@ -1,6 +1,6 @@
-// One analysis point (AssembleAndReduce and VoltageGain) on a 50-node RC ladder and
-// on a mixed circuit of lines, transistors, an op amp and the passive kinds, also
-// with three inductors joined by two couplings.  A graph
+// One analysis point (AssembleAndReduce and VoltageGain) on RC ladders of 10, 25 and
+// 50 nodes (BM_LadderPoint/N) and on a mixed circuit of lines, transistors, an op amp
+// and the passive kinds, also with three inductors joined by two couplings.  A graph
 // computes 511 such points; the ladder's target is 20 us per point (median, Release).
 #include <benchmark/benchmark.h>
 
@@ -18,12 +18,12 @@ namespace {
 
 using ac_test::CircuitBuilder;
 
-CircuitBuilder Ladder() {
+CircuitBuilder Ladder(int n) {
   // Series 1 kOhm from node k to k + 1, 0.3 mS of capacitance from each inner node to
-  // node 50; input 1-50, output 49-50.
-  CircuitBuilder c(50, 1, 50, 49, 50);
-  for (int k = 1; k < 49; ++k) c.Resistor(k, k + 1, 1.0);
-  for (int k = 2; k <= 49; ++k) c.Capacitor(k, 50, 0.3);
+  // node n; input 1-n, output (n-1)-n.
+  CircuitBuilder c(n, 1, n, n - 1, n);
+  for (int k = 1; k < n - 1; ++k) c.Resistor(k, k + 1, 1.0);
+  for (int k = 2; k <= n - 1; ++k) c.Capacitor(k, n, 0.3);
   return c;
 }
 
@@ -98,11 +98,17 @@ void RunPoints(benchmark::State& state, CircuitBuilder c) {
   }
 }
 
-void BM_LadderPoint(benchmark::State& state) { RunPoints(state, Ladder()); }
+void BM_LadderPoint(benchmark::State& state) { RunPoints(state, Ladder(static_cast<int>(state.range(0)))); }
 void BM_MixedPoint(benchmark::State& state) { RunPoints(state, Mixed()); }
 void BM_ChainedPoint(benchmark::State& state) { RunPoints(state, Chained()); }
 
-BENCHMARK(BM_LadderPoint)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LadderPoint)
+    ->Arg(10)
+    ->Arg(25)
+    ->Arg(50)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_MixedPoint)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ChainedPoint)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
