@@ -12,60 +12,78 @@ namespace ac {
 
 namespace {
 
-// The two points, lane by lane.
-using Pair = double __attribute__((vector_size(16)));
-using Mask = long long __attribute__((vector_size(16)));
+// L points, lane by lane: a vector of L doubles and the mask its comparisons give.
+// Vectors are passed by reference only, so that a function compiled for the
+// processor's wider vectors and one compiled without them agree on every call.
+template <int L>
+struct Lanes {
+  typedef double Vector __attribute__((vector_size(8 * L)));
+  typedef long long Mask __attribute__((vector_size(8 * L)));
+  static constexpr int kAll = (1 << L) - 1;
+};
 
-// Which lanes hold an entry other than 0: bit 0 the first point, bit 1 the
-// second.
-int Lanes(Pair re, Pair im) {
-  const Mask m = (re != Pair{0.0, 0.0}) | (im != Pair{0.0, 0.0});
-  return static_cast<int>((m[0] & 1) | (m[1] & 2));
+// Which lanes hold an entry other than 0: bit i for point i.
+template <int L>
+inline __attribute__((always_inline)) int NonZeroLanes(const typename Lanes<L>::Vector& re,
+                                                       const typename Lanes<L>::Vector& im) {
+  const typename Lanes<L>::Vector zero{};
+  const typename Lanes<L>::Mask m = (re != zero) | (im != zero);
+  int bits = 0;
+  for (int i = 0; i < L; ++i) bits |= static_cast<int>(m[i] & 1) << i;
+  return bits;
 }
 
-// The work area of the pair: entry (r, c), part q (0 real, 1 imaginary) at
-// work[2 (r stride + c) + q], one lane per point.
-void SetUp(const PointProgram& p, PointPair& pair) {
-  pair.Program = &p;
-  pair.Generation = p.Generation;
-  pair.Stride = p.Stride;
-  for (int s = 0; s < p.SlotCount; ++s) pair.Values[2 * s] = pair.Values[2 * s + 1] = p.Values[s];
-  std::memset(pair.Work, 0, sizeof pair.Work);
-  for (NodeMask& d : pair.Dirty) d = 0;
+// The work area: entry (r, c), part q (0 real, 1 imaginary) at work[2 (r stride +
+// c) + q], one lane per point; slot s of the values at Values[L s + lane].
+template <int L>
+void SetUp(const PointProgram& p, PointLanes<L>& lanes) {
+  lanes.Program = &p;
+  lanes.Generation = p.Generation;
+  lanes.Stride = p.Stride;
+  for (int s = 0; s < p.SlotCount; ++s) {
+    for (int i = 0; i < L; ++i) lanes.Values[L * s + i] = p.Values[s];
+  }
+  std::memset(lanes.Work, 0, sizeof lanes.Work);
+  for (NodeMask& d : lanes.Dirty) d = 0;
 }
 
-void TakeValues(const PointProgram& p, int lane, PointPair& pair) {
-  for (int s = 0; s < p.ConstantFirst; ++s) pair.Values[2 * s + lane] = p.Values[s];
+template <int L>
+void TakeValues(const PointProgram& p, int lane, PointLanes<L>& lanes) {
+  for (int s = 0; s < p.ConstantFirst; ++s) lanes.Values[L * s + lane] = p.Values[s];
   for (int s = p.NegatedFirst, end = p.NegatedFirst + p.NegatedCount; s < end; ++s) {
-    pair.Values[2 * s + lane] = p.Values[s];
+    lanes.Values[L * s + lane] = p.Values[s];
   }
 }
 
-// StampPoint for both points.
-void StampPair(const AcCircuitRecord& record, const PointPlan& plan, const double (&ratio)[2], PointProgram& p,
-               PointPair& pair) {
+// StampPoint for every lane.
+template <int L>
+inline __attribute__((always_inline)) void StampLanes(const AcCircuitRecord& record, const PointPlan& plan,
+                                                      const double (&ratio)[L], PointProgram& p,
+                                                      PointLanes<L>& lanes) {
+  using Vector = typename Lanes<L>::Vector;
   const int n = record.NodeCount;
   const int stride = p.Stride;
-  Pair* work = reinterpret_cast<Pair*>(pair.Work);
+  Vector* work = reinterpret_cast<Vector*>(lanes.Work);
   for (int r = 1; r <= n; ++r) {
-    for (NodeMask stale = pair.Dirty[r] & ~p.Written[r]; stale != 0;) {
+    for (NodeMask stale = lanes.Dirty[r] & ~p.Written[r]; stale != 0;) {
       const int e = r * stride + PopLowestNode(stale);
-      work[2 * e] = work[2 * e + 1] = Pair{0.0, 0.0};
+      work[2 * e] = work[2 * e + 1] = Vector{};
     }
-    pair.Dirty[r] = p.Written[r];
+    lanes.Dirty[r] = p.Written[r];
   }
 
-  for (int lane = 0; lane < 2; ++lane) {
+  for (int lane = 0; lane < L; ++lane) {
     ComputePointValues(record, plan, ratio[lane], p);
-    TakeValues(p, lane, pair);
+    TakeValues(p, lane, lanes);
   }
-  const Pair* v = reinterpret_cast<const Pair*>(pair.Values);
+  const Vector* v = reinterpret_cast<const Vector*>(lanes.Values);
   const std::uint16_t* op = p.Ops;
   int l = 0;
   for (int g = 0; g < p.GroupCount; ++g) {
     const int size = p.GroupSize[g];
     for (const int end = p.GroupEnd[g]; l < end; ++l, op += size) {
-      Pair x{p.LanePrefix[l], p.LanePrefix[l]};
+      Vector x;
+      for (int i = 0; i < L; ++i) x[i] = p.LanePrefix[l];  // the sum starts from the prefix itself
       for (int k = 0; k < size; ++k) x += v[op[k]];
       work[p.LaneAt[l]] = x;
     }
@@ -85,79 +103,83 @@ void StampPair(const AcCircuitRecord& record, const PointPlan& plan, const doubl
   }
 }
 
-// ChoosesPosition for both points at once, lane by lane.
-inline bool BothChoosePosition(const Pair* square, int k, int b) {
-  const Pair s = square[b];
-  Mask other{0, 0};
+// ChoosesPosition for every lane at once.
+template <int L>
+inline __attribute__((always_inline)) bool AllChoosePosition(const typename Lanes<L>::Vector* square, int k, int b) {
+  using Mask = typename Lanes<L>::Mask;
+  const typename Lanes<L>::Vector& s = square[b];
+  Mask other{};
   if (b > 3) other |= ~(s > square[3]);
   for (int j = 4; j < b; ++j) other |= square[j] >= s;
   for (int j = b + 1; j <= k; ++j) other |= square[j] > s;
-  return (other[0] | other[1]) == 0;
+  long long any = 0;
+  for (int i = 0; i < L; ++i) any |= other[i];
+  return any == 0;
 }
 
-// The listed form of the reduction (as in Reduce) for both points; false at the
-// first step where the pivot search of either would choose another position.
-template <bool Wide>
-inline __attribute__((always_inline)) bool ReducePairWith(int n, const EliminationLists& lists, int* order, Pair* work,
-                                                          int stride) {
-  Pair square[NodeLimit + 1];  // by position, one lane per point
+// The listed form of the reduction (as in Reduce) for every lane; false at the
+// first step where the pivot search of any would choose another position, or
+// where a factor is zero in some lanes only (the single points would skip
+// different products).  Wide, for two lanes: both parts in one four-lane
+// division.
+template <int L, bool Wide>
+inline __attribute__((always_inline)) bool ReduceLanes(int n, const EliminationLists& lists, int* order,
+                                                       typename Lanes<L>::Vector* work, int stride) {
+  using Vector = typename Lanes<L>::Vector;
+  using Mask = typename Lanes<L>::Mask;
+  Vector square[NodeLimit + 1];  // by position
   for (int k = 3; k <= n - 1; ++k) {
     const int e = order[k] * stride + order[k];
     square[k] = work[2 * e] * work[2 * e] + work[2 * e + 1] * work[2 * e + 1];
   }
   int pivotColumns[NodeLimit];
-  Pair entryRe[NodeLimit];
-  Pair entryIm[NodeLimit];
+  Vector entryRe[NodeLimit];
+  Vector entryIm[NodeLimit];
 
   for (int k = n - 1; k >= 3; --k) {
     const int best = lists.Best[k];
-    if (!BothChoosePosition(square, k, best)) return false;
-    const Pair bestSquare = square[best];
+    if (!AllChoosePosition<L>(square, k, best)) return false;
+    const Vector bestSquare = square[best];
     std::swap(order[best], order[k]);
     std::swap(square[best], square[k]);
     const int p = lists.Pivot[k];
 
-    const Mask zeroPivot = bestSquare == Pair{0.0, 0.0};
-    const Pair* pivotRow = work + 2 * p * stride;
-    const Pair pivotRe = zeroPivot ? Pair{kZeroPivot, kZeroPivot} : pivotRow[2 * p];
-    const Pair pivotIm = zeroPivot ? Pair{0.0, 0.0} : pivotRow[2 * p + 1];
-    const Pair divisor = zeroPivot ? Pair{kZeroPivotSquare, kZeroPivotSquare} : bestSquare;
+    const Mask zeroPivot = bestSquare == Vector{};
+    const Vector* pivotRow = work + 2 * p * stride;
+    const Vector pivotRe = zeroPivot ? Vector{} + kZeroPivot : pivotRow[2 * p];
+    const Vector pivotIm = zeroPivot ? Vector{} : pivotRow[2 * p + 1];
+    const Vector divisor = zeroPivot ? Vector{} + kZeroPivotSquare : bestSquare;
 
-    // Both points skip the same products, as each alone would: where a factor
-    // is zero in one lane only, the pair declines.
     int used = 0;
     for (int j = lists.ColumnFirst[k], end = lists.ColumnFirst[k - 1]; j < end; ++j) {
       const int c = lists.Column[j];
-      const Pair re = pivotRow[2 * c];
-      const Pair im = pivotRow[2 * c + 1];
-      const int nonZero = Lanes(re, im);
-      if (nonZero == 1 || nonZero == 2) return false;
+      const int nonZero = NonZeroLanes<L>(pivotRow[2 * c], pivotRow[2 * c + 1]);
+      if (nonZero != 0 && nonZero != Lanes<L>::kAll) return false;
       pivotColumns[used] = c;
-      entryRe[used] = re;
-      entryIm[used] = im;
+      entryRe[used] = pivotRow[2 * c];
+      entryIm[used] = pivotRow[2 * c + 1];
       used += nonZero != 0;
     }
     if (used == 0) continue;
 
     for (int j = lists.RowFirst[k], end = lists.RowFirst[k - 1]; j < end; ++j) {
-      Pair* row = work + 2 * lists.RowBase[j];
-      const Pair leftRe = row[2 * p];
-      const Pair leftIm = row[2 * p + 1];
-      const int left = Lanes(leftRe, leftIm);
+      Vector* row = work + 2 * lists.RowBase[j];
+      const Vector leftRe = row[2 * p];
+      const Vector leftIm = row[2 * p + 1];
+      const int left = NonZeroLanes<L>(leftRe, leftIm);
       if (left == 0) continue;
-      if (left != 3) return false;
+      if (left != Lanes<L>::kAll) return false;
       for (int u = 0; u < used; ++u) {
-        const Pair tRe = leftRe * entryRe[u] - leftIm * entryIm[u];
-        const Pair tIm = leftRe * entryIm[u] + leftIm * entryRe[u];
-        Pair* x = row + 2 * pivotColumns[u];
-        const Pair re = tRe * pivotRe + tIm * pivotIm;
-        const Pair im = tIm * pivotRe - tRe * pivotIm;
-        if constexpr (Wide) {
-          // Both parts of both points in one four-lane division.
+        const Vector tRe = leftRe * entryRe[u] - leftIm * entryIm[u];
+        const Vector tIm = leftRe * entryIm[u] + leftIm * entryRe[u];
+        Vector* x = row + 2 * pivotColumns[u];
+        const Vector re = tRe * pivotRe + tIm * pivotIm;
+        const Vector im = tIm * pivotRe - tRe * pivotIm;
+        if constexpr (Wide && L == 2) {
           using Quad = double __attribute__((vector_size(32)));
           const Quad q = Quad{re[0], re[1], im[0], im[1]} / Quad{divisor[0], divisor[1], divisor[0], divisor[1]};
-          x[0] -= Pair{q[0], q[1]};
-          x[1] -= Pair{q[2], q[3]};
+          x[0] -= Vector{q[0], q[1]};
+          x[1] -= Vector{q[2], q[3]};
         } else {
           x[0] -= re / divisor;
           x[1] -= im / divisor;
@@ -173,27 +195,13 @@ inline __attribute__((always_inline)) bool ReducePairWith(int n, const Eliminati
   return true;
 }
 
-bool ReducePairNarrow(int n, const EliminationLists& lists, int* order, Pair* work, int stride) {
-  return ReducePairWith<false>(n, lists, order, work, stride);
-}
-
-AC_WIDE_DIVISION bool ReducePairWide(int n, const EliminationLists& lists, int* order, Pair* work, int stride) {
-  return ReducePairWith<true>(n, lists, order, work, stride);
-}
-
-bool ReducePair(int n, const EliminationLists& lists, int* order, Pair* work, int stride) {
-  return WideDivisionAvailable() ? ReducePairWide(n, lists, order, work, stride)
-                                 : ReducePairNarrow(n, lists, order, work, stride);
-}
-
-}  // namespace
-
-bool AssembleAndReducePair(AcCircuitRecord& record, AcAnalysis& analysis, double first, double second,
-                           PointPair& pair) {
-  double ratio[2] = {first, second};
-  for (double& r : ratio) {
-    if (!(r > 0.0)) r = platform::Real6::MinPositive();
-  }
+// AssembleAndReduce for L points at the ratios given (each as the record holds it).
+template <int L, bool Wide>
+inline __attribute__((always_inline)) bool AssembleAndReduceLanes(AcCircuitRecord& record, AcAnalysis& analysis,
+                                                                  const double (&ratios)[L], PointLanes<L>& lanes) {
+  using Vector = typename Lanes<L>::Vector;
+  double ratio[L];
+  for (int i = 0; i < L; ++i) ratio[i] = ratios[i] > 0.0 ? ratios[i] : platform::Real6::MinPositive();
   const int n = record.NodeCount;
   PointPlan& plan = analysis.Plan;
   UpdatePointPlan(record, plan);
@@ -203,20 +211,20 @@ bool AssembleAndReducePair(AcCircuitRecord& record, AcAnalysis& analysis, double
   if (!program.Valid) return false;
   const EliminationLists& lists = program.Lists;
   if (n > 3 && !(lists.Valid && lists.NodeCount == n)) return false;
-  if (pair.Program != &program || pair.Generation != program.Generation || pair.Stride != program.Stride) {
-    SetUp(program, pair);
+  if (lanes.Program != &program || lanes.Generation != program.Generation || lanes.Stride != program.Stride) {
+    SetUp(program, lanes);
   }
 
-  StampPair(record, plan, ratio, program, pair);
+  StampLanes<L>(record, plan, ratio, program, lanes);
   const int stride = program.Stride;
-  Pair* work = reinterpret_cast<Pair*>(pair.Work);
+  Vector* work = reinterpret_cast<Vector*>(lanes.Work);
   int order[NodeLimit + 1];
   for (int k = 1; k <= n; ++k) order[k] = plan.Order[k - 1];
   if (n > 3) {
-    // What the fill-in reaches, cleared at the next pair whether this one ends
+    // What the fill-in reaches, cleared at the next call whether this one ends
     // or not.
-    for (int k = 1; k <= n - 1; ++k) pair.Dirty[order[k]] |= lists.Pattern[order[k]];
-    if (!ReducePair(n, lists, order, work, stride)) return false;
+    for (int k = 1; k <= n - 1; ++k) lanes.Dirty[order[k]] |= lists.Pattern[order[k]];
+    if (!ReduceLanes<L, Wide>(n, lists, order, work, stride)) return false;
   }
 
   const OutputPort& port = plan.Port;
@@ -224,24 +232,52 @@ bool AssembleAndReducePair(AcCircuitRecord& record, AcAnalysis& analysis, double
   const int out = port.Plus;
   const double sign = port.Reversed ? -1.0 : 1.0;
   const int at[4] = {in * stride + in, in * stride + out, out * stride + in, out * stride + out};
-  for (int lane = 0; lane < 2; ++lane) {
+  for (int lane = 0; lane < L; ++lane) {
     for (int y = 0; y < 4; ++y) {
       const double g = work[2 * at[y]][lane];
       const double b = work[2 * at[y] + 1][lane];
       // y12 and y21 carry the sign of the port, as AssembleAndReduce gives
       // them.
-      pair.G[lane][y] = y == 1 || y == 2 ? sign * g : g;
-      pair.B[lane][y] = y == 1 || y == 2 ? sign * b : b;
+      lanes.G[lane][y] = y == 1 || y == 2 ? sign * g : g;
+      lanes.B[lane][y] = y == 1 || y == 2 ? sign * b : b;
     }
   }
   for (int y = 0; y < 4; ++y) {
-    analysis.BlockG.y[y] = pair.G[1][y];
-    analysis.BlockB.y[y] = pair.B[1][y];
+    analysis.BlockG.y[y] = lanes.G[L - 1][y];
+    analysis.BlockB.y[y] = lanes.B[L - 1][y];
   }
-  record.FrequencyRatio = second;
+  record.FrequencyRatio = ratios[L - 1];
   for (int k = 1; k <= n; ++k) record.NodeOrder[k - 1] = static_cast<std::uint8_t>(order[k]);
   if (n > 3) record.PivotPosition = lists.Best[3];
   return true;
+}
+
+bool PairNarrow(AcCircuitRecord& record, AcAnalysis& analysis, const double (&ratios)[2], PointPair& pair) {
+  return AssembleAndReduceLanes<2, false>(record, analysis, ratios, pair);
+}
+
+AC_WIDE_DIVISION bool PairWide(AcCircuitRecord& record, AcAnalysis& analysis, const double (&ratios)[2],
+                               PointPair& pair) {
+  return AssembleAndReduceLanes<2, true>(record, analysis, ratios, pair);
+}
+
+AC_WIDE_DIVISION bool QuadWide(AcCircuitRecord& record, AcAnalysis& analysis, const double (&ratios)[4],
+                               PointQuad& quad) {
+  return AssembleAndReduceLanes<4, true>(record, analysis, ratios, quad);
+}
+
+}  // namespace
+
+bool AssembleAndReducePair(AcCircuitRecord& record, AcAnalysis& analysis, double first, double second,
+                           PointPair& pair) {
+  const double ratios[2] = {first, second};
+  return WideDivisionAvailable() ? PairWide(record, analysis, ratios, pair)
+                                 : PairNarrow(record, analysis, ratios, pair);
+}
+
+bool AssembleAndReduceQuad(AcCircuitRecord& record, AcAnalysis& analysis, const double (&ratios)[4],
+                           PointQuad& quad) {
+  return WideDivisionAvailable() && QuadWide(record, analysis, ratios, quad);
 }
 
 }  // namespace ac

@@ -21,25 +21,28 @@
 
 namespace ac {
 
-struct PointPair {
+// L points side by side.
+template <int L>
+struct PointLanes {
   // The point program the lanes were set up from (its constants are in Values).
   const PointProgram* Program = nullptr;
   unsigned Generation = 0;
   int Stride = 0;
 
-  // Results by lane: y11, y12, y21, y22 as AcAnalysis::BlockG / BlockB hold
-  // them.
-  double G[2][4];
-  double B[2][4];
+  // Results by lane: y11, y12, y21, y22 as AcAnalysis::BlockG / BlockB hold them.
+  double G[L][4];
+  double B[L][4];
 
   // By node: the columns of its row that may be non-zero in Work now.
   NodeMask Dirty[NodeLimit + 1];
-  // Slot s of the program at Values[2 s] (first point) and Values[2 s + 1].
-  alignas(16) double Values[2 * PointProgram::kSlotLimit];
-  // Lane l of the program's work area (entry part) at Work[2 l] and Work[2 l +
-  // 1].
-  alignas(16) double Work[4 * (NodeLimit + 1) * (NodeLimit + 1)];
+  // Slot s of the program for point i at Values[L s + i].
+  alignas(32) double Values[L * PointProgram::kSlotLimit];
+  // Lane l of the program's work area (entry part) for point i at Work[L l + i].
+  alignas(32) double Work[2 * L * (NodeLimit + 1) * (NodeLimit + 1)];
 };
+
+using PointPair = PointLanes<2>;
+using PointQuad = PointLanes<4>;
 
 // The points at the frequency ratios `first` and `second` (each as the record's
 // FrequencyRatio holds it).  On success the y-parameters of both are in pair.G
@@ -50,6 +53,14 @@ struct PointPair {
 // one both points took).  Returns false, with the record and the analysis as
 // they were apart from the plan and program derived for the circuit, where the
 // two points have to be computed one by one.
-bool AssembleAndReducePair(AcCircuitRecord& record, AcAnalysis& analysis, double first, double second, PointPair& pair);
+bool AssembleAndReducePair(AcCircuitRecord& record, AcAnalysis& analysis, double first, double second,
+                           PointPair& pair);
+
+// The same for four points (the record left as after the fourth), where the
+// processor has four-lane vectors (WideDivisionAvailable); false, with nothing
+// changed but the plan and program, where it has not or where the four points
+// have to be computed otherwise.
+bool AssembleAndReduceQuad(AcCircuitRecord& record, AcAnalysis& analysis, const double (&ratios)[4],
+                           PointQuad& quad);
 
 }  // namespace ac

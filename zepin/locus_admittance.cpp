@@ -45,4 +45,30 @@ void AdmittancesAt(ac::AcCircuitRecord& r, ac::AcAnalysis& analysis, ac::PointPa
   }
 }
 
+void AdmittancesAt(ac::AcCircuitRecord& r, ac::AcAnalysis& analysis, LocusLanes& lanes, AdmittanceKind kind,
+                   const double (&f)[4], Normalised (&out)[4]) {
+  const double reference = r.ReferenceFrequency;
+  double ratios[4];
+  for (int i = 0; i < 4; ++i) {
+    r.FrequencyRatio = f[i] / reference;
+    ratios[i] = r.FrequencyRatio;
+  }
+  if (!ac::AssembleAndReduceQuad(r, analysis, ratios, lanes.quad)) {
+    Normalised two[2];
+    for (int half = 0; half < 2; ++half) {
+      AdmittancesAt(r, analysis, lanes.pair, kind, f[2 * half], f[2 * half + 1], two);
+      out[2 * half] = two[0];
+      out[2 * half + 1] = two[1];
+    }
+    return;
+  }
+  for (int lane = 0; lane < 4; ++lane) {
+    for (int y = 0; y < 4; ++y) {
+      analysis.BlockG.y[y] = lanes.quad.G[lane][y];
+      analysis.BlockB.y[y] = lanes.quad.B[lane][y];
+    }
+    out[lane] = FromParameters(r, analysis, kind);
+  }
+}
+
 }  // namespace zepin

@@ -26,6 +26,18 @@ Normalised AdmittanceAt(ac::AcCircuitRecord& record, ac::AcAnalysis& analysis, A
 void AdmittancesAt(ac::AcCircuitRecord& record, ac::AcAnalysis& analysis, ac::PointPair& pair, AdmittanceKind kind,
                    double f0, double f1, Normalised (&out)[2]);
 
+// What AdmittancesAt needs to take four points, or two, side by side.
+struct LocusLanes {
+  ac::PointQuad quad;
+  ac::PointPair pair;
+};
+
+// The admittances at f[0] .. f[3] in order, each the value AdmittanceAt gives:
+// the four side by side where they allow it (see ac::AssembleAndReduceQuad), else
+// two pairs as above; the record is left as after AdmittanceAt at f[3].
+void AdmittancesAt(ac::AcCircuitRecord& record, ac::AcAnalysis& analysis, LocusLanes& lanes, AdmittanceKind kind,
+                   const double (&f)[4], Normalised (&out)[4]);
+
 // The locus' frequencies and their count, as the table of its points computes them.
 using ac::LocusFrequency;
 using ac::LocusPointCount;

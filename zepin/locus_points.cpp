@@ -21,7 +21,7 @@ LocusPoints::LocusPoints(ac::AcCircuitRecord& record, ac::AcAnalysis& analysis, 
     w.record = std::make_unique<ac::AcCircuitRecord>();
     std::memcpy(static_cast<void*>(w.record.get()), &record, sizeof record);
     w.analysis = std::make_unique<ac::AcAnalysis>();
-    w.pair = std::make_unique<ac::PointPair>();
+    w.lanes = std::make_unique<LocusLanes>();
   }
   try {
     for (int i = 0; i < workers; ++i) {
@@ -56,12 +56,19 @@ void LocusPoints::Work(int index) {
     Normalised* out = points_.get() + slot * kBlockPoints;
     const long long first = b * kBlockPoints;
     const long long last = std::min(count_, first + kBlockPoints);
-    // Two points at a time, side by side where they can be.
+    // Four points at a time, side by side where they can be, then what is left.
     long long k = first;
-    for (; k + 1 < last; k += 2) {
+    for (; k + 3 < last; k += 4) {
       if (stop_.load(std::memory_order_relaxed)) return;
+      const double f[4] = {LocusFrequency(start_, step_, k), LocusFrequency(start_, step_, k + 1),
+                           LocusFrequency(start_, step_, k + 2), LocusFrequency(start_, step_, k + 3)};
+      Normalised four[4];
+      AdmittancesAt(*w.record, *w.analysis, *w.lanes, kind_, f, four);
+      for (int i = 0; i < 4; ++i) out[k + i - first] = four[i];
+    }
+    for (; k + 1 < last; k += 2) {
       Normalised two[2];
-      AdmittancesAt(*w.record, *w.analysis, *w.pair, kind_, LocusFrequency(start_, step_, k),
+      AdmittancesAt(*w.record, *w.analysis, w.lanes->pair, kind_, LocusFrequency(start_, step_, k),
                     LocusFrequency(start_, step_, k + 1), two);
       out[k - first] = two[0];
       out[k + 1 - first] = two[1];

@@ -51,7 +51,7 @@ class LocusPoints {
   struct Worker {
     std::unique_ptr<ac::AcCircuitRecord> record;
     std::unique_ptr<ac::AcAnalysis> analysis;
-    std::unique_ptr<ac::PointPair> pair;
+    std::unique_ptr<LocusLanes> lanes;
     std::thread thread;
   };
   void Work(int index);

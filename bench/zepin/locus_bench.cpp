@@ -107,6 +107,26 @@ void BM_LocusPointPaired(benchmark::State& state) {
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// Four consecutive points at a time.
+void BM_LocusPointQuad(benchmark::State& state) {
+  CircuitBuilder c = MixedLadder(static_cast<int>(state.range(0)));
+  if (!Prepare(state, c)) return;
+  ac::AcCircuitRecord& r = c.Record();
+  auto analysis = std::make_unique<ac::AcAnalysis>();
+  auto lanes = std::make_unique<zepin::LocusLanes>();
+  long long k = 0;
+  for (auto _ : state) {
+    zepin::Normalised four[4];
+    const double f[4] = {zepin::LocusFrequency(1.0, 0.1, k), zepin::LocusFrequency(1.0, 0.1, k + 1),
+                         zepin::LocusFrequency(1.0, 0.1, k + 2), zepin::LocusFrequency(1.0, 0.1, k + 3)};
+    zepin::AdmittancesAt(r, *analysis, *lanes, zepin::AdmittanceKind::Input, f, four);
+    benchmark::DoNotOptimize(four);
+    k = k >= 9999984 ? 0 : k + 4;
+  }
+  state.counters["us_per_point"] = benchmark::Counter(static_cast<double>(state.iterations()) * 4E-6,
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void RunWholeLocus(benchmark::State& state, int workers) {
   CircuitBuilder c = MixedLadder(20);
   ac::AcCircuitRecord& r = c.Record();
@@ -139,6 +159,7 @@ void BM_Locus1HzTo1MHzTwoWorkers(benchmark::State& state) { RunWholeLocus(state,
 
 BENCHMARK(BM_LocusPoint)->Arg(3)->Arg(20)->Arg(50)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LocusPointPaired)->Arg(3)->Arg(20)->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LocusPointQuad)->Arg(3)->Arg(20)->Arg(50)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Locus1HzTo1MHz)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_Locus1HzTo1MHzTwoWorkers)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 

@@ -277,18 +277,17 @@ TEST_P(BothDivisions, SweepsReuseAndRenewTheEliminationOrder) {
   EXPECT_GT(changed, 1000);
 }
 
-// Two consecutive points side by side, as the chart's locus computes them: each
+// L consecutive points side by side, as the chart's locus computes them: each
 // lane against the plain analysis of its own frequency, bit for bit, and the
-// record left as the second point leaves it.  Where the pair declines (an order
-// not yet kept or about to change) the two points are computed one by one, which
-// the sweep then goes on from.
-TEST_P(BothDivisions, PairedPointsGiveThePlainBitsOrThePairDeclines) {
+// record left as the last point leaves it.  Where `run` declines (an order not
+// yet kept or about to change) the points are computed one by one, which the
+// sweep then goes on from.  Counts the groups taken side by side and declined.
+template <int L, typename Run>
+void CheckSideBySide(Run run, int& taken, int& declined) {
   RandomCircuits random(4099);
   auto fast = std::make_unique<ac::AcAnalysis>();
   auto plain = std::make_unique<ac::AcAnalysis>();
-  auto pair = std::make_unique<ac::PointPair>();
-  int paired = 0;
-  int declined = 0;
+  auto lanes = std::make_unique<ac::PointLanes<L>>();
   for (int circuit = 0; circuit < 300; ++circuit) {
     CircuitBuilder c = random.Circuit(circuit % 3 == 0 ? "RCLMTIVO" : "RRCCLLTV");
     ac::AcCircuitRecord& r = c.Record();
@@ -296,17 +295,17 @@ TEST_P(BothDivisions, PairedPointsGiveThePlainBitsOrThePairDeclines) {
     ASSERT_TRUE(ac::CheckAcImage(r, why)) << why;
     double ratio = std::exp(std::uniform_real_distribution<double>(-6.0, 6.0)(random.Engine()));
     const double step = random.Chance(0.5) ? 1E-4 : 0.02;
-    for (int point = 0; point < 60; ++point) {
-      double ratios[2];
+    for (int group = 0; group < 120 / L; ++group) {
+      double ratios[L];
       for (double& x : ratios) {
         ratio *= 1.0 + step;
         r.FrequencyRatio = random.Chance(0.02) ? random.Ratio() : ratio;
         x = r.FrequencyRatio;
       }
-      const std::string where = "circuit " + std::to_string(circuit) + " pair " + std::to_string(point);
+      const std::string where = "circuit " + std::to_string(circuit) + " group " + std::to_string(group);
       const ac::AcCircuitRecord before = r;
-      if (!ac::AssembleAndReducePair(r, *fast, ratios[0], ratios[1], *pair)) {
-        ASSERT_EQ(std::memcmp(&before, &r, sizeof r), 0) << where << ": a declined pair changed the record";
+      if (!run(r, *fast, ratios, *lanes)) {
+        ASSERT_EQ(std::memcmp(&before, &r, sizeof r), 0) << where << ": a declined group changed the record";
         ++declined;
         for (double x : ratios) {
           r.FrequencyRatio = x;
@@ -315,27 +314,47 @@ TEST_P(BothDivisions, PairedPointsGiveThePlainBitsOrThePairDeclines) {
         }
         continue;
       }
-      ++paired;
+      ++taken;
       ac::AcCircuitRecord alone = before;
-      for (int lane = 0; lane < 2; ++lane) {
+      for (int lane = 0; lane < L; ++lane) {
         alone.FrequencyRatio = ratios[lane];
         ac::AssembleAndReducePlain(alone, *plain);
         Outcome got{};
         for (int k = 0; k < 4; ++k) {
-          got.y[k] = pair->G[lane][k];
-          got.y[4 + k] = pair->B[lane][k];
+          got.y[k] = lanes->G[lane][k];
+          got.y[4 + k] = lanes->B[lane][k];
         }
         const Outcome want = Take(alone, *plain);
         ASSERT_EQ(std::memcmp(got.y, want.y, sizeof got.y), 0)
-            << where << " lane " << lane << "\npair:  " << Show(got) << "\nplain: " << Show(want);
+            << where << " lane " << lane << "\nlanes: " << Show(got) << "\nplain: " << Show(want);
       }
-      ASSERT_EQ(std::memcmp(&alone, &r, sizeof r), 0) << where << ": the record differs from the second point's";
+      ASSERT_EQ(std::memcmp(&alone, &r, sizeof r), 0) << where << ": the record differs from the last point's";
       ASSERT_EQ(std::memcmp(fast->BlockG.y, plain->BlockG.y, 4 * sizeof(double)), 0) << where;
       ASSERT_EQ(std::memcmp(fast->BlockB.y, plain->BlockB.y, 4 * sizeof(double)), 0) << where;
     }
   }
+}
+
+TEST_P(BothDivisions, PairedPointsGiveThePlainBitsOrThePairDeclines) {
+  int paired = 0;
+  int declined = 0;
+  CheckSideBySide<2>(
+      [](ac::AcCircuitRecord& r, ac::AcAnalysis& a, const double (&x)[2], ac::PointPair& pair) {
+        return ac::AssembleAndReducePair(r, a, x[0], x[1], pair);
+      },
+      paired, declined);
   // Both ways were taken often.
   EXPECT_GT(paired, 8000);
+  EXPECT_GT(declined, 300);
+}
+
+// Four points side by side where the processor has four-lane vectors.
+TEST(PointQuad, FourPointsGiveThePlainBitsOrTheQuadDeclines) {
+  if (!ac::WideDivisionAvailable()) GTEST_SKIP() << "this processor has no four-lane vectors";
+  int taken = 0;
+  int declined = 0;
+  CheckSideBySide<4>(ac::AssembleAndReduceQuad, taken, declined);
+  EXPECT_GT(taken, 3000);
   EXPECT_GT(declined, 300);
 }
 
