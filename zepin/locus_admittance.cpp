@@ -15,6 +15,30 @@ Normalised FromParameters(const ac::AcCircuitRecord& r, ac::AcAnalysis& analysis
   return Normalised{y.G / reference, y.B / reference};
 }
 
+// Each frequency's ratio as the record holds it, which is what the analysis of a
+// point reads.
+template <int L>
+void RecordedRatios(ac::AcCircuitRecord& r, const double (&f)[L], double (&ratios)[L]) {
+  const double reference = r.ReferenceFrequency;
+  for (int i = 0; i < L; ++i) {
+    r.FrequencyRatio = f[i] / reference;
+    ratios[i] = r.FrequencyRatio;
+  }
+}
+
+// The chart's values of the points the lanes hold.
+template <int L>
+void FromLanes(const ac::AcCircuitRecord& r, ac::AcAnalysis& analysis, const ac::PointLanes<L>& lanes,
+               AdmittanceKind kind, Normalised (&out)[L]) {
+  for (int lane = 0; lane < L; ++lane) {
+    for (int y = 0; y < 4; ++y) {
+      analysis.BlockG.y[y] = lanes.G[lane][y];
+      analysis.BlockB.y[y] = lanes.B[lane][y];
+    }
+    out[lane] = FromParameters(r, analysis, kind);
+  }
+}
+
 }  // namespace
 
 Normalised AdmittanceAt(ac::AcCircuitRecord& r, ac::AcAnalysis& analysis, AdmittanceKind kind, double f) {
@@ -25,49 +49,30 @@ Normalised AdmittanceAt(ac::AcCircuitRecord& r, ac::AcAnalysis& analysis, Admitt
 
 void AdmittancesAt(ac::AcCircuitRecord& r, ac::AcAnalysis& analysis, ac::PointPair& pair, AdmittanceKind kind,
                    double f0, double f1, Normalised (&out)[2]) {
-  // Each ratio as the record holds it, which is what the analysis of a point reads.
-  const double reference = r.ReferenceFrequency;
-  r.FrequencyRatio = f0 / reference;
-  const double first = r.FrequencyRatio;
-  r.FrequencyRatio = f1 / reference;
-  const double second = r.FrequencyRatio;
-  if (!ac::AssembleAndReducePair(r, analysis, first, second, pair)) {
-    out[0] = AdmittanceAt(r, analysis, kind, f0);
-    out[1] = AdmittanceAt(r, analysis, kind, f1);
+  const double f[2] = {f0, f1};
+  double ratios[2];
+  RecordedRatios(r, f, ratios);
+  if (ac::AssembleAndReducePair(r, analysis, ratios[0], ratios[1], pair)) {
+    FromLanes(r, analysis, pair, kind, out);
     return;
   }
-  for (int lane = 0; lane < 2; ++lane) {
-    for (int y = 0; y < 4; ++y) {
-      analysis.BlockG.y[y] = pair.G[lane][y];
-      analysis.BlockB.y[y] = pair.B[lane][y];
-    }
-    out[lane] = FromParameters(r, analysis, kind);
-  }
+  out[0] = AdmittanceAt(r, analysis, kind, f0);
+  out[1] = AdmittanceAt(r, analysis, kind, f1);
 }
 
 void AdmittancesAt(ac::AcCircuitRecord& r, ac::AcAnalysis& analysis, LocusLanes& lanes, AdmittanceKind kind,
                    const double (&f)[4], Normalised (&out)[4]) {
-  const double reference = r.ReferenceFrequency;
   double ratios[4];
-  for (int i = 0; i < 4; ++i) {
-    r.FrequencyRatio = f[i] / reference;
-    ratios[i] = r.FrequencyRatio;
-  }
-  if (!ac::AssembleAndReduceQuad(r, analysis, ratios, lanes.quad)) {
-    Normalised two[2];
-    for (int half = 0; half < 2; ++half) {
-      AdmittancesAt(r, analysis, lanes.pair, kind, f[2 * half], f[2 * half + 1], two);
-      out[2 * half] = two[0];
-      out[2 * half + 1] = two[1];
-    }
+  RecordedRatios(r, f, ratios);
+  if (ac::AssembleAndReduceQuad(r, analysis, ratios, lanes.quad)) {
+    FromLanes(r, analysis, lanes.quad, kind, out);
     return;
   }
-  for (int lane = 0; lane < 4; ++lane) {
-    for (int y = 0; y < 4; ++y) {
-      analysis.BlockG.y[y] = lanes.quad.G[lane][y];
-      analysis.BlockB.y[y] = lanes.quad.B[lane][y];
-    }
-    out[lane] = FromParameters(r, analysis, kind);
+  for (int half = 0; half < 2; ++half) {
+    Normalised two[2];
+    AdmittancesAt(r, analysis, lanes.pair, kind, f[2 * half], f[2 * half + 1], two);
+    out[2 * half] = two[0];
+    out[2 * half + 1] = two[1];
   }
 }
 

@@ -176,4 +176,11 @@ struct Response {
 // then the current and the voltage gain, each through GainAndPhase and PlainRatio.
 Response RespondAt(ac::AcCircuitRecord& record, double f);
 
+// A chain of sections between node k and k + 1 of N nodes, the last node the
+// reference: each section one of the kinds in turn (resistor, inductor, line,
+// transistor stage, capacitor), with a shunt resistor or capacitor at every node,
+// and a coupled pair of inductors and a current source when there is room; input
+// 1 - N, output N-1 - N, Hz with a reference of 1 kHz.
+CircuitBuilder MixedLadder(int nodes);
+
 }  // namespace ac_test

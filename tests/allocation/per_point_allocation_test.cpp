@@ -168,35 +168,9 @@ CircuitBuilder AcLadder(int n) {
   return c;
 }
 
-// A chain of sections of every kind in turn (resistor, inductor, line, transistor,
-// capacitor), a shunt at every node, a coupled pair and a current source; Hz with a
-// reference of 1 kHz and a reference admittance of 1 mS.
+// The mixed chain of the locus benchmark, with a reference admittance of 1 mS.
 CircuitBuilder MixedChain(int n) {
-  CircuitBuilder c(n, 1, n, n - 1, n);
-  c.Unit(1, 1000.0);
-  int firstInductor = 0;
-  for (int k = 1; k < n - 1; ++k) {
-    switch (k % 5) {
-      case 0: c.Resistor(k, k + 1, 0.5); break;
-      case 1: {
-        const int l = c.Inductor(k, k + 1, -2.0, 50.0);
-        if (firstInductor == 0) {
-          firstInductor = l;
-        } else if (firstInductor > 0) {
-          c.Coupling(firstInductor, l, 0.4);
-          firstInductor = -1;
-        }
-        break;
-      }
-      case 2: c.Line(k, n, k + 1, n, 20.0, 0.01, 0.0002); break;
-      case 3: c.Transistor(k + 1, k, n, 1); break;
-      default: c.Capacitor(k, k + 1, 3.0); break;
-    }
-    if (k % 2 == 0) c.Resistor(k + 1, n, 0.1);
-    else c.Capacitor(k + 1, n, 0.05);
-  }
-  c.Resistor(1, n, 0.02);
-  c.Source(2, n, 3, n, 0.5);
+  CircuitBuilder c = ac_test::MixedLadder(n);
   zepin::ReferenceAdmittance(c.Record()) = 1.0;
   return c;
 }

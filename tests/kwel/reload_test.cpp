@@ -41,11 +41,9 @@ TEST(RefusedFile, TheLongestFaultFitsItsRows) {
   std::ofstream(s.Dir() / "ABCDEFGH.KWE", std::ios::binary).write(reinterpret_cast<const char*>(r.get()), sizeof *r);
 
   EXPECT_EQ(platform::kExitKeysRanOut, s.Run("Dabcdefgh{Enter}"));
-  const auto rows = test_support::ArrowMessageRows(s.Machine().Text());
-  ASSERT_EQ(2u, rows.size());
-  for (const std::string& row : rows) EXPECT_GE(79u, row.size()) << row;
-  EXPECT_EQ(" File ABCDEFGH.KWE is no usable circuit: R49: names a node outside the circuit: 255 ",
-            test_support::ArrowMessageText(rows));
+  const std::string message =
+      " File ABCDEFGH.KWE is no usable circuit: R49: names a node outside the circuit: 255 ";
+  EXPECT_TRUE(test_support::ShowsArrowMessage(s.Machine().Text(), 2, message));
 }
 
 // A file whose radio pulse carries a step other than the carrier-period default (a

@@ -2,6 +2,8 @@
 // screen: its rows, and the text they show together.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -34,6 +36,22 @@ inline std::string ArrowMessageText(const std::vector<std::string>& rows) {
     text += (i == 0 ? "" : " ") + part;
   }
   return text;
+}
+
+// Whether the message between the arrows stands on `rowCount` rows, each within 79
+// columns (so no word or number is cut at the screen's edge), and reads `text`.
+inline ::testing::AssertionResult ShowsArrowMessage(const platform::TextScreen& screen, std::size_t rowCount,
+                                                    const std::string& text) {
+  const std::vector<std::string> rows = ArrowMessageRows(screen);
+  if (rows.size() != rowCount) {
+    return ::testing::AssertionFailure() << "the message takes " << rows.size() << " rows, not " << rowCount;
+  }
+  for (const std::string& row : rows) {
+    if (row.size() > 79) return ::testing::AssertionFailure() << "a row passes column 79: " << row;
+  }
+  const std::string shown = ArrowMessageText(rows);
+  if (shown != text) return ::testing::AssertionFailure() << "the message reads \"" << shown << "\"";
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace test_support

@@ -8,7 +8,8 @@
 # prompt under it as readable characters.
 # Arguments: the test program (unused), puxan, the examples folder.
 set -eu
-. "$(dirname "$0")/tmux_lib.sh"
+here=$(cd "$(dirname "$0")" && pwd)  # pane_cells.pl is beside this script
+. "$here/tmux_lib.sh"
 [ -n "${2:-}" ] || { echo "SKIP: puxan is not built"; exit 77; }
 
 cp "$3/RCLOW.PUX" "$work/"
@@ -31,26 +32,10 @@ t send-keys -l '5'
 t send-keys Enter g
 cat > "$work/check.pl" <<'PERL'
   use strict; use warnings;
-  # Each cell of the pane with the foreground colour it is shown in (SGR 30-37, 90-97).
-  my (@rows, @colours);
-  while (my $line = <STDIN>) {
-    chomp $line;
-    my (@chars, @fg);
-    my $fg = 0;
-    while ($line =~ /\G(?:\e\[([0-9;]*)m|(.))/gs) {
-      if (defined $1) {
-        for my $n (split /;/, $1 eq "" ? "0" : $1) {
-          $fg = $n if ($n >= 30 && $n <= 37) || ($n >= 90 && $n <= 97);
-          $fg = 0 if $n == 0 || $n == 39;
-        }
-      } else {
-        push @chars, $2;
-        push @fg, $fg;
-      }
-    }
-    push @rows, \@chars;
-    push @colours, \@fg;
-  }
+  require "pane_cells.pl";
+  my ($rowsRef, $coloursRef) = read_pane_cells();
+  my @rows = @$rowsRef;
+  my @colours = @$coloursRef;
   my $drawn = sub { my $ch = $rows[$_[0]][$_[1]] // " "; return $ch ne " " && ord($ch) >= 0x2801; };
   my $curve = sub { return $drawn->(@_) && ($colours[$_[0]][$_[1]] // 0) == 32; };
   # A 120 x 45 terminal holds the 4:3 picture exactly (cells twice as high as wide).
@@ -91,7 +76,7 @@ cat > "$work/check.pl" <<'PERL'
          scalar(@columns), $first, $last;
 PERL
 n=80
-until pane -e > "$work/art" && perl -CSD "$work/check.pl" < "$work/art" 2> "$work/why"; do
+until pane -e > "$work/art" && perl -CSD -I"$here" "$work/check.pl" < "$work/art" 2> "$work/why"; do
   n=$((n - 1))
   [ $n -gt 0 ] || fail "the graph does not show: $(cat "$work/why")"
   sleep 0.1

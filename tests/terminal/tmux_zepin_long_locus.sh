@@ -10,7 +10,8 @@
 # prompt, which ignores it; D answers the prompt, the main menu follows, Q quits.
 # Arguments: the test program (unused), zepin, the examples folder.
 set -eu
-. "$(dirname "$0")/tmux_lib.sh"
+here=$(cd "$(dirname "$0")" && pwd)  # pane_cells.pl is beside this script
+. "$here/tmux_lib.sh"
 [ -n "${2:-}" ] || { echo "SKIP: zepin is not built"; exit 77; }
 
 cp "$3/RLCSER.PUX" "$work/"
@@ -23,25 +24,10 @@ cat > "$work/check.pl" <<'PERL'
   # Arguments: the file to write the locus cells to, and the file of an earlier pane's
   # locus cells (which must all still show, with more beside them).
   my ($out, $earlier) = @ARGV;
-  my (@rows, @colours);
-  while (my $line = <STDIN>) {
-    chomp $line;
-    my (@chars, @fg);
-    my $fg = 0;
-    while ($line =~ /\G(?:\e\[([0-9;]*)m|(.))/gs) {
-      if (defined $1) {
-        for my $n (split /;/, $1 eq "" ? "0" : $1) {
-          $fg = $n if ($n >= 30 && $n <= 37) || ($n >= 90 && $n <= 97);
-          $fg = 0 if $n == 0 || $n == 39;
-        }
-      } else {
-        push @chars, $2;
-        push @fg, $fg;
-      }
-    }
-    push @rows, \@chars;
-    push @colours, \@fg;
-  }
+  require "pane_cells.pl";
+  my ($rowsRef, $coloursRef) = read_pane_cells();
+  my @rows = @$rowsRef;
+  my @colours = @$coloursRef;
   my $text = join "\n", map { join "", @$_ } @rows;
   die "the status line does not show the run\n" unless $text =~ /\[ any key -> Break \]/;
   for my $label ("+1.0", "+2.0", "+0.5", "-1.0", "-2.0", "-0.5", "2.0", "1.0", "0.5", "0.0") {
@@ -77,7 +63,7 @@ pane_until() {
   what=$1
   shift
   n=200
-  until pane -e > "$work/art" && perl -CSD "$work/check.pl" "$@" < "$work/art" 2> "$work/why"; do
+  until pane -e > "$work/art" && perl -CSD -I"$here" "$work/check.pl" "$@" < "$work/art" 2> "$work/why"; do
     n=$((n - 1))
     [ $n -gt 0 ] || fail "$what: $(cat "$work/why")"
     sleep 0.1

@@ -81,11 +81,9 @@ TEST(Startup, ARefusedFileIsShownWhole) {
   r->InputPlus = 255;
   std::ofstream(s.Dir() / "ABCDEFGH.PUX", std::ios::binary).write(reinterpret_cast<const char*>(r.get()), sizeof *r);
   EXPECT_EQ(platform::kExitKeysRanOut, s.Run("Dabcdefgh{Enter}"));
-  const auto rows = test_support::ArrowMessageRows(s.Machine().Text());
-  ASSERT_EQ(2u, rows.size());
-  for (const std::string& row : rows) EXPECT_GE(79u, row.size()) << row;
-  EXPECT_EQ(" File ABCDEFGH.PUX is no usable circuit: port node 255 is outside 1..NodeCount ",
-            test_support::ArrowMessageText(rows));
+  const std::string message =
+      " File ABCDEFGH.PUX is no usable circuit: port node 255 is outside 1..NodeCount ";
+  EXPECT_TRUE(test_support::ShowsArrowMessage(s.Machine().Text(), 2, message));
 }
 
 TEST(Startup, MenuLineAndQuit) {
