@@ -93,12 +93,21 @@ bool Engine::CheckPoint() {
 }
 
 void Engine::Accept() {
-  for (int n = 1; n <= network::NodeLimit; ++n) rec_.NodeVector(n) = voltages_(n);
+  // The voltages go into NodeVector and, as the history of the next point, into
+  // PreviousVoltage.  (Through plain pointers: a byte store may alias anything, and
+  // the record's references would be read again after every one.)
+  const double* voltage = &voltages_.at[1];
+  platform::Real6* stored = &rec_.NodeVector(1);
+  platform::Real6* history = &rec_.PreviousVoltage(1);
+  for (int n = 0; n < network::NodeLimit; ++n) {
+    const platform::Real6 r = platform::Real6::FromDouble(voltage[n]);
+    stored[n] = r;
+    history[n] = r;
+  }
   // The inductors keep their accepted currents, from which the next histories grow.
   KeepInductorCurrents(rec_, voltages_, rec_.RunStep, rec_.DcMode != 0);
   kwel::CopyList(rec_.CouplingHistoryA, rec_.CouplingHistoryAOld);
   kwel::CopyList(rec_.CouplingHistoryB, rec_.CouplingHistoryBOld);
-  kwel::CopyList(rec_.NodeVector, rec_.PreviousVoltage);
 }
 
 void Engine::SolveTimePoint() {

@@ -75,12 +75,28 @@ bool LinearPlan::Matches(const Assembly& a, const network::NodeMap& map, network
   return valid_ && SameSetting(a) && network::ReplayOrder(elimination_, map, left);
 }
 
-bool LinearPlan::KnowsMatrix(const Assembly& a, const network::NodeMap& map) const {
+namespace {
+
+// The reference node when it stands at the map's last position and at no earlier
+// one: a solve from the map never reads its current, and its voltage is set to 0
+// after the solve.  0 otherwise.
+int UnreadNode(const network::NodeMap& map, int nodeCount, int reference) {
+  if (nodeCount < 1 || nodeCount > network::NodeLimit || map[nodeCount] != reference) return 0;
+  for (int i = 1; i < nodeCount; ++i) {
+    if (map[i] == reference) return 0;
+  }
+  return reference;
+}
+
+}  // namespace
+
+bool LinearPlan::KnowsMatrix(const Assembly& a, const network::NodeMap& map) {
   if (!SameSetting(a) || a.record.NodeCount != rowCount_) return false;
   // The solve reads the rows of the nodes at positions 1..NodeCount - 1.
   for (int i = 1; i < rowCount_; ++i) {
     if (map[i] < 1 || map[i] > rowCount_) return false;
   }
+  unread_ = UnreadNode(map, rowCount_, a.record.ReferenceNode);
   return true;
 }
 
@@ -125,14 +141,22 @@ void LinearPlan::KeepMatrix(const Assembly& a) {
   kept_ = true;
 }
 
-void LinearPlan::Build() { valid_ = kept_ && elimination_.valid; }
+void LinearPlan::Build() {
+  valid_ = kept_ && elimination_.valid;
+  // A map the record is replayed from has the recorded one's last node and the
+  // same nodes before it (ReplayOrder), so it leaves the same current unread.
+  recordUnread_ = valid_ ? UnreadNode(elimination_.startMap, elimination_.nodeCount, data_.ReferenceNode) : 0;
+}
 
 void LinearPlan::Solve(Assembly& a) const {
-  RightHandSide(a);
+  AddRightHandSide(a, recordUnread_);
   network::ReplayElimination(elimination_, a.currents);
 }
 
-void LinearPlan::RightHandSide(Assembly& a) const {
+void LinearPlan::AddRightHandSide(Assembly& a, int unread) const {
+  auto inject = [&a, unread](int node, double current) {
+    if (node != unread) a.Inject(node, current);
+  };
   kwel::CircuitRecord& rec = a.record;
   const int kinds = KindsInUse(rec);
   for (int i = 1; i <= kinds; ++i) {
@@ -140,8 +164,8 @@ void LinearPlan::RightHandSide(Assembly& a) const {
       case 'E':
         for (int k = 1; k <= rec.SourceCount; ++k) {
           const double current = SourceCurrent(a, k);
-          a.Inject(rec.SourcePlusNode(k), current);
-          a.Inject(rec.SourceMinusNode(k), -current);
+          inject(rec.SourcePlusNode(k), current);
+          inject(rec.SourceMinusNode(k), -current);
         }
         break;
       case 'C':
@@ -149,8 +173,8 @@ void LinearPlan::RightHandSide(Assembly& a) const {
         for (int k = 0; k < capacitorCount_; ++k) {
           const Capacitor& c = capacitors_[k];
           const double j = c.g * (a.previous(c.a) - a.previous(c.b));
-          a.Inject(c.a, j);
-          a.Inject(c.b, -j);
+          inject(c.a, j);
+          inject(c.b, -j);
         }
         break;
       case 'L':
@@ -162,8 +186,8 @@ void LinearPlan::RightHandSide(Assembly& a) const {
             rec.InductorHistory(k) = l.xg * static_cast<double>(rec.InductorHistoryOld(k));
           }
           const double history = rec.InductorHistory(k);
-          a.Inject(l.b, -history);
-          a.Inject(l.e, history);
+          inject(l.b, -history);
+          inject(l.e, history);
         }
         break;
       case 'M': {

@@ -44,7 +44,7 @@ class LinearPlan {
   // Whether the kept matrix is that of the point `a` and a solve from `map` reads
   // no row but the kept ones: then RestoreMatrix and RightHandSide stand for the
   // clear and the full assembly, and Pattern for the solve's reading of the rows.
-  bool KnowsMatrix(const Assembly& a, const network::NodeMap& map) const;
+  bool KnowsMatrix(const Assembly& a, const network::NodeMap& map);
   // Puts back the entries the solves since KeepMatrix or the last restore changed
   // (they noted them in Written), so that `m` holds the kept matrix again.
   void RestoreMatrix(network::NetworkMatrix& m);
@@ -56,9 +56,11 @@ class LinearPlan {
   network::EliminationRecord* StartRecording();
   void Build();
 
-  // The right-hand side of the point, added up as the full assembly adds it.
-  // Only after KeepMatrix, for a point KnowsMatrix accepts.
-  void RightHandSide(Assembly& a) const;
+  // The right-hand side of the point, added up as the full assembly adds it, but
+  // for the current of the node the solve never reads (the one at the map's last
+  // position, when it appears nowhere before: the reference node).  Only after
+  // KeepMatrix, for a point KnowsMatrix accepts.
+  void RightHandSide(Assembly& a) const { AddRightHandSide(a, unread_); }
   // The right-hand side and its solve by replay.  Only after Matches.
   void Solve(Assembly& a) const;
 
@@ -80,6 +82,8 @@ class LinearPlan {
   };
 
   bool SameSetting(const Assembly& a) const;
+  // The right-hand side without the current of node `unread` (0: all of it).
+  void AddRightHandSide(Assembly& a, int unread) const;
 
   bool valid_ = false;  // the record stands for the kept matrix's solve
   bool kept_ = false;   // the matrix, its pattern and the values below are kept
@@ -87,6 +91,8 @@ class LinearPlan {
   double step_ = 0.0;
   kwel::CircuitRecord data_{};  // the circuit the plan was built from
   network::EliminationRecord elimination_;
+  int recordUnread_ = 0;  // the node whose current the recorded solve never reads, or 0
+  int unread_ = 0;        // the same for the solve KnowsMatrix last accepted
   int rowCount_ = 0;  // rows 1..rowCount_ of matrix_ are kept
   network::NetworkMatrix matrix_;
   network::RowPattern pattern_{};

@@ -10,6 +10,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace platform {
 
@@ -28,22 +29,22 @@ struct Real6 {
     if ((bits << 1) == 0) return Real6{};  // +0 and -0: six zero bytes (the unused entries of every list)
     const int exponent = static_cast<int>((bits >> 52) & 0x7FF) - (1023 - 129);
     if (exponent < 1 || exponent > 254) return Convert(value);
+    // To nearest, ties to even, without a branch: adding 0xFFF and the lowest kept
+    // bit carries out of the 13 dropped bits exactly when they round up, and a carry
+    // out of the fraction moves on into the exponent (at most 255 here).
     const std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
-    std::uint64_t fraction = mantissa >> 13;
-    const std::uint64_t rest = mantissa & 0x1FFF;
-    if (rest > 0x1000 || (rest == 0x1000 && (fraction & 1) != 0)) ++fraction;  // to nearest, ties to even
-    int e = exponent;
-    if (fraction >> 39 != 0) {  // rounding carried into the hidden bit
-      fraction = 0;
-      ++e;
-    }
+    const std::uint64_t rounded =
+        ((static_cast<std::uint64_t>(exponent) << 52) | mantissa) + 0xFFF + ((mantissa >> 13) & 1);
+    const std::uint64_t e = rounded >> 52;
+    const std::uint64_t fraction = (rounded >> 13) & ((std::uint64_t{1} << 39) - 1);
+    // The six bytes, least significant first: exponent, fraction, sign on top.
+    const std::uint64_t packed = e | (fraction << 8) | ((bits >> 63) << 47);
     Real6 r;
-    r.bytes[0] = static_cast<std::uint8_t>(e);
-    r.bytes[1] = static_cast<std::uint8_t>(fraction);
-    r.bytes[2] = static_cast<std::uint8_t>(fraction >> 8);
-    r.bytes[3] = static_cast<std::uint8_t>(fraction >> 16);
-    r.bytes[4] = static_cast<std::uint8_t>(fraction >> 24);
-    r.bytes[5] = static_cast<std::uint8_t>((fraction >> 32) | ((bits >> 63) << 7));
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(r.bytes, &packed, sizeof r.bytes);
+    } else {
+      for (int i = 0; i < 6; ++i) r.bytes[i] = static_cast<std::uint8_t>(packed >> (8 * i));
+    }
     return r;
   }
   double ToDouble() const {

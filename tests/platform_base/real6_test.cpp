@@ -93,13 +93,14 @@ TEST(Real6, AgreesWithArithmeticRounding) {
 
 // The inline conversion of the usual cases against the one that handles every
 // case, on random bit patterns (exponents across the whole double range, so the
-// edges of the 6-byte range, rounding carries, zeros, infinities and NaNs come up).
+// edges of the 6-byte range, rounding carries and ties, zeros, infinities and NaNs come up).
 TEST(Real6, InlineConversionMatchesTheFullOne) {
   std::uint64_t state = 777;
   for (int i = 0; i < 200000; ++i) {
     state = state * 6364136223846793005ULL + 1442695040888963407ULL;
     std::uint64_t bits = state;
     if (i % 3 == 0) bits |= 0x1FFF;  // fraction bits that round up, carrying now and then
+    if (i % 7 == 1) bits = (bits & ~std::uint64_t{0x1FFF}) | 0x1000;  // exact ties, to even either way
     if (i % 5 == 0) bits = (bits & ~(std::uint64_t{0x7FF} << 52)) | (std::uint64_t((894 + (i / 5) % 262) & 0x7FF) << 52);
     double v = 0.0;
     std::memcpy(&v, &bits, sizeof v);
