@@ -6,6 +6,7 @@
 #include "ac/assemble_and_reduce.h"
 #include "ac/frequency_format.h"
 #include "ac/gain_db.h"
+#include "ac/point_pair.h"
 #include "ac/two_port.h"
 #include "platform/base/number_format.h"
 
@@ -129,18 +130,46 @@ void Sweep(Session& s, char g) {
   const double q = std::exp(std::log(r.BandEnd / r.BandStart) / kGraphColumns);
   d.SetColor(r.DrawColour);
   d.SetLineStyle(G::kSolidLine, 0, G::kNormalWidth);
+  if (s.quad == nullptr) s.quad = std::make_unique<ac::PointQuad>();
+  ac::PointQuad& quad = *s.quad;
+  // The columns go four at a time through the analysis where the four points allow
+  // it (each still gets the bits of its own analysis), else one by one; either way
+  // each is drawn, and the keys tested, before the next.
   double f = r.BandStart;
-  for (int k = 0; k <= kGraphColumns; ++k) {
-    if (k > 0) f *= q;
-    r.FrequencyRatio = f / r.ReferenceFrequency;
-    ac::AssembleAndReduce(r, s.analysis);
-    ac::VoltageGain(r, s.analysis);
-    const int y = DbToPixel(r, s.analysis, g);
-    if (k == 0) {
-      d.MoveTo(kGraphLeft, y);
-    } else {
-      d.LineTo(kGraphLeft + k, y);
-      if (s.machine.KeyPressed()) break;
+  int k = 0;
+  while (k <= kGraphColumns) {
+    const int count = kGraphColumns + 1 - k < 4 ? kGraphColumns + 1 - k : 4;
+    double frequency[4];
+    for (int i = 0; i < count; ++i) {
+      if (k + i > 0) f *= q;
+      frequency[i] = f;
+    }
+    double ratios[4];
+    for (int i = 0; i < count; ++i) {
+      r.FrequencyRatio = frequency[i] / r.ReferenceFrequency;
+      ratios[i] = r.FrequencyRatio;
+    }
+    const bool four = count == 4 && ac::AssembleAndReduceQuad(r, s.analysis, ratios, quad);
+    for (int i = 0; i < count; ++i, ++k) {
+      r.FrequencyRatio = ratios[i];
+      if (four) {
+        // The record as the analysis of this point alone leaves it: its ratio, and
+        // the node order and pivot position all four points share.
+        for (int y = 0; y < 4; ++y) {
+          s.analysis.BlockG.y[y] = quad.G[i][y];
+          s.analysis.BlockB.y[y] = quad.B[i][y];
+        }
+      } else {
+        ac::AssembleAndReduce(r, s.analysis);
+      }
+      ac::VoltageGain(r, s.analysis);
+      const int y = DbToPixel(r, s.analysis, g);
+      if (k == 0) {
+        d.MoveTo(kGraphLeft, y);
+      } else {
+        d.LineTo(kGraphLeft + k, y);
+        if (s.machine.KeyPressed()) return;
+      }
     }
   }
 }

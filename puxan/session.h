@@ -8,6 +8,7 @@
 
 #include "ac/ac_analysis.h"
 #include "ac/ac_circuit_record.h"
+#include "ac/point_pair.h"
 #include "ac/entry/ac_entry.h"
 #include "console/character_sets.h"
 #include "console/circuit_file.h"
@@ -37,6 +38,8 @@ struct Session {
   // allocated once for the run.
   std::unique_ptr<ac::AcAnalysis> analysisStore = std::make_unique<ac::AcAnalysis>();
   ac::AcAnalysis& analysis = *analysisStore;
+  // The gain graph's four points side by side (about 200 KB), made at its first sweep.
+  std::unique_ptr<ac::PointQuad> quad;
   graphics::Display display;
   console::FieldEntry fields;
   console::FileState files;

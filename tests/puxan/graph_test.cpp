@@ -3,7 +3,11 @@
 // sweep, and curves drawn over a kept graph in the next colour.
 #include <cmath>
 #include <complex>
+#include <cstring>
+#include <filesystem>
 #include <set>
+
+#include "ac/wide_division.h"
 
 #include "tests/kwel/graphics_check.h"
 #include "tests/puxan/puxan_session.h"
@@ -14,6 +18,7 @@ using puxan_test::RcAtMenu;
 using puxan_test::Session;
 using G = platform::GraphicsDevice;
 using Complex = std::complex<double>;
+namespace fs = std::filesystem;
 
 constexpr double kTwoPi = 6.2831853;
 
@@ -148,6 +153,39 @@ TEST(Sweep, AKeyStopsTheCurveAndAnswersThePrompt) {
   Session s;
   ASSERT_EQ(platform::kExitKeysRanOut, s.Run(RcAtMenu() + Graph('U', "0.1", "100", "20", "-40", "10") + "{busy 50}S"));
   EXPECT_NE(0, s.FindRow("The name for file with picture : anonym ? (Y/N)")) << "S went to the prompt at once";
+}
+
+// The sweep takes four columns at a time through the analysis where the processor
+// allows it: the picture, the record (the last ratio, node order and pivot
+// position, which a save would write) and the gain left behind are those of the
+// columns taken one by one, for a whole sweep and for one stopped inside a group of
+// four.  The transformer of four nodes goes through the reduction.
+TEST(Sweep, FourColumnsAtATimeLeaveWhatOneAtATimeLeaves) {
+  if (!ac::WideDivisionAvailable()) GTEST_SKIP() << "no four-lane vectors here: every column goes alone";
+  const std::string load = "DTRANSFO{Enter}";
+  for (const std::string stop : {"", "{busy 101}T"}) {
+    Session sessions[2];
+    for (int one = 0; one < 2; ++one) {
+      Session& s = sessions[one];
+      fs::copy_file(fs::path(EXAMPLES_DIR) / "TRANSFO.PUX", s.Dir() / "TRANSFO.PUX", fs::copy_options::overwrite_existing);
+      ac::WideDivisionAllowed() = one == 0 ? 1 : 0;
+      const int status = s.Run(load + Graph('U', "0.1", "1000", "10", "-40", "10") + stop);
+      ac::WideDivisionAllowed() = 1;
+      ASSERT_EQ(platform::kExitKeysRanOut, status) << stop;
+    }
+    EXPECT_EQ(0, std::memcmp(&sessions[0].Rec(), &sessions[1].Rec(), sizeof sessions[0].Rec())) << stop;
+    EXPECT_EQ(sessions[1].Program().State().analysis.Work.GainSquared, sessions[0].Program().State().analysis.Work.GainSquared)
+        << stop;
+    const int colour = sessions[0].Rec().DrawColour;
+    int drawn = 0;
+    for (int x = 0; x < 640; ++x) {
+      for (int y = 0; y < 350; ++y) {
+        ASSERT_EQ(sessions[1].Pixel(x, y), sessions[0].Pixel(x, y)) << stop << " at " << x << ", " << y;
+        drawn += sessions[0].Pixel(x, y) == colour && x > 100 && x < 610 && y > 10 && y < 310;
+      }
+    }
+    EXPECT_LT(stop.empty() ? 400 : 60, drawn) << stop << ": the curve is there";
+  }
 }
 
 TEST(KeptGraph, ThreeChangesGiveTheNextColoursAndTheOldCurveStays) {
