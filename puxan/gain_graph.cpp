@@ -6,7 +6,7 @@
 #include "ac/assemble_and_reduce.h"
 #include "ac/frequency_format.h"
 #include "ac/gain_db.h"
-#include "ac/point_pair.h"
+#include "ac/sweep_quads.h"
 #include "ac/two_port.h"
 #include "platform/base/number_format.h"
 
@@ -130,8 +130,7 @@ void Sweep(Session& s, char g) {
   const double q = std::exp(std::log(r.BandEnd / r.BandStart) / kGraphColumns);
   d.SetColor(r.DrawColour);
   d.SetLineStyle(G::kSolidLine, 0, G::kNormalWidth);
-  if (s.quad == nullptr) s.quad = std::make_unique<ac::PointQuad>();
-  ac::PointQuad& quad = *s.quad;
+  ac::SweepQuads& quads = s.quads;
   // The columns go four at a time through the analysis where the four points allow
   // it (each still gets the bits of its own analysis), else one by one; either way
   // each is drawn, and the keys tested, before the next.
@@ -149,15 +148,15 @@ void Sweep(Session& s, char g) {
       r.FrequencyRatio = frequency[i] / r.ReferenceFrequency;
       ratios[i] = r.FrequencyRatio;
     }
-    const bool four = count == 4 && ac::AssembleAndReduceQuad(r, s.analysis, ratios, quad);
+    const bool four = count == 4 && quads.Take(r, s.analysis, ratios);
     for (int i = 0; i < count; ++i, ++k) {
       r.FrequencyRatio = ratios[i];
       if (four) {
         // The record as the analysis of this point alone leaves it: its ratio, and
         // the node order and pivot position all four points share.
         for (int y = 0; y < 4; ++y) {
-          s.analysis.BlockG.y[y] = quad.G[i][y];
-          s.analysis.BlockB.y[y] = quad.B[i][y];
+          s.analysis.BlockG.y[y] = quads.Quad().G[i][y];
+          s.analysis.BlockB.y[y] = quads.Quad().B[i][y];
         }
       } else {
         ac::AssembleAndReduce(r, s.analysis);

@@ -7,8 +7,9 @@
 #include <memory>
 
 #include "ac/ac_analysis.h"
+#include "ac/analysis_store.h"
 #include "ac/ac_circuit_record.h"
-#include "ac/point_pair.h"
+#include "ac/sweep_quads.h"
 #include "ac/entry/ac_entry.h"
 #include "console/character_sets.h"
 #include "console/circuit_file.h"
@@ -35,11 +36,12 @@ struct Session {
   console::CharacterSets sets;
   ac::AcCircuitRecord record{};
   // The analysis's matrices and per-circuit plan (several hundred KB): on the heap,
-  // allocated once for the run.
-  std::unique_ptr<ac::AcAnalysis> analysisStore = std::make_unique<ac::AcAnalysis>();
+  // allocated once for the run, its pages supplied where the analysis first uses them.
+  ac::AnalysisStore analysisStore = ac::MakeAnalysis();
   ac::AcAnalysis& analysis = *analysisStore;
-  // The gain graph's four points side by side (about 200 KB), made at its first sweep.
-  std::unique_ptr<ac::PointQuad> quad;
+  // The gain graph's points four at a time (their lanes, about 200 KB, made at the
+  // first sweep).
+  ac::SweepQuads quads;
   graphics::Display display;
   console::FieldEntry fields;
   console::FileState files;

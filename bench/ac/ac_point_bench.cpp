@@ -2,6 +2,7 @@
 // 50 nodes (BM_LadderPoint/N) and on a mixed circuit of lines, transistors, an op amp
 // and the passive kinds, also with three inductors joined by two couplings.  A graph
 // computes 511 such points; the ladder's target is 20 us per point (median, Release).
+// BM_*Quad: the same points four at a time, as the gain graph computes them.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -11,7 +12,9 @@
 #include "ac/assemble_and_reduce.h"
 #include "ac/image_check.h"
 #include "ac/mutual_terms.h"
+#include "ac/sweep_quads.h"
 #include "ac/two_port.h"
+#include "ac/wide_division.h"
 #include "tests/ac/circuit_builder.h"
 
 namespace {
@@ -98,7 +101,63 @@ void RunPoints(benchmark::State& state, CircuitBuilder c) {
   }
 }
 
+// The same sweep four consecutive points at a time, as the gain graph takes them
+// (ac::SweepQuads, each point one by one where the four decline or pause); the
+// figure is per point, one_by_one the share of groups computed point by point.
+void RunQuads(benchmark::State& state, CircuitBuilder c) {
+  if (!ac::WideDivisionAvailable()) {
+    state.SkipWithError("no four-lane vectors on this processor");
+    return;
+  }
+  auto analysis = std::make_unique<ac::AcAnalysis>();
+  ac::SweepQuads quads;
+  ac::AcCircuitRecord& record = c.Record();
+  std::string why;
+  if (!ac::CheckAcImage(record, why)) {
+    state.SkipWithError(why.c_str());
+    return;
+  }
+  const double step = std::exp(std::log(1000.0) / 511);  // 0.1 .. 100 in 512 points
+  double ratio = 0.1;
+  int k = 0;
+  long alone = 0;
+  for (auto _ : state) {
+    double ratios[4];
+    for (double& r : ratios) {
+      record.FrequencyRatio = ratio;
+      r = record.FrequencyRatio;
+      ratio *= step;
+    }
+    if (quads.Take(record, *analysis, ratios)) {
+      for (int lane = 0; lane < 4; ++lane) {
+        for (int y = 0; y < 4; ++y) {
+          analysis->BlockG.y[y] = quads.Quad().G[lane][y];
+          analysis->BlockB.y[y] = quads.Quad().B[lane][y];
+        }
+        benchmark::DoNotOptimize(ac::VoltageGain(record, *analysis));
+      }
+    } else {
+      ++alone;
+      for (double r : ratios) {
+        record.FrequencyRatio = r;
+        ac::AssembleAndReduce(record, *analysis);
+        benchmark::DoNotOptimize(ac::VoltageGain(record, *analysis));
+      }
+    }
+    if (++k == 128) {
+      k = 0;
+      ratio = 0.1;
+    }
+  }
+  state.counters["us_per_point"] = benchmark::Counter(static_cast<double>(state.iterations()) * 4E-6,
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["one_by_one"] = static_cast<double>(alone) / static_cast<double>(state.iterations());
+}
+
 void BM_LadderPoint(benchmark::State& state) { RunPoints(state, Ladder(static_cast<int>(state.range(0)))); }
+void BM_LadderPointQuad(benchmark::State& state) { RunQuads(state, Ladder(static_cast<int>(state.range(0)))); }
+void BM_MixedPointQuad(benchmark::State& state) { RunQuads(state, Mixed()); }
+void BM_ChainedPointQuad(benchmark::State& state) { RunQuads(state, Chained()); }
 void BM_MixedPoint(benchmark::State& state) { RunPoints(state, Mixed()); }
 void BM_ChainedPoint(benchmark::State& state) { RunPoints(state, Chained()); }
 
@@ -111,5 +170,14 @@ BENCHMARK(BM_LadderPoint)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_MixedPoint)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ChainedPoint)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LadderPointQuad)
+    ->Arg(10)
+    ->Arg(25)
+    ->Arg(50)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_MixedPointQuad)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ChainedPointQuad)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
