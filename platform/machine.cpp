@@ -60,6 +60,7 @@ std::uint8_t Machine::ReadKey() {
     if (next_ < options_.script.size()) {
       // The front-end still shows the screen and takes its events while the script types.
       frontend_->Poll(*this);
+      EndIfHalted();
       const ScriptItem& item = options_.script[next_++];
       busyCountdown_ = -1;
       PushScriptKey(item.code, item.scan);
@@ -68,6 +69,7 @@ std::uint8_t Machine::ReadKey() {
     ReleaseUserKeys();
     if (!keys_.empty()) break;
     frontend_->WaitForKey(*this);
+    EndIfHalted();
   }
   const std::uint8_t key = keys_.front();
   keys_.pop_front();
@@ -96,6 +98,7 @@ bool Machine::KeyPressed() {
   if (!keys_.empty()) return true;
   if (DeliverBusyKey()) return true;
   frontend_->Poll(*this);
+  EndIfHalted();
   ReleaseUserKeys();
   return !keys_.empty();
 }
@@ -103,6 +106,7 @@ bool Machine::KeyPressed() {
 bool Machine::TakeWaitingKey(std::uint8_t code) {
   DeliverBusyKey();
   frontend_->Poll(*this);
+  EndIfHalted();
   ReleaseUserKeys();
   for (std::size_t i = 0; i < keys_.size(); ++i) {
     if (keys_[i] == 0) {  // an extended key: its scan code follows and is no key of its own
@@ -164,6 +168,12 @@ void Machine::Delay(int ms) {
   if (ms <= 0) return;
   clockMs_ += static_cast<std::uint64_t>(ms);
   frontend_->Delay(*this, ms);
+  EndIfHalted();
+}
+
+void Machine::EndIfHalted() {
+  int exitCode = 0;
+  if (frontend_->HaltRequested(exitCode)) throw ProgramHalt{exitCode};
 }
 
 }  // namespace platform

@@ -83,6 +83,8 @@ class Machine {
   bool DeliverBusyKey();
   void PushScriptKey(std::uint8_t code, std::uint8_t scan);
   void ReleaseUserKeys();
+  // Throws the ProgramHalt the front-end asked for, if it asked.
+  void EndIfHalted();
 
   MachineOptions options_;
   TextScreen text_;

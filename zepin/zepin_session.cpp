@@ -25,7 +25,7 @@ Session::Session(platform::Machine& m)
       console(m, ac::kZepinDescription),
       sets(m),
       record(std::make_unique<ac::AcCircuitRecord>()),
-      analysis(std::make_unique<ac::AcAnalysis>()),
+      analysis(ac::MakeAnalysis()),
       display(console, sets, record->DrawColour, record->ColourScreen),
       fields(console),
       fileSettings(FileSettings(*this)),

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "ac/ac_analysis.h"
+#include "ac/analysis_store.h"
 #include "ac/ac_circuit_record.h"
 #include "ac/entry/ac_entry.h"
 #include "console/character_sets.h"
@@ -35,7 +36,7 @@ struct Session {
   console::Console console;
   console::CharacterSets sets;
   std::unique_ptr<ac::AcCircuitRecord> record;
-  std::unique_ptr<ac::AcAnalysis> analysis;
+  ac::AnalysisStore analysis;
   graphics::Display display;
   console::FieldEntry fields;
   console::FileState files;

@@ -73,7 +73,7 @@ class TerminalFrontend final : public Frontend {
 
   void WaitForKey(Machine& machine) override {
     for (;;) {
-      if (Collect(machine, Clock::now())) return;
+      if (Collect(machine, Clock::now()) || Halting()) return;
       Present(machine);
       RememberSeenScreen(machine);
       tty_->Wait(escapeWaiting_ ? MsUntil(escapeSince_ + milliseconds(kLoneEscapeMs), Clock::now()) : -1);
@@ -85,7 +85,7 @@ class TerminalFrontend final : public Frontend {
     if (now < nextInput_) return;
     nextInput_ = now + kInputCheck;
     Collect(machine, now);
-    if (now >= nextFrame_) Present(machine);
+    if (!Halting() && now >= nextFrame_) Present(machine);
   }
 
   void Delay(Machine& machine, int ms) override {
@@ -94,6 +94,7 @@ class TerminalFrontend final : public Frontend {
     for (;;) {
       Clock::time_point now = Clock::now();
       Collect(machine, now);
+      if (Halting()) return;
       if (now >= nextFrame_) Present(machine);
       now = Clock::now();
       if (now >= deadline) return;
@@ -151,7 +152,10 @@ class TerminalFrontend final : public Frontend {
   // Reads and decodes the keys waiting and hands them to the machine; true if any.
   bool Collect(Machine& machine, Clock::time_point now) {
     tty_->ReadInput(input_);
-    if (tty_->HungUp()) throw ProgramHalt{1};
+    if (tty_->HungUp()) {  // the run ends with status 1
+      RequestHalt(1);
+      return false;
+    }
     if (input_.empty()) return false;
     keys_.clear();
     std::size_t used = DecodeKeys(input_, false, tty_->Description().keys, keys_);

@@ -55,7 +55,7 @@ class WindowFrontend final : public Frontend {
     const std::uint64_t before = delivered_;
     for (;;) {
       Collect(machine);
-      if (delivered_ != before) return;
+      if (delivered_ != before || Halting()) return;
       Present(machine);
       int timeout = 500;
       if (!machine.Graphics().InGraphicsMode()) timeout = WholeMs(pacer_.UntilBlinkChange(Clock::now())) + 1;
@@ -68,13 +68,14 @@ class WindowFrontend final : public Frontend {
     const Clock::time_point now = Clock::now();
     if (!pacer_.PumpDue(now)) return;
     Collect(machine);
-    if (pacer_.FrameDue(now)) Present(machine);
+    if (!Halting() && pacer_.FrameDue(now)) Present(machine);
   }
 
   void Delay(Machine& machine, int ms) override {
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(ms);
     for (;;) {
       Collect(machine);
+      if (Halting()) return;
       Clock::time_point now = Clock::now();
       if (pacer_.FrameDue(now)) Present(machine);
       now = Clock::now();
@@ -100,10 +101,10 @@ class WindowFrontend final : public Frontend {
     ++delivered_;
   }
 
-  // Takes every waiting event.
+  // Takes every waiting event, up to a close.
   void Collect(Machine& machine) {
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) Handle(machine, event);
+    while (!Halting() && SDL_PollEvent(&event) != 0) Handle(machine, event);
     keys_.Flush();
   }
 
@@ -148,9 +149,9 @@ class WindowFrontend final : public Frontend {
 
   // Closing the window ends the program as its Quit command does: the program's
   // body is left by the halt, and the run ends with exit status 0.
-  [[noreturn]] void Close() {
+  void Close() {
     speaker_.ToneOff();
-    throw ProgramHalt{0};
+    RequestHalt(0);
   }
 
   void Present(Machine& machine) { view_->Present(machine, pacer_.CursorOn(Clock::now())); }

@@ -188,6 +188,51 @@ TEST(Runner, HaltAndKeysRunningOutGiveTheirStatus) {
             }));
 }
 
+// A front-end that asks for the end of the run (a closed window, a hung-up
+// terminal) while the program waits for a key, tests for one or delays: the run
+// ends with the status asked for, and the front-end itself throws nothing (the
+// machine throws once it has returned) and is stopped.
+class HaltingFrontend final : public platform::Frontend {
+ public:
+  enum class At { Wait, Poll, Delay };
+  explicit HaltingFrontend(At at) : at_(at) {}
+  std::string Name() const override { return "halting"; }
+  void Stop(Machine&) override { stopped = true; }
+  void WaitForKey(Machine&) override { Ask(At::Wait); }
+  void Poll(Machine&) override { Ask(At::Poll); }
+  void Delay(Machine&, int) override { Ask(At::Delay); }
+  int returnsAfterHalt = 0;
+  bool stopped = false;
+
+ private:
+  void Ask(At at) {
+    if (Halting()) ++returnsAfterHalt;  // called again after asking: the machine missed it
+    if (at == at_) RequestHalt(7);
+  }
+  At at_;
+};
+
+TEST(Runner, AFrontEndAsksForTheEndAndTheMachineEndsTheRun) {
+  for (const auto at : {HaltingFrontend::At::Wait, HaltingFrontend::At::Poll, HaltingFrontend::At::Delay}) {
+    Machine m(Script(""));
+    HaltingFrontend frontend(at);
+    m.SetFrontend(&frontend);
+    int afterwards = 0;
+    const int status = platform::RunOnMachine(m, [&](Machine& machine) {
+      for (int i = 0; i < 3; ++i) {
+        machine.KeyPressed();
+        machine.Delay(5);
+      }
+      machine.ReadKey();
+      ++afterwards;
+    });
+    EXPECT_EQ(7, status) << static_cast<int>(at);
+    EXPECT_EQ(0, afterwards) << "the program's body is left at once";
+    EXPECT_EQ(0, frontend.returnsAfterHalt);
+    EXPECT_TRUE(frontend.stopped);
+  }
+}
+
 TEST(Runner, Options) {
   platform::RunOptions o;
   std::string error;
