@@ -5,7 +5,10 @@
 // Nodal matrices are sparse, so the work follows the entries that can be nonzero,
 // kept as one bit mask per row and per column (bit n for node n):
 // - the pivot search reads a short array of diagonal magnitudes by position;
-//   the position it finds is the first with the largest magnitude;
+//   the position it finds is the first with the largest magnitude.  It also
+//   notes which positions hold that largest magnitude: while some are left and
+//   no update brought a larger one, the next pivot is the lowest of them, and the
+//   array is not read (in a ladder of equal diagonals most steps go so);
 // - only the rows whose mask has the pivot column are looked at (and skipped when
 //   the entry is exactly 0), and a row update visits only the pivot row's columns;
 // - back substitution adds only the terms of columns the row can hold, in
@@ -64,9 +67,10 @@ Mask NonzeroColumns(const double* row) {
   return bits & ~Bit(0);
 }
 
-// The first of positions 1..m with the largest magnitude, which is where a scan
-// that moves only on a strictly larger value ends.  (A NaN never moves it.)
-int PivotPosition(const double* magnitude, int m) {
+// The largest of the magnitudes at positions 1..m, as a scan that moves only on a
+// strictly larger value finds it (a NaN never moves it; a NaN at position 1 is
+// the result).
+double LargestMagnitude(const double* magnitude, int m) {
   double m0 = magnitude[1];
   double m1 = m0;
   double m2 = m0;
@@ -82,11 +86,55 @@ int PivotPosition(const double* magnitude, int m) {
   m0 = m1 > m0 ? m1 : m0;
   m0 = m2 > m0 ? m2 : m0;
   m0 = m3 > m0 ? m3 : m0;
-  for (int j = 1; j <= m; ++j) {
-    if (magnitude[j] == m0) return j;
-  }
-  return 1;  // magnitude[1] is a NaN and nothing is larger
+  return m0;
 }
+
+// The positions 1..m whose magnitude equals `value` (none for a NaN).
+Mask PositionsOf(const double* magnitude, int m, double value) {
+  Mask positions = 0;
+  for (int j = 1; j <= m; ++j) positions |= Mask{magnitude[j] == value} << j;
+  return positions;
+}
+
+// The pivot search: the first of positions 1..m with the largest magnitude, which
+// is where a scan that moves only on a strictly larger value ends; position 1 when
+// its magnitude is a NaN.  It keeps the positions of the largest magnitude for the
+// steps after: the caller takes the pivot out of them, moves the node from m, and
+// reports every magnitude it changes (Changed), so that they stay those positions
+// until none is left or a larger magnitude may have come (`rescan`).
+struct PivotSearch {
+  double largest = 0.0;
+  Mask positions = 0;  // the positions 1..m whose magnitude is `largest`
+  bool rescan = true;
+
+  int Next(const double* magnitude, int m) {
+    if (rescan || positions == 0) {
+      largest = LargestMagnitude(magnitude, m);
+      positions = PositionsOf(magnitude, m, largest);
+      rescan = positions == 0;  // a NaN at position 1: every step scans
+      if (positions == 0) return 1;
+    }
+    return std::countr_zero(positions);
+  }
+  // The pivot at `best` leaves; the node at m moves there (its magnitude with it).
+  void Eliminated(int best, int m, double movedMagnitude) {
+    positions &= ~Bit(best);
+    const Mask moved = (positions >> m) & 1;
+    positions = (positions & ~Bit(m)) | (moved << best);
+    if (movedMagnitude != movedMagnitude) rescan = true;  // a NaN that may now be at position 1
+  }
+  // The magnitude at `position` is now `value`.
+  void Changed(int position, double value) {
+    positions &= ~Bit(position);
+    if (!(value < largest)) {  // rare: as large, larger, or a NaN
+      if (value == largest) {
+        positions |= Bit(position);
+      } else {
+        rescan = true;
+      }
+    }
+  }
+};
 
 }  // namespace
 
@@ -145,11 +193,13 @@ void SolveNetwork(NetworkMatrix& a, NodeVector& v, NodeMap& map, int nodeCount, 
 
   // Elimination from the last non-reference position down to position 2; the node
   // left at position 1 is solved by back substitution alone.
+  PivotSearch search;
   for (int m = n - 1; m >= 2; --m) {
-    const int best = PivotPosition(magnitude, m);  // ties keep the lowest position
+    const int best = search.Next(magnitude, m);  // ties keep the lowest position
     const int k = p[best];
     std::swap(p[best], p[m]);
     std::swap(magnitude[best], magnitude[m]);
+    search.Eliminated(best, m, magnitude[best]);
     position[p[best]] = best;
     position[k] = m;
     active &= ~Bit(k);
@@ -194,6 +244,7 @@ void SolveNetwork(NetworkMatrix& a, NodeVector& v, NodeMap& map, int nodeCount, 
       rowMask[r] |= fill;
       for (Mask bits = fill; bits != 0;) columnMask[PopLowest(bits)] |= Bit(r);
       magnitude[position[r]] = std::fabs(row[r]);
+      search.Changed(position[r], magnitude[position[r]]);
       if (record != nullptr) record->magnitudeWork[NodeLimit + 1 + operation] = magnitude[position[r]];
     }
     if (record != nullptr) record->operationEnd[k] = static_cast<std::uint16_t>(record->eliminationCount);

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -294,6 +296,72 @@ TEST(SolveTest, SparseSolveMatchesThePlainFormExactly) {
           EXPECT_TRUE(std::isnan(fastV(i)));
         } else {
           EXPECT_EQ(plainV(i), fastV(i)) << "trial " << trial << " node " << i;
+        }
+      }
+    }
+  }
+}
+
+// The same where most diagonals are equal, so that ties decide the pivots and the
+// positions of the largest magnitude carry over from step to step: uniform
+// ladders, sparse systems of a few values, and such systems with nodes of a NaN,
+// an infinite or a zero diagonal (a NaN at the first position is chosen there,
+// one elsewhere never), each solved twelve times from the map the solve before
+// left.  (Those nodes touch no other: a non-finite factor would make f * 0 a NaN
+// in the plain form's full rows, where the sparse form subtracts nothing.)
+TEST(SolveTest, TiedDiagonalsMatchThePlainFormExactly) {
+  unsigned s = 77;
+  auto next = [&] { s = s * 1103515245u + 12345u; return static_cast<double>((s >> 8) % 10000) / 10000.0; };
+  auto pick = [&](std::initializer_list<double> values) {
+    return *(values.begin() + static_cast<int>(next() * static_cast<double>(values.size())));
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  for (int trial = 0; trial < 300; ++trial) {
+    const int kind = trial % 3;
+    const int n = 2 + static_cast<int>(next() * 49);
+    const int reference = kind == 0 ? n : 1 + static_cast<int>(next() * n);
+    NetworkMatrix a{};
+    NodeVector v{};
+    for (int r = 1; r <= n; ++r) {
+      if (kind == 0) {  // a ladder: 1 between neighbours, 20 to the reference
+        a(r, r) = r == 1 || r == n - 1 ? 21.0 + pick({1.0, 0.0}) : 22.0;
+        if (r > 1) a(r, r - 1) = -1.0;
+        if (r < n) a(r, r + 1) = -1.0;
+      } else {
+        for (int c = 1; c <= n; ++c) {
+          if (c != r && next() < 0.08) a(r, c) = pick({-1.0, -0.5, 0.5});
+        }
+        a(r, r) = pick({1.0, 2.0, 2.0, 2.0, 4.0});
+      }
+      v(r) = next() - 0.5;
+    }
+    NodeMap fastMap = IdentityWithReference(n, reference);
+    auto isolate = [&](int node, double diagonal) {
+      for (int i = 1; i <= n; ++i) a(node, i) = a(i, node) = 0.0;
+      a(node, node) = diagonal;
+    };
+    if (kind == 2) {
+      for (int r = 1; r <= n; ++r) {
+        if (r != reference && next() < 0.1) isolate(r, pick({nan, inf, -inf, 0.0}));
+      }
+      if (n > 2 && next() < 0.3) isolate(fastMap[1], nan);
+    }
+    NodeMap plainMap = fastMap;
+    for (int round = 0; round < 12; ++round) {
+      NetworkMatrix fastA = a;
+      NetworkMatrix plainA = a;
+      NodeVector fastV = v;
+      NodeVector plainV = v;
+      network::SolveNetwork(fastA, fastV, fastMap, n);
+      network::SolveNetworkPlain(plainA, plainV, plainMap, n);
+      ASSERT_EQ(plainMap, fastMap) << "trial " << trial << " round " << round;
+      for (int i = 1; i <= n; ++i) {
+        if (i == reference) continue;
+        if (std::isnan(plainV(i))) {
+          ASSERT_TRUE(std::isnan(fastV(i))) << "trial " << trial << " round " << round << " node " << i;
+        } else {
+          ASSERT_EQ(plainV(i), fastV(i)) << "trial " << trial << " round " << round << " node " << i;
         }
       }
     }
