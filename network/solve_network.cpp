@@ -67,6 +67,17 @@ Mask NonzeroColumns(const double* row) {
   return bits & ~Bit(0);
 }
 
+// The same, asked only of the columns in `columns` (a few nodes of a small
+// circuit: fewer reads than the runs of eight over the whole row).
+Mask NonzeroColumnsOf(const double* row, Mask columns) {
+  Mask bits = 0;
+  for (Mask rest = columns; rest != 0;) {
+    const int c = PopLowest(rest);
+    bits |= Mask{row[c] != 0.0} << c;
+  }
+  return bits;
+}
+
 // The largest of the magnitudes at positions 1..m, as a scan that moves only on a
 // strictly larger value finds it (a NaN never moves it; a NaN at position 1 is
 // the result).
@@ -89,10 +100,16 @@ double LargestMagnitude(const double* magnitude, int m) {
   return m0;
 }
 
-// The positions 1..m whose magnitude equals `value` (none for a NaN).
+// The positions 1..m whose magnitude equals `value` (none for a NaN), four a turn.
 Mask PositionsOf(const double* magnitude, int m, double value) {
   Mask positions = 0;
-  for (int j = 1; j <= m; ++j) positions |= Mask{magnitude[j] == value} << j;
+  int j = 1;
+  for (; j + 3 <= m; j += 4) {
+    const Mask four = Mask{magnitude[j] == value} | (Mask{magnitude[j + 1] == value} << 1) |
+                      (Mask{magnitude[j + 2] == value} << 2) | (Mask{magnitude[j + 3] == value} << 3);
+    positions |= four << j;
+  }
+  for (; j <= m; ++j) positions |= Mask{magnitude[j] == value} << j;
   return positions;
 }
 
@@ -138,14 +155,18 @@ struct PivotSearch {
 
 }  // namespace
 
-void FindRowPattern(const NetworkMatrix& a, int nodeCount, RowPattern& pattern) {
+void FindMatrixPattern(const NetworkMatrix& a, int nodeCount, MatrixPattern& pattern) {
   const int n = std::clamp(nodeCount, 0, NodeLimit);
-  pattern.fill(0);
-  for (int r = 1; r <= n; ++r) pattern[r] = NonzeroColumns(a.at[r]);
+  pattern.rows.fill(0);
+  pattern.columns.fill(0);
+  for (int r = 1; r <= n; ++r) {
+    pattern.rows[r] = NonzeroColumns(a.at[r]);
+    for (Mask bits = pattern.rows[r]; bits != 0;) pattern.columns[PopLowest(bits)] |= Bit(r);
+  }
 }
 
 void SolveNetwork(NetworkMatrix& a, NodeVector& v, NodeMap& map, int nodeCount, EliminationRecord* record,
-                  const RowPattern* pattern, RowPattern* written) {
+                  const MatrixPattern* pattern, RowPattern* written) {
   const int n = std::clamp(nodeCount, 0, NodeLimit);
   Mask active = 0;  // the nodes not yet eliminated
   if (record != nullptr) {
@@ -173,8 +194,14 @@ void SolveNetwork(NetworkMatrix& a, NodeVector& v, NodeMap& map, int nodeCount, 
     const int node = p[i];
     position[node] = i;
     magnitude[i] = std::fabs(a(node, node));
-    columnMask[node] = 0;
-    rowMask[node] = (pattern != nullptr ? (*pattern)[node] : NonzeroColumns(a.at[node])) & active;
+    if (pattern != nullptr) {
+      rowMask[node] = pattern->rows[node] & active;
+      columnMask[node] = pattern->columns[node] & active;
+    } else {
+      // Only the active columns count; a small circuit reads just those.
+      rowMask[node] = n <= 16 ? NonzeroColumnsOf(a.at[node], active) : NonzeroColumns(a.at[node]) & active;
+      columnMask[node] = 0;
+    }
   }
   int lastVisitor[NodeLimit + 1] = {};  // by node: the last pivot whose column held its row
   if (record != nullptr) {
@@ -186,9 +213,11 @@ void SolveNetwork(NetworkMatrix& a, NodeVector& v, NodeMap& map, int nodeCount, 
     }
     for (int i = 1; i <= n - 1; ++i) record->magnitudeWork[p[i]] = magnitude[i];
   }
-  for (int i = 1; i <= n - 1; ++i) {
-    const int node = p[i];
-    for (Mask bits = rowMask[node]; bits != 0;) columnMask[PopLowest(bits)] |= Bit(node);
+  if (pattern == nullptr) {
+    for (int i = 1; i <= n - 1; ++i) {
+      const int node = p[i];
+      for (Mask bits = rowMask[node]; bits != 0;) columnMask[PopLowest(bits)] |= Bit(node);
+    }
   }
 
   // Elimination from the last non-reference position down to position 2; the node

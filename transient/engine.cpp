@@ -54,7 +54,7 @@ void Engine::SolveOnce() {
   }
   const bool linear = reuse_ && LinearPlan::Applies(rec_);
   const bool hadRecord = plan_.Built();
-  const network::RowPattern* pattern = nullptr;
+  const network::MatrixPattern* pattern = nullptr;
   if (linear && plan_.KnowsMatrix(a, map_)) {
     // The matrix of the point before, solved afresh from this point's map.
     plan_.RestoreMatrix(matrix_);

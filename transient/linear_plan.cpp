@@ -122,7 +122,7 @@ void LinearPlan::KeepMatrix(const Assembly& a) {
   if (rowCount_ > 0) {
     std::memcpy(matrix_.at[1], a.matrix.at[1], sizeof matrix_.at[0] * static_cast<std::size_t>(rowCount_));
   }
-  network::FindRowPattern(a.matrix, rowCount_, pattern_);
+  network::FindMatrixPattern(a.matrix, rowCount_, pattern_);
   written_.fill(0);
   data_ = rec;
   dcMode_ = a.dcMode;

@@ -48,7 +48,7 @@ class LinearPlan {
   // Puts back the entries the solves since KeepMatrix or the last restore changed
   // (they noted them in Written), so that `m` holds the kept matrix again.
   void RestoreMatrix(network::NetworkMatrix& m);
-  const network::RowPattern& Pattern() const { return pattern_; }
+  const network::MatrixPattern& Pattern() const { return pattern_; }
   network::RowPattern& Written() { return written_; }
 
   // Drops the record and hands it out for the next full solve to fill; Build
@@ -95,7 +95,7 @@ class LinearPlan {
   int unread_ = 0;        // the same for the solve KnowsMatrix last accepted
   int rowCount_ = 0;  // rows 1..rowCount_ of matrix_ are kept
   network::NetworkMatrix matrix_;
-  network::RowPattern pattern_{};
+  network::MatrixPattern pattern_{};
   network::RowPattern written_{};  // the entries of the engine's matrix changed since
   int capacitorCount_ = 0;
   Capacitor capacitors_[kwel::ListSize];

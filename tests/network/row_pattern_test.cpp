@@ -29,11 +29,14 @@ TEST(RowPatternTest, FindsExactlyTheNonzeroEntries) {
   a(3, 50) = -2.0;
   a(4, 1) = 0.0;
   a(9, 9) = 1.0;  // beyond the rows asked for
-  network::RowPattern pattern;
-  network::FindRowPattern(a, 5, pattern);
-  EXPECT_EQ((std::uint64_t{1} << 8) | (std::uint64_t{1} << 50), pattern[3]);
-  EXPECT_EQ(0u, pattern[4]);
-  EXPECT_EQ(0u, pattern[9]);
+  network::MatrixPattern pattern;
+  network::FindMatrixPattern(a, 5, pattern);
+  EXPECT_EQ((std::uint64_t{1} << 8) | (std::uint64_t{1} << 50), pattern.rows[3]);
+  EXPECT_EQ(0u, pattern.rows[4]);
+  EXPECT_EQ(0u, pattern.rows[9]);
+  for (int c = 0; c <= network::NodeLimit; ++c) {
+    EXPECT_EQ(c == 8 || c == 50 ? std::uint64_t{1} << 3 : 0u, pattern.columns[c]) << "column " << c;
+  }
 }
 
 TEST(RowPatternTest, SolveWithThePatternIsTheSolveWithout) {
@@ -51,8 +54,8 @@ TEST(RowPatternTest, SolveWithThePatternIsTheSolveWithout) {
       }
       if (equalDiagonals) a(r, r) = 4.0;
     }
-    network::RowPattern pattern;
-    network::FindRowPattern(a, n, pattern);
+    network::MatrixPattern pattern;
+    network::FindMatrixPattern(a, n, pattern);
     NodeMap plainMap{};
     for (int i = 1; i <= n; ++i) plainMap[i] = static_cast<std::uint8_t>(i);
     NodeMap patternMap = plainMap;
