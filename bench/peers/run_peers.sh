@@ -1,7 +1,7 @@
 #!/bin/sh
 # Side by side with ngspice: the same circuits run as whole processes in kwel
 # (headless, from a key script) and in ngspice (batch), CPU seconds as the median
-# of five runs, then the ratio; and the engines' cost per point from their
+# of 21 runs, then the ratio; and the engines' cost per point from their
 # benchmarks.  Usage: bench/peers/run_peers.sh [BUILD_DIR]  (default build-bench)
 set -u
 BUILD=${1:-build-bench}
@@ -9,31 +9,27 @@ ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 case "$BUILD" in /*) ;; *) BUILD="$ROOT/$BUILD" ;; esac
 KWEL="$BUILD/kwel/kwel"
 PUXAN="$BUILD/puxan/puxan"
-RUNS=5
+RUNS=21
 
-if ! command -v python3 >/dev/null 2>&1; then
-  echo "peers: python3 is needed to take the CPU times; the side-by-side runs are skipped"
-  exit 0
-fi
 if ! command -v ngspice >/dev/null 2>&1; then
   echo "peers: ngspice is not installed (apt-get install ngspice); the side-by-side runs are skipped"
   exit 0
 fi
-if [ ! -x "$KWEL" ] || [ ! -x "$BUILD/bench/peers/make_ladder" ]; then
-  echo "peers: $KWEL or make_ladder is missing; build with -DSUITE_BENCH=ON first"
+if [ ! -x "$KWEL" ] || [ ! -x "$BUILD/bench/peers/make_ladder" ] || [ ! -x "$BUILD/bench/peers/cpu_median" ]; then
+  echo "peers: $KWEL, make_ladder or cpu_median is missing; build with -DSUITE_BENCH=ON first"
   exit 0
 fi
 
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
-"$BUILD/bench/peers/make_ladder" "$WORK" 10 25 50 || exit 1
+"$BUILD/bench/peers/make_ladder" "$WORK" 10 25 50 | grep -E "(LADDER|GRAPH)50" || exit 1
 
 # The ladder of n nodes for ngspice: node n of kwel is ground.
-ladder_deck() {  # n, .tran line
+ladder_deck() {  # n, .tran line, the sine's frequency
   n=$1
   {
     echo "* RC ladder of $n nodes"
-    echo "V1 in 0 SIN(0 1 10k)"
+    echo "V1 in 0 SIN(0 1 $3)"
     echo "RS in 1 1k"
     k=1
     while [ "$k" -lt $((n - 1)) ]; do echo "R$k $k $((k + 1)) 1k"; k=$((k + 1)); done
@@ -48,26 +44,16 @@ ladder_deck() {  # n, .tran line
   }
 }
 
-# Median CPU seconds (user + system) of RUNS runs of a command, in the work folder.
+# Median CPU seconds (user + system) of RUNS runs of a command, in the work folder,
+# each run a child of cpu_median alone (no launcher's own time counted).
 cpu_median() {
-  python3 - "$RUNS" "$@" <<'PY'
-import resource, subprocess, sys
-runs, cmd = int(sys.argv[1]), sys.argv[2:]
-times = []
-for _ in range(runs):
-    before = resource.getrusage(resource.RUSAGE_CHILDREN)
-    subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    after = resource.getrusage(resource.RUSAGE_CHILDREN)
-    times.append(after.ru_utime - before.ru_utime + after.ru_stime - before.ru_stime)
-times.sort()
-print("%.6f" % times[len(times) // 2])
-PY
+  "$BUILD/bench/peers/cpu_median" "$RUNS" "$@"
 }
 
 # The same for a start-up, which is short: more runs, and the figure in ms.
 start_ms() {
   saved=$RUNS
-  RUNS=51
+  RUNS=301
   t=$(cpu_median "$@")
   RUNS=$saved
   awk -v t="$t" 'BEGIN { printf "%.2f", t * 1000 }'
@@ -83,21 +69,21 @@ row() {  # label, kwel seconds, ngspice seconds, points
 cd "$WORK" || exit 1
 echo "whole process, CPU (median of $RUNS)     ours          ngspice       ratio"
 for n in 10 25 50; do
-  printf 'DLADDER%s{Enter}N2000{Enter}0.05{Enter}Q' "$n" > "numeric$n.keys"
-  ladder_deck "$n" ".tran 0.05u 2000u 0 0.05u" > "numeric$n.cir"
+  printf 'DLADDER%s{Enter}N2000{Enter}Q' "$n" > "numeric$n.keys"
+  ladder_deck "$n" ".tran 0.05u 2000u 0 0.05u" 1meg > "numeric$n.cir"
   a=$(cpu_median "$KWEL" --display=headless --keys="numeric$n.keys")
   b=$(cpu_median ngspice -b "numeric$n.cir")
   row "Numeric t = 2000 µs, ladder $n" "$a" "$b" 40000
 done
 
-printf 'DLADDER50{Enter}G0{Enter}510{Enter}50{Enter}-1{Enter}1{Enter}0.5{Enter}GDQ' > graph.keys
-ladder_deck 50 ".tran 1u 510u 0 1u" > graph.cir
+printf 'DGRAPH50{Enter}G0{Enter}510{Enter}50{Enter}-1{Enter}1{Enter}0.5{Enter}GDQ' > graph.keys
+ladder_deck 50 ".tran 1u 510u 0 1u" 10k > graph.cir
 a=$(cpu_median "$KWEL" --display=headless --keys=graph.keys)
 b=$(cpu_median ngspice -b graph.cir)
 row "Graphic 510 columns, ladder 50" "$a" "$b" 510
 
 : > start.keys
-echo "kwel start-up to the banner: $(start_ms "$KWEL" --display=headless --keys=start.keys) ms CPU (median of 51)"
+echo "kwel start-up to the banner: $(start_ms "$KWEL" --display=headless --keys=start.keys) ms CPU (median of 301)"
 
 # puxan: a 20-node RC ladder (1 kOhm between neighbours and from node 19 to the
 # reference node 20, 1 nF from every other node to it; Rg 1 kOhm, Rl 1000 kOhm),
@@ -141,7 +127,7 @@ if [ -x "$PUXAN" ]; then
   else
     echo "puxan: the ladder circuit could not be typed; the sweep row is skipped"
   fi
-  echo "puxan start-up to the banner: $(start_ms "$PUXAN" --display=headless --keys=start.keys) ms CPU (median of 51)"
+  echo "puxan start-up to the banner: $(start_ms "$PUXAN" --display=headless --keys=start.keys) ms CPU (median of 301)"
 else
   echo "puxan: not built ($PUXAN is missing); the 511-point sweep row is skipped"
 fi
