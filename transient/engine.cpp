@@ -1,5 +1,9 @@
 #include "transient/engine.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 #include "platform/base/real6.h"
 #include "transient/assemble_network.h"
 #include "transient/assembly.h"
@@ -19,6 +23,34 @@ constexpr int kRetryAfter = 64;    // points solved in full before the next reco
 // that a move of exactly the tolerance, measured between stored values, still
 // counts as converged; so are the times the pre-run compares with the stored time.
 double StoredPrecision(double value) { return platform::Real6(value); }
+
+// The nodes the circuit uses: the voltages of the others are 0 as a rule, and their
+// entries of the record's lists six zero bytes.
+int UsedNodes(const kwel::CircuitRecord& rec) {
+  return rec.NodeCount < network::NodeLimit ? static_cast<int>(rec.NodeCount) : network::NodeLimit;
+}
+
+// Whether every value is +0 or -0 (stored, either is six zero bytes).
+bool AllZero(const double* values, int count) {
+  std::uint64_t any = 0;
+  for (int i = 0; i < count; ++i) any |= std::bit_cast<std::uint64_t>(values[i]) << 1;
+  return any == 0;
+}
+
+// Whether the record's reals are all six zero bytes.
+bool AllZeroBytes(const platform::Real6* values, int count) {
+  const std::uint8_t* bytes = values[0].bytes;
+  std::uint8_t any = 0;
+  for (int i = 0; i < 6 * count; ++i) any |= bytes[i];
+  return any == 0;
+}
+
+// Entries from..NodeLimit of a list as six zero bytes each (written only where they
+// are not so already).
+void ClearTail(kwel::RealList& list, int from) {
+  const int count = network::NodeLimit - from + 1;
+  if (count > 0 && !AllZeroBytes(&list(from), count)) std::memset(&list(from), 0, 6 * static_cast<std::size_t>(count));
+}
 }  // namespace
 
 Engine::Engine(kwel::CircuitRecord& record, network::NodeMap& map, RunControl& control)
@@ -96,10 +128,19 @@ void Engine::Accept() {
   // The voltages go into NodeVector and, as the history of the next point, into
   // PreviousVoltage.  (Through plain pointers: a byte store may alias anything, and
   // the record's references would be read again after every one.)
+  // The nodes beyond the circuit's, 0 as a rule, are six zero bytes without a
+  // conversion each.
+  const int used = UsedNodes(rec_);
+  int count = network::NodeLimit;
+  if (used < network::NodeLimit && AllZero(&voltages_.at[used + 1], network::NodeLimit - used)) {
+    count = used;
+    ClearTail(rec_.NodeVector, used + 1);
+    ClearTail(rec_.PreviousVoltage, used + 1);
+  }
   const double* voltage = &voltages_.at[1];
   platform::Real6* stored = &rec_.NodeVector(1);
   platform::Real6* history = &rec_.PreviousVoltage(1);
-  for (int n = 0; n < network::NodeLimit; ++n) {
+  for (int n = 0; n < count; ++n) {
     const platform::Real6 r = platform::Real6::FromDouble(voltage[n]);
     stored[n] = r;
     history[n] = r;
@@ -112,7 +153,20 @@ void Engine::Accept() {
 
 void Engine::SolveTimePoint() {
   // Every iteration of this point sees the same previous voltages.
-  for (int n = 1; n <= network::NodeLimit; ++n) previous_(n) = rec_.PreviousVoltage(n);
+  // (Past the circuit's nodes, zero bytes read as +0, which previous_ holds already
+  // when it was so filled before.)
+  const int used = UsedNodes(rec_);
+  int count = network::NodeLimit;
+  if (used < network::NodeLimit && AllZeroBytes(&rec_.PreviousVoltage(used + 1), network::NodeLimit - used)) {
+    count = used;
+    if (!previousTailZero_) {
+      for (int n = used + 1; n <= network::NodeLimit; ++n) previous_(n) = 0.0;
+      previousTailZero_ = true;
+    }
+  } else {
+    previousTailZero_ = false;
+  }
+  for (int n = 1; n <= count; ++n) previous_(n) = rec_.PreviousVoltage(n);
   for (;;) {
     SolveOnce();
     bool again = CheckPoint();

@@ -69,6 +69,7 @@ class Engine {
   network::NetworkMatrix matrix_{};
   network::NodeVector voltages_{};  // right-hand side, then the node voltages (NodeVector of the record)
   network::NodeVector previous_{};  // PreviousVoltage of the record, for the point being solved
+  bool previousTailZero_ = false;   // previous_ holds +0 past the circuit's nodes
   NoiseGenerator noise_{};
   LinearPlan plan_;
   bool reuse_ = true;

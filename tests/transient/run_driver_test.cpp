@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <memory>
 
 #include "tests/transient/engine_rig.h"
 
@@ -206,6 +208,42 @@ TEST(RunDriverTest, AcceptedPointIsKeptInTheRecord) {
   // The inductor's accepted current, what node 2 passes on to it, is what the
   // next point's history grows from.
   EXPECT_NEAR(rig.V(1) - 2.0 * rig.V(2), rig.b.rec.InductorHistoryOld(1), 1e-10);
+}
+
+// Past the circuit's nodes the record's voltage lists hold six zero bytes after a
+// point, whatever was there before (a file written with more nodes), and what was
+// there changes nothing of the circuit's own voltages: a run over such lists gives
+// the bits of a run over clean ones.
+TEST(RunDriverTest, ListEntriesPastTheCircuitsNodesEndAsZeros) {
+  auto run = [](bool stale) {
+    auto rig = std::make_unique<Rig>(4, 4);
+    rig->b.Source(1, 4, '2', 3.0, 1000.0);
+    rig->b.Resistor(1, 2, 1.0);
+    rig->b.Resistor(2, 3, 2.0);
+    rig->b.Capacitor(3, 4, 1.0);
+    rig->b.Capacitor(2, 4, 0.5);
+    rig->engine.StartRun();
+    if (stale) {
+      for (int n = 5; n <= 50; ++n) {
+        rig->b.rec.NodeVector(n) = 1.5 * n;
+        rig->b.rec.PreviousVoltage(n) = -2.0 * n;
+      }
+    }
+    rig->b.rec.RunStep = 0.125;
+    rig->engine.AdvanceTo(0.5, 0.125);
+    rig->engine.SolveTimePoint();
+    return rig;
+  };
+  const auto clean = run(false);
+  const auto stale = run(true);
+  EXPECT_EQ(0, std::memcmp(&clean->b.rec, &stale->b.rec, sizeof clean->b.rec));
+  for (int n = 5; n <= 50; ++n) {
+    for (int i = 0; i < 6; ++i) {
+      ASSERT_EQ(0, stale->b.rec.NodeVector(n).bytes[i]) << n;
+      ASSERT_EQ(0, stale->b.rec.PreviousVoltage(n).bytes[i]) << n;
+    }
+  }
+  EXPECT_NE(0.0, stale->V(3));
 }
 
 // A pre-run whose step cannot advance the time (a file's step of -1, or one
