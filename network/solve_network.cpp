@@ -23,6 +23,7 @@
 
 #include "network/elimination_record.h"
 #include "network/network.h"
+#include "network/pivot_search.h"
 #include "network/solve_network_plain.h"
 
 namespace network {
@@ -77,81 +78,6 @@ Mask NonzeroColumnsOf(const double* row, Mask columns) {
   }
   return bits;
 }
-
-// The largest of the magnitudes at positions 1..m, as a scan that moves only on a
-// strictly larger value finds it (a NaN never moves it; a NaN at position 1 is
-// the result).
-double LargestMagnitude(const double* magnitude, int m) {
-  double m0 = magnitude[1];
-  double m1 = m0;
-  double m2 = m0;
-  double m3 = m0;
-  int i = 2;
-  for (; i + 3 <= m; i += 4) {
-    m0 = magnitude[i] > m0 ? magnitude[i] : m0;
-    m1 = magnitude[i + 1] > m1 ? magnitude[i + 1] : m1;
-    m2 = magnitude[i + 2] > m2 ? magnitude[i + 2] : m2;
-    m3 = magnitude[i + 3] > m3 ? magnitude[i + 3] : m3;
-  }
-  for (; i <= m; ++i) m0 = magnitude[i] > m0 ? magnitude[i] : m0;
-  m0 = m1 > m0 ? m1 : m0;
-  m0 = m2 > m0 ? m2 : m0;
-  m0 = m3 > m0 ? m3 : m0;
-  return m0;
-}
-
-// The positions 1..m whose magnitude equals `value` (none for a NaN), four a turn.
-Mask PositionsOf(const double* magnitude, int m, double value) {
-  Mask positions = 0;
-  int j = 1;
-  for (; j + 3 <= m; j += 4) {
-    const Mask four = Mask{magnitude[j] == value} | (Mask{magnitude[j + 1] == value} << 1) |
-                      (Mask{magnitude[j + 2] == value} << 2) | (Mask{magnitude[j + 3] == value} << 3);
-    positions |= four << j;
-  }
-  for (; j <= m; ++j) positions |= Mask{magnitude[j] == value} << j;
-  return positions;
-}
-
-// The pivot search: the first of positions 1..m with the largest magnitude, which
-// is where a scan that moves only on a strictly larger value ends; position 1 when
-// its magnitude is a NaN.  It keeps the positions of the largest magnitude for the
-// steps after: the caller takes the pivot out of them, moves the node from m, and
-// reports every magnitude it changes (Changed), so that they stay those positions
-// until none is left or a larger magnitude may have come (`rescan`).
-struct PivotSearch {
-  double largest = 0.0;
-  Mask positions = 0;  // the positions 1..m whose magnitude is `largest`
-  bool rescan = true;
-
-  int Next(const double* magnitude, int m) {
-    if (rescan || positions == 0) {
-      largest = LargestMagnitude(magnitude, m);
-      positions = PositionsOf(magnitude, m, largest);
-      rescan = positions == 0;  // a NaN at position 1: every step scans
-      if (positions == 0) return 1;
-    }
-    return std::countr_zero(positions);
-  }
-  // The pivot at `best` leaves; the node at m moves there (its magnitude with it).
-  void Eliminated(int best, int m, double movedMagnitude) {
-    positions &= ~Bit(best);
-    const Mask moved = (positions >> m) & 1;
-    positions = (positions & ~Bit(m)) | (moved << best);
-    if (movedMagnitude != movedMagnitude) rescan = true;  // a NaN that may now be at position 1
-  }
-  // The magnitude at `position` is now `value`.
-  void Changed(int position, double value) {
-    positions &= ~Bit(position);
-    if (!(value < largest)) {  // rare: as large, larger, or a NaN
-      if (value == largest) {
-        positions |= Bit(position);
-      } else {
-        rescan = true;
-      }
-    }
-  }
-};
 
 }  // namespace
 

@@ -27,23 +27,47 @@ struct Random {
   int Node(int n) { return 1 + static_cast<int>((*this)() * n); }
 };
 
-void BuildCircuit(CircuitBuilder& b, int n, unsigned seed) {
+void BuildCircuit(CircuitBuilder& b, int n, int reference, unsigned seed) {
   Random next{seed};
   const bool uniform = next() < 0.5;
   auto value = [&](double typical) { return uniform ? typical : typical * (0.2 + 2.0 * next()); };
+  // A ladder now and then (every element between neighbours or to the reference
+  // node, so that the matrix is solved on its rows as paths), else any network.
+  const bool ladder = next() < 0.35;
+  auto pair = [&](int& x, int& y) {
+    x = next.Node(n);
+    if (!ladder) {
+      y = next.Node(n);
+    } else {
+      y = next() < 0.5 || x == n ? reference : x + 1;
+    }
+  };
+  int x = 0;
+  int y = 0;
   const int sources = 1 + static_cast<int>(next() * 3);
   for (int k = 0; k < sources; ++k) {
     const char type = static_cast<char>('1' + static_cast<int>(next() * 9));
-    b.Source(next.Node(n), next.Node(n), type, value(1.0), value(1000.0), next() < 0.3 ? 0.5 : 0.0, value(10.0), 1.0);
+    x = next.Node(n);
+    y = ladder ? reference : next.Node(n);
+    b.Source(x, y, type, value(1.0), value(1000.0), next() < 0.3 ? 0.5 : 0.0, value(10.0), 1.0);
   }
   for (int i = 1; i < n; ++i) b.Resistor(i, i + 1, value(1.0));  // a chain keeps every node connected
   const int extra = static_cast<int>(next() * n);
-  for (int k = 0; k < extra && k + n < 49; ++k) b.Resistor(next.Node(n), next.Node(n), value(2.0));
-  const int capacitors = static_cast<int>(next() * n);
-  for (int k = 0; k < capacitors && k < 49; ++k) b.Capacitor(next.Node(n), next.Node(n), value(1.0));
+  for (int k = 0; k < extra && k + n < 49; ++k) {
+    pair(x, y);
+    b.Resistor(x, y, value(2.0));
+  }
+  const int capacitors = ladder ? n : static_cast<int>(next() * n);
+  for (int k = 0; k < capacitors && k < 49; ++k) {
+    pair(x, y);
+    b.Capacitor(x, y, value(1.0));
+  }
   if (next() < 0.5) {
     const int inductors = 1 + static_cast<int>(next() * 4);
-    for (int k = 0; k < inductors; ++k) b.Inductor(next.Node(n), next.Node(n), value(1.0), value(10.0));
+    for (int k = 0; k < inductors; ++k) {
+      pair(x, y);
+      b.Inductor(x, y, value(1.0), value(10.0));
+    }
     if (inductors >= 2 && next() < 0.5) b.Coupling(1, 2, 50.0);
   }
   if (next() < 0.3) b.Vccs(next.Node(n), next.Node(n), next.Node(n), next.Node(n), value(0.1));
@@ -54,7 +78,7 @@ struct EngineRun {
   FakeRunControl control;
   transient::Engine engine;
   EngineRun(int n, int reference, unsigned seed, bool reuse) : b(n, reference), engine(b.rec, b.map, control) {
-    BuildCircuit(b, n, seed);
+    BuildCircuit(b, n, reference, seed);
     engine.SetFactorisationReuse(reuse);
   }
 };
@@ -71,7 +95,7 @@ void ExpectSame(EngineRun& reused, EngineRun& full, int circuit, int point) {
 
 TEST(FactorisationReuseTest, RandomLinearCircuitsGiveTheFullSolveBitForBit) {
   Random pick{99};
-  for (int circuit = 0; circuit < 60; ++circuit) {
+  for (int circuit = 0; circuit < 90; ++circuit) {
     const int n = 2 + static_cast<int>(pick() * 49);
     const int reference = pick.Node(n);
     const unsigned seed = 1000u + static_cast<unsigned>(circuit);
