@@ -19,6 +19,7 @@
 #include "ac/point_program.h"
 #include "ac/reduce.h"
 #include "ac/wide_division.h"
+#include "network/pivot_search.h"
 
 namespace ac {
 
@@ -27,27 +28,12 @@ namespace {
 using Pair = double __attribute__((vector_size(16)));
 
 // The first of positions 3..k with the largest squared magnitude, where a scan
-// from position 3 that moves only on a strictly larger value ends.  Four running
-// maxima keep the comparisons apart; a NaN never moves a maximum, and a NaN at
+// from position 3 that moves only on a strictly larger value ends; a NaN at
 // position 3 (which nothing is larger than) leaves the choice there.
 inline int PivotPosition(const double* square, int k) {
-  double m0 = square[3];
-  double m1 = m0;
-  double m2 = m0;
-  double m3 = m0;
-  int j = 4;
-  for (; j + 3 <= k; j += 4) {
-    m0 = square[j] > m0 ? square[j] : m0;
-    m1 = square[j + 1] > m1 ? square[j + 1] : m1;
-    m2 = square[j + 2] > m2 ? square[j + 2] : m2;
-    m3 = square[j + 3] > m3 ? square[j + 3] : m3;
-  }
-  for (; j <= k; ++j) m0 = square[j] > m0 ? square[j] : m0;
-  m0 = m1 > m0 ? m1 : m0;
-  m0 = m2 > m0 ? m2 : m0;
-  m0 = m3 > m0 ? m3 : m0;
-  for (j = 3; j <= k; ++j) {
-    if (square[j] == m0) return j;
+  const double largest = network::LargestFrom(square, 3, k);
+  for (int j = 3; j <= k; ++j) {
+    if (square[j] == largest) return j;
   }
   return 3;
 }

@@ -9,22 +9,23 @@
 
 namespace network {
 
-// The largest of the magnitudes at positions 1..m, as a scan that moves only on a
-// strictly larger value finds it (a NaN never moves it; a NaN at position 1 is
-// the result).
-inline double LargestMagnitude(const double* magnitude, int m) {
-  double m0 = magnitude[1];
+// The largest of values[first..last], as a scan from `first` that moves only on a
+// strictly larger value finds it: a NaN never moves it, and a NaN at `first` (which
+// nothing is larger than) is the result.  Four running maxima keep the
+// comparisons apart.
+inline double LargestFrom(const double* values, int first, int last) {
+  double m0 = values[first];
   double m1 = m0;
   double m2 = m0;
   double m3 = m0;
-  int i = 2;
-  for (; i + 3 <= m; i += 4) {
-    m0 = magnitude[i] > m0 ? magnitude[i] : m0;
-    m1 = magnitude[i + 1] > m1 ? magnitude[i + 1] : m1;
-    m2 = magnitude[i + 2] > m2 ? magnitude[i + 2] : m2;
-    m3 = magnitude[i + 3] > m3 ? magnitude[i + 3] : m3;
+  int i = first + 1;
+  for (; i + 3 <= last; i += 4) {
+    m0 = values[i] > m0 ? values[i] : m0;
+    m1 = values[i + 1] > m1 ? values[i + 1] : m1;
+    m2 = values[i + 2] > m2 ? values[i + 2] : m2;
+    m3 = values[i + 3] > m3 ? values[i + 3] : m3;
   }
-  for (; i <= m; ++i) m0 = magnitude[i] > m0 ? magnitude[i] : m0;
+  for (; i <= last; ++i) m0 = values[i] > m0 ? values[i] : m0;
   m0 = m1 > m0 ? m1 : m0;
   m0 = m2 > m0 ? m2 : m0;
   m0 = m3 > m0 ? m3 : m0;
@@ -58,7 +59,7 @@ struct PivotSearch {
 
   int Next(const double* magnitude, int m) {
     if (rescan || positions == 0) {
-      largest = LargestMagnitude(magnitude, m);
+      largest = LargestFrom(magnitude, 1, m);
       positions = PositionsOf(magnitude, m, largest);
       rescan = positions == 0;  // a NaN at position 1: every step scans
       if (positions == 0) return 1;

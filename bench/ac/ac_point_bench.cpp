@@ -78,14 +78,18 @@ CircuitBuilder Chained() {
   return c;
 }
 
+// Whether the circuit passes the load check (else the benchmark ends with why).
+bool Loadable(benchmark::State& state, ac::AcCircuitRecord& record) {
+  std::string why;
+  if (ac::CheckAcImage(record, why)) return true;
+  state.SkipWithError(why.c_str());
+  return false;
+}
+
 void RunPoints(benchmark::State& state, CircuitBuilder c) {
   auto analysis = std::make_unique<ac::AcAnalysis>();
   ac::AcCircuitRecord& record = c.Record();
-  std::string why;
-  if (!ac::CheckAcImage(record, why)) {
-    state.SkipWithError(why.c_str());
-    return;
-  }
+  if (!Loadable(state, record)) return;
   const double step = std::exp(std::log(1000.0) / 510);  // 0.1 .. 100 in 511 points
   double ratio = 0.1;
   int k = 0;
@@ -112,11 +116,7 @@ void RunQuads(benchmark::State& state, CircuitBuilder c) {
   auto analysis = std::make_unique<ac::AcAnalysis>();
   ac::SweepQuads quads;
   ac::AcCircuitRecord& record = c.Record();
-  std::string why;
-  if (!ac::CheckAcImage(record, why)) {
-    state.SkipWithError(why.c_str());
-    return;
-  }
+  if (!Loadable(state, record)) return;
   const double step = std::exp(std::log(1000.0) / 511);  // 0.1 .. 100 in 512 points
   double ratio = 0.1;
   int k = 0;
@@ -161,23 +161,16 @@ void BM_ChainedPointQuad(benchmark::State& state) { RunQuads(state, Chained()); 
 void BM_MixedPoint(benchmark::State& state) { RunPoints(state, Mixed()); }
 void BM_ChainedPoint(benchmark::State& state) { RunPoints(state, Chained()); }
 
-BENCHMARK(BM_LadderPoint)
-    ->Arg(10)
-    ->Arg(25)
-    ->Arg(50)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_MixedPoint)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ChainedPoint)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_LadderPointQuad)
-    ->Arg(10)
-    ->Arg(25)
-    ->Arg(50)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_MixedPointQuad)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ChainedPointQuad)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// In µs, the median of five repetitions.
+void Medians(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(BM_LadderPoint)->Arg(10)->Arg(25)->Arg(50)->Apply(Medians);
+BENCHMARK(BM_MixedPoint)->Apply(Medians);
+BENCHMARK(BM_ChainedPoint)->Apply(Medians);
+BENCHMARK(BM_LadderPointQuad)->Arg(10)->Arg(25)->Arg(50)->Apply(Medians);
+BENCHMARK(BM_MixedPointQuad)->Apply(Medians);
+BENCHMARK(BM_ChainedPointQuad)->Apply(Medians);
 
 }  // namespace

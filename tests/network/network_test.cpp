@@ -38,6 +38,32 @@ struct Network {
   void J(int n, double current) { v(n) += current; }
 };
 
+// Solves a · x = v `rounds` times with the sparse solver and the plain form, each
+// from the map its solve before left: the same maps, and the same voltages bit for
+// bit (NaN for NaN).
+void ExpectSparseSolvesAsThePlainForm(const NetworkMatrix& a, const NodeVector& v, NodeMap map, int n, int reference,
+                                      int rounds, int trial) {
+  NodeMap fastMap = map;
+  NodeMap plainMap = map;
+  for (int round = 0; round < rounds; ++round) {
+    NetworkMatrix fastA = a;
+    NetworkMatrix plainA = a;
+    NodeVector fastV = v;
+    NodeVector plainV = v;
+    network::SolveNetwork(fastA, fastV, fastMap, n);
+    network::SolveNetworkPlain(plainA, plainV, plainMap, n);
+    ASSERT_EQ(plainMap, fastMap) << "trial " << trial << " round " << round;
+    for (int i = 1; i <= n; ++i) {
+      if (i == reference) continue;
+      if (std::isnan(plainV(i))) {
+        ASSERT_TRUE(std::isnan(fastV(i))) << "trial " << trial << " round " << round << " node " << i;
+      } else {
+        ASSERT_EQ(plainV(i), fastV(i)) << "trial " << trial << " round " << round << " node " << i;
+      }
+    }
+  }
+}
+
 TEST(StampTest, ConductanceBetweenEqualNodesLeavesTheMatrixUnchanged) {
   NetworkMatrix a{};
   a(3, 3) = 0.25;
@@ -280,25 +306,8 @@ TEST(SolveTest, SparseSolveMatchesThePlainFormExactly) {
       a(r, r) += next() < 0.1 ? 0.0 : 2.0 * next();
       v(r) = next() - 0.5;
     }
-    NodeMap fastMap = IdentityWithReference(n, reference);
-    NodeMap plainMap = fastMap;
-    for (int round = 0; round < 3; ++round) {
-      NetworkMatrix fastA = a;
-      NetworkMatrix plainA = a;
-      NodeVector fastV = v;
-      NodeVector plainV = v;
-      network::SolveNetwork(fastA, fastV, fastMap, n);
-      network::SolveNetworkPlain(plainA, plainV, plainMap, n);
-      ASSERT_EQ(plainMap, fastMap) << "trial " << trial;
-      for (int i = 1; i <= n; ++i) {
-        if (i == reference) continue;
-        if (std::isnan(plainV(i))) {
-          EXPECT_TRUE(std::isnan(fastV(i)));
-        } else {
-          EXPECT_EQ(plainV(i), fastV(i)) << "trial " << trial << " node " << i;
-        }
-      }
-    }
+    ExpectSparseSolvesAsThePlainForm(a, v, IdentityWithReference(n, reference), n, reference, 3, trial);
+    if (HasFatalFailure()) return;
   }
 }
 
@@ -336,7 +345,7 @@ TEST(SolveTest, TiedDiagonalsMatchThePlainFormExactly) {
       }
       v(r) = next() - 0.5;
     }
-    NodeMap fastMap = IdentityWithReference(n, reference);
+    NodeMap start = IdentityWithReference(n, reference);
     auto isolate = [&](int node, double diagonal) {
       for (int i = 1; i <= n; ++i) a(node, i) = a(i, node) = 0.0;
       a(node, node) = diagonal;
@@ -345,26 +354,10 @@ TEST(SolveTest, TiedDiagonalsMatchThePlainFormExactly) {
       for (int r = 1; r <= n; ++r) {
         if (r != reference && next() < 0.1) isolate(r, pick({nan, inf, -inf, 0.0}));
       }
-      if (n > 2 && next() < 0.3) isolate(fastMap[1], nan);
+      if (n > 2 && next() < 0.3) isolate(start[1], nan);
     }
-    NodeMap plainMap = fastMap;
-    for (int round = 0; round < 12; ++round) {
-      NetworkMatrix fastA = a;
-      NetworkMatrix plainA = a;
-      NodeVector fastV = v;
-      NodeVector plainV = v;
-      network::SolveNetwork(fastA, fastV, fastMap, n);
-      network::SolveNetworkPlain(plainA, plainV, plainMap, n);
-      ASSERT_EQ(plainMap, fastMap) << "trial " << trial << " round " << round;
-      for (int i = 1; i <= n; ++i) {
-        if (i == reference) continue;
-        if (std::isnan(plainV(i))) {
-          ASSERT_TRUE(std::isnan(fastV(i))) << "trial " << trial << " round " << round << " node " << i;
-        } else {
-          ASSERT_EQ(plainV(i), fastV(i)) << "trial " << trial << " round " << round << " node " << i;
-        }
-      }
-    }
+    ExpectSparseSolvesAsThePlainForm(a, v, start, n, reference, 12, trial);
+    if (HasFatalFailure()) return;
   }
 }
 
