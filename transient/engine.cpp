@@ -16,7 +16,9 @@ namespace {
 constexpr double kStartDiodeVoltage = 0.5;
 constexpr double kLongestPreRunStep = 1.0;  // one time unit
 constexpr double kEnteredOpAmpGain = 100000.0;
-constexpr int kDeclinedPlans = 3;  // plans declined in a row before recording pauses
+// Points declined in a row before recording pauses: enough to fill the plan's records
+// (a small circuit whose maps come round again needs them all), and a few more.
+constexpr int kDeclinedPlans = LinearPlan::kRecords + 2;
 constexpr int kRetryAfter = 64;    // points solved in full before the next recording
 
 // A value at the precision of the record's reals.  The tolerance is held so, so

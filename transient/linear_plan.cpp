@@ -71,8 +71,49 @@ bool LinearPlan::SameSetting(const Assembly& a) const {
          SameCircuit(a.record, data_);
 }
 
+namespace {
+
+// A hash of the whole map, to pass over the records of other start maps quickly.
+std::uint64_t MapKey(const network::NodeMap& map) {
+  std::uint64_t key = 0;
+  for (std::size_t i = 0; i < map.size(); i += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, map.data() + i, map.size() - i < 8 ? map.size() - i : 8);
+    key = (key ^ word) * 0x9E3779B97F4A7C15u;
+    key ^= key >> 29;
+  }
+  return key;
+}
+
+}  // namespace
+
 bool LinearPlan::Matches(const Assembly& a, const network::NodeMap& map, network::NodeMap& left) {
-  return valid_ && SameSetting(a) && network::ReplayOrder(elimination_, map, left);
+  if (built_ == 0 || !SameSetting(a)) return false;
+  const std::uint64_t key = MapKey(map);
+  for (int i = 0; i < kRecords; ++i) {
+    const Kept& r = records_[i];
+    if (r.valid && r.key == key && r.elimination.startMap == map) {
+      left = r.elimination.endMap;
+      matched_ = latest_ = i;
+      return true;
+    }
+  }
+  if (latest_ >= 0 && records_[latest_].valid && network::ReplayOrder(records_[latest_].elimination, map, left)) {
+    Kept& r = records_[latest_];
+    r.key = MapKey(r.elimination.startMap);  // ReplayOrder takes a map it accepts as the start
+    matched_ = latest_;
+    return true;
+  }
+  return false;
+}
+
+void LinearPlan::DropRecords() {
+  if (records_ != nullptr) {
+    for (int i = 0; i < kRecords; ++i) records_[i].valid = false;
+  }
+  built_ = 0;
+  latest_ = matched_ = recording_ = -1;
+  oldest_ = 0;
 }
 
 namespace {
@@ -111,12 +152,18 @@ void LinearPlan::RestoreMatrix(network::NetworkMatrix& m) {
 }
 
 network::EliminationRecord* LinearPlan::StartRecording() {
-  valid_ = false;
-  return &elimination_;
+  if (records_ == nullptr) records_ = std::make_unique<Kept[]>(kRecords);
+  recording_ = oldest_;
+  oldest_ = (oldest_ + 1) % kRecords;
+  Kept& r = records_[recording_];
+  if (r.valid) --built_;
+  r.valid = false;
+  if (latest_ == recording_) latest_ = -1;
+  return &r.elimination;
 }
 
 void LinearPlan::KeepMatrix(const Assembly& a) {
-  valid_ = false;
+  DropRecords();
   const kwel::CircuitRecord& rec = a.record;
   rowCount_ = rec.NodeCount > network::NodeLimit ? network::NodeLimit : static_cast<int>(rec.NodeCount);
   if (rowCount_ > 0) {
@@ -142,15 +189,23 @@ void LinearPlan::KeepMatrix(const Assembly& a) {
 }
 
 void LinearPlan::Build() {
-  valid_ = kept_ && elimination_.valid;
+  if (recording_ < 0) return;
+  Kept& r = records_[recording_];
+  recording_ = -1;
+  r.valid = kept_ && r.elimination.valid;
+  if (!r.valid) return;
+  ++built_;
+  r.key = MapKey(r.elimination.startMap);
   // A map the record is replayed from has the recorded one's last node and the
   // same nodes before it (ReplayOrder), so it leaves the same current unread.
-  recordUnread_ = valid_ ? UnreadNode(elimination_.startMap, elimination_.nodeCount, data_.ReferenceNode) : 0;
+  r.unread = UnreadNode(r.elimination.startMap, r.elimination.nodeCount, data_.ReferenceNode);
+  latest_ = static_cast<int>(&r - records_.get());
 }
 
 void LinearPlan::Solve(Assembly& a) const {
-  AddRightHandSide(a, recordUnread_);
-  network::ReplayElimination(elimination_, a.currents);
+  const Kept& r = records_[matched_];
+  AddRightHandSide(a, r.unread);
+  network::ReplayElimination(r.elimination, a.currents);
 }
 
 void LinearPlan::AddRightHandSide(Assembly& a, int unread) const {

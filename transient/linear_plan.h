@@ -15,11 +15,17 @@
 // entries the last solve changed are copied back, the right-hand side added up as
 // above, and the full solve runs on the same values.
 //
+// Where ties move the pivot order, the node maps of a small circuit come round
+// again after a few points (a uniform ladder of 10 nodes every 12), so the plan
+// keeps the records of the last kRecords full solves, each for its own start map:
+// a point whose map is one of them replays that record.
+//
 // Circuits with diodes, transistors or op amps never get a plan: their matrix
 // changes from iteration to iteration.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "kwel_record/circuit_record.h"
 #include "network/elimination_record.h"
@@ -30,16 +36,21 @@ namespace transient {
 
 class LinearPlan {
  public:
+  // The records kept of one matrix (each about 37 KB, made when first recorded).
+  static constexpr int kRecords = 16;
+
   // Whether the circuit's matrix can stay the same from point to point: none of
   // its kinds in use is a diode, transistor or op amp.
   static bool Applies(const kwel::CircuitRecord& rec);
 
-  // Whether the plan solves the point the assembly describes from `map`; if so,
-  // `left` receives the map the full solve would leave.
+  // Whether the plan solves the point the assembly describes from `map`: a record
+  // of that very start map, or the latest record where the map leads its pivot
+  // search to the recorded arithmetic (network::ReplayOrder).  If so, `left`
+  // receives the map the full solve would leave, and Solve replays that record.
   bool Matches(const Assembly& a, const network::NodeMap& map, network::NodeMap& left);
 
   // Keeps the matrix just assembled for the point `a` (before it is solved), with
-  // its pattern and the values its right-hand side needs; drops the record.
+  // its pattern and the values its right-hand side needs; drops the records.
   void KeepMatrix(const Assembly& a);
   // Whether the kept matrix is that of the point `a` and a solve from `map` reads
   // no row but the kept ones: then RestoreMatrix and RightHandSide stand for the
@@ -51,8 +62,8 @@ class LinearPlan {
   const network::MatrixPattern& Pattern() const { return pattern_; }
   network::RowPattern& Written() { return written_; }
 
-  // Drops the record and hands it out for the next full solve to fill; Build
-  // completes the plan from it afterwards.  Only after KeepMatrix.
+  // Hands out a record (a free one, else the oldest) for the next full solve to
+  // fill; Build adds it to the plan afterwards.  Only after KeepMatrix.
   network::EliminationRecord* StartRecording();
   void Build();
 
@@ -64,12 +75,15 @@ class LinearPlan {
   // The right-hand side and its solve by replay.  Only after Matches.
   void Solve(Assembly& a) const;
 
-  void DropRecord() { valid_ = false; }
+  // The latest record is no longer followed through the pivot search of other
+  // maps (the records still serve their own start maps).
+  void DropRecord() { latest_ = -1; }
   void Invalidate() {
-    valid_ = false;
+    DropRecords();
     kept_ = false;
   }
-  bool Built() const { return valid_; }
+  // Whether some record stands for the kept matrix's solve.
+  bool Built() const { return built_ > 0; }
 
  private:
   struct Capacitor {
@@ -81,18 +95,29 @@ class LinearPlan {
     double xg;  // (L / h) * G, the factor of the old current in the history
   };
 
+  struct Kept {
+    network::EliminationRecord elimination;
+    std::uint64_t key = 0;  // of its start map (MapKey)
+    int unread = 0;         // the node whose current the recorded solve never reads, or 0
+    bool valid = false;     // it stands for the kept matrix's solve
+  };
+
   bool SameSetting(const Assembly& a) const;
+  void DropRecords();
   // The right-hand side without the current of node `unread` (0: all of it).
   void AddRightHandSide(Assembly& a, int unread) const;
 
-  bool valid_ = false;  // the record stands for the kept matrix's solve
   bool kept_ = false;   // the matrix, its pattern and the values below are kept
   bool dcMode_ = false;
   double step_ = 0.0;
   kwel::CircuitRecord data_{};  // the circuit the plan was built from
-  network::EliminationRecord elimination_;
-  int recordUnread_ = 0;  // the node whose current the recorded solve never reads, or 0
-  int unread_ = 0;        // the same for the solve KnowsMatrix last accepted
+  std::unique_ptr<Kept[]> records_;  // kRecords of them, made at the first recording
+  int built_ = 0;       // records that stand for the kept matrix's solve
+  int latest_ = -1;     // the record made or replayed last, followed for other maps
+  int matched_ = -1;    // the record Matches found
+  int recording_ = -1;  // the record StartRecording handed out
+  int oldest_ = 0;      // the next record to be written over
+  int unread_ = 0;        // the node whose current the solve KnowsMatrix accepted never reads, or 0
   int rowCount_ = 0;  // rows 1..rowCount_ of matrix_ are kept
   network::NetworkMatrix matrix_;
   network::MatrixPattern pattern_{};

@@ -120,6 +120,36 @@ TEST(FactorisationReuseTest, RandomLinearCircuitsGiveTheFullSolveBitForBit) {
   }
 }
 
+// Uniform ladders whose node maps come round again after a few points (4, 14, 12
+// and 10 points at these sizes): the points replay the record of their own start
+// map among those kept, and every one gives the full solve's bits.
+TEST(FactorisationReuseTest, UniformLaddersWhoseMapsComeRoundAgain) {
+  for (const int n : {4, 8, 10, 14}) {
+    auto build = [n](EngineRun& r) {
+      r.b = CircuitBuilder(n, n);
+      r.b.Source(1, n, '5', 1.0, 1000.0, 0.0, 1.0);
+      for (int k = 1; k < n; ++k) r.b.Resistor(k, k + 1, 1.0);
+      for (int k = 1; k < n; ++k) r.b.Capacitor(k, n, 1.0);
+    };
+    EngineRun reused(n, n, 1u, true);
+    EngineRun full(n, n, 1u, false);
+    for (EngineRun* r : {&reused, &full}) {
+      build(*r);
+      r->engine.StartRun();
+      r->b.rec.RunStep = 0.05;
+      r->engine.SolveTimePoint();
+      r->b.rec.DcMode = 0;
+    }
+    for (int point = 1; point <= 400; ++point) {
+      for (EngineRun* r : {&reused, &full}) {
+        r->b.rec.CurrentTime = r->b.rec.CurrentTime + r->b.rec.RunStep;
+        r->engine.SolveTimePoint();
+      }
+      ExpectSame(reused, full, n, point);
+    }
+  }
+}
+
 // A value changed between two points (as a test or a later caller might) is seen:
 // the point after it is solved with the new matrix.
 TEST(FactorisationReuseTest, AChangedElementValueIsNotReplayedWithTheOldMatrix) {
