@@ -16,9 +16,11 @@ namespace {
 constexpr double kStartDiodeVoltage = 0.5;
 constexpr double kLongestPreRunStep = 1.0;  // one time unit
 constexpr double kEnteredOpAmpGain = 100000.0;
-// Points declined in a row before recording pauses: enough to fill the plan's records
-// (a small circuit whose maps come round again needs them all), and a few more.
-constexpr int kDeclinedPlans = LinearPlan::kRecords + 2;
+// Points declined in a row before recording pauses: enough to fill the records the
+// plan keeps of the circuit (a small circuit's maps may come round again and need
+// them all), and two more.
+constexpr int kDeclinedPlansSmall = LinearPlan::kRecords + 2;
+constexpr int kDeclinedPlans = LinearPlan::kFewRecords + 2;
 constexpr int kRetryAfter = 64;    // points solved in full before the next recording
 
 // A value at the precision of the record's reals.  The tolerance is held so, so
@@ -107,7 +109,8 @@ void Engine::SolveOnce() {
   // order move with the node map, as in a uniform ladder) is not recorded
   // again at every point: recording costs more than it saves then.
   network::EliminationRecord* record = nullptr;
-  if (linear && (declined_ < kDeclinedPlans || ++sinceDeclined_ >= kRetryAfter)) {
+  const int declines = rec_.NodeCount <= LinearPlan::kCyclingNodes ? kDeclinedPlansSmall : kDeclinedPlans;
+  if (linear && (declined_ < declines || ++sinceDeclined_ >= kRetryAfter)) {
     if (hadRecord) ++declined_;
     sinceDeclined_ = 0;
     record = plan_.StartRecording();

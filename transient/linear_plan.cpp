@@ -90,16 +90,16 @@ std::uint64_t MapKey(const network::NodeMap& map) {
 bool LinearPlan::Matches(const Assembly& a, const network::NodeMap& map, network::NodeMap& left) {
   if (built_ == 0 || !SameSetting(a)) return false;
   const std::uint64_t key = MapKey(map);
-  for (int i = 0; i < kRecords; ++i) {
-    const Kept& r = records_[i];
+  for (int i = 0; i < kRecords && records_[i] != nullptr; ++i) {
+    const Kept& r = *records_[i];
     if (r.valid && r.key == key && r.elimination.startMap == map) {
       left = r.elimination.endMap;
       matched_ = latest_ = i;
       return true;
     }
   }
-  if (latest_ >= 0 && records_[latest_].valid && network::ReplayOrder(records_[latest_].elimination, map, left)) {
-    Kept& r = records_[latest_];
+  if (latest_ >= 0 && records_[latest_]->valid && network::ReplayOrder(records_[latest_]->elimination, map, left)) {
+    Kept& r = *records_[latest_];
     r.key = MapKey(r.elimination.startMap);  // ReplayOrder takes a map it accepts as the start
     matched_ = latest_;
     return true;
@@ -108,8 +108,8 @@ bool LinearPlan::Matches(const Assembly& a, const network::NodeMap& map, network
 }
 
 void LinearPlan::DropRecords() {
-  if (records_ != nullptr) {
-    for (int i = 0; i < kRecords; ++i) records_[i].valid = false;
+  for (auto& r : records_) {
+    if (r != nullptr) r->valid = false;
   }
   built_ = 0;
   latest_ = matched_ = recording_ = -1;
@@ -152,10 +152,12 @@ void LinearPlan::RestoreMatrix(network::NetworkMatrix& m) {
 }
 
 network::EliminationRecord* LinearPlan::StartRecording() {
-  if (records_ == nullptr) records_ = std::make_unique<Kept[]>(kRecords);
   recording_ = oldest_;
-  oldest_ = (oldest_ + 1) % kRecords;
-  Kept& r = records_[recording_];
+  oldest_ = (oldest_ + 1) % inUse_;
+  // Made at its first use, default-initialised: its arrays are written by the solve
+  // that fills it, and clearing them would touch pages it never uses.
+  if (records_[recording_] == nullptr) records_[recording_].reset(new Kept);
+  Kept& r = *records_[recording_];
   if (r.valid) --built_;
   r.valid = false;
   if (latest_ == recording_) latest_ = -1;
@@ -164,6 +166,7 @@ network::EliminationRecord* LinearPlan::StartRecording() {
 
 void LinearPlan::KeepMatrix(const Assembly& a) {
   DropRecords();
+  inUse_ = a.record.NodeCount <= kCyclingNodes ? kRecords : kFewRecords;
   const kwel::CircuitRecord& rec = a.record;
   rowCount_ = rec.NodeCount > network::NodeLimit ? network::NodeLimit : static_cast<int>(rec.NodeCount);
   if (rowCount_ > 0) {
@@ -190,7 +193,8 @@ void LinearPlan::KeepMatrix(const Assembly& a) {
 
 void LinearPlan::Build() {
   if (recording_ < 0) return;
-  Kept& r = records_[recording_];
+  Kept& r = *records_[recording_];
+  const int index = recording_;
   recording_ = -1;
   r.valid = kept_ && r.elimination.valid;
   if (!r.valid) return;
@@ -199,11 +203,11 @@ void LinearPlan::Build() {
   // A map the record is replayed from has the recorded one's last node and the
   // same nodes before it (ReplayOrder), so it leaves the same current unread.
   r.unread = UnreadNode(r.elimination.startMap, r.elimination.nodeCount, data_.ReferenceNode);
-  latest_ = static_cast<int>(&r - records_.get());
+  latest_ = index;
 }
 
 void LinearPlan::Solve(Assembly& a) const {
-  const Kept& r = records_[matched_];
+  const Kept& r = *records_[matched_];
   AddRightHandSide(a, r.unread);
   network::ReplayElimination(r.elimination, a.currents);
 }

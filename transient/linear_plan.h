@@ -36,8 +36,12 @@ namespace transient {
 
 class LinearPlan {
  public:
-  // The records kept of one matrix (each about 37 KB, made when first recorded).
+  // The records kept of one matrix (each about 37 KB, made when first used).
   static constexpr int kRecords = 16;
+  // The circuits whose maps can come round within kRecords points (a uniform
+  // ladder: up to 14 nodes, within 14 points); larger ones keep kFewRecords only.
+  static constexpr int kCyclingNodes = 16;
+  static constexpr int kFewRecords = 3;
 
   // Whether the circuit's matrix can stay the same from point to point: none of
   // its kinds in use is a diode, transistor or op amp.
@@ -111,12 +115,13 @@ class LinearPlan {
   bool dcMode_ = false;
   double step_ = 0.0;
   kwel::CircuitRecord data_{};  // the circuit the plan was built from
-  std::unique_ptr<Kept[]> records_;  // kRecords of them, made at the first recording
+  std::unique_ptr<Kept> records_[kRecords];  // each made when first recorded into
   int built_ = 0;       // records that stand for the kept matrix's solve
   int latest_ = -1;     // the record made or replayed last, followed for other maps
   int matched_ = -1;    // the record Matches found
   int recording_ = -1;  // the record StartRecording handed out
   int oldest_ = 0;      // the next record to be written over
+  int inUse_ = kRecords;  // the records this circuit takes turns in
   int unread_ = 0;        // the node whose current the solve KnowsMatrix accepted never reads, or 0
   int rowCount_ = 0;  // rows 1..rowCount_ of matrix_ are kept
   network::NetworkMatrix matrix_;
