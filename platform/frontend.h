@@ -53,9 +53,12 @@ class Frontend {
   }
 
  protected:
-  // Asks for the end of the run with `exitCode` (0 or more); the front-end then
-  // returns from the call it is in without waiting further.
-  void RequestHalt(int exitCode) { haltCode_ = exitCode < 0 ? 0 : exitCode; }
+  // Asks for the end of the run with `exitCode` (0 or more; the first asked for
+  // stands); the front-end then returns from the call it is in without waiting
+  // further.
+  void RequestHalt(int exitCode) {
+    if (haltCode_ < 0) haltCode_ = exitCode < 0 ? 0 : exitCode;
+  }
   bool Halting() const { return haltCode_ >= 0; }
 
  private:

@@ -4,9 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <stdexcept>
 #include <unistd.h>
 #include <string>
 
+#include "platform/frontend_boundary.h"
 #include "platform/runner.h"
 
 namespace {
@@ -231,6 +234,65 @@ TEST(Runner, AFrontEndAsksForTheEndAndTheMachineEndsTheRun) {
     EXPECT_EQ(0, frontend.returnsAfterHalt);
     EXPECT_TRUE(frontend.stopped);
   }
+}
+
+// A front-end behind the module boundary: an exception inside it, of any type and
+// in any call, ends the run with status 1 instead of leaving the module, a halt it
+// asks for is passed on, and Stop still reaches it.
+class FailingFrontend final : public platform::Frontend {
+ public:
+  enum class Fails { InWait, InPollNotStd, Never };
+  explicit FailingFrontend(Fails fails, bool* stopped) : fails_(fails), stopped_(stopped) {}
+  std::string Name() const override { return "failing"; }
+  void Stop(Machine&) override { *stopped_ = true; }
+  void WaitForKey(Machine&) override {
+    if (fails_ == Fails::InWait) throw std::runtime_error("no memory left");
+    RequestHalt(5);
+  }
+  void Poll(Machine&) override {
+    if (fails_ == Fails::InPollNotStd) throw 42;
+  }
+
+ private:
+  Fails fails_;
+  bool* stopped_;
+};
+
+TEST(Runner, NoExceptionLeavesTheModuleBoundary) {
+  const struct {
+    FailingFrontend::Fails fails;
+    int status;
+  } cases[] = {{FailingFrontend::Fails::InWait, 1}, {FailingFrontend::Fails::InPollNotStd, 1},
+               {FailingFrontend::Fails::Never, 5}};
+  for (const auto& c : cases) {
+    bool stopped = false;
+    platform::FrontendBoundary boundary(std::make_unique<FailingFrontend>(c.fails, &stopped));
+    Machine m(Script(""));
+    m.SetFrontend(&boundary);
+    const int status = platform::RunOnMachine(m, [](Machine& machine) {
+      machine.KeyPressed();
+      machine.ReadKey();
+    });
+    EXPECT_EQ(c.status, status) << static_cast<int>(c.fails);
+    EXPECT_TRUE(stopped);
+  }
+}
+
+std::unique_ptr<platform::Frontend> ThrowingMake(const platform::ProgramInfo&, std::string&) {
+  throw std::runtime_error("no display");
+}
+std::unique_ptr<platform::Frontend> RefusingMake(const platform::ProgramInfo&, std::string& why) {
+  why = "no terminal";
+  return nullptr;
+}
+
+TEST(Runner, AModuleThatFailsToStartSaysWhy) {
+  platform::ProgramInfo info;
+  std::string why;
+  EXPECT_EQ(nullptr, platform::MakeAtBoundary<&ThrowingMake>(info, why));
+  EXPECT_EQ("it failed to start: no display", why);
+  EXPECT_EQ(nullptr, platform::MakeAtBoundary<&RefusingMake>(info, why));
+  EXPECT_EQ("no terminal", why);
 }
 
 TEST(Runner, Options) {
