@@ -108,7 +108,8 @@ std::string UsageText(const ProgramInfo& info, const FrontendFactories& frontend
   out << "\nExit status: 0 for every orderly end, 3 when a headless run's keys ran out while the program\n"
          "waited for one, 2 for bad options, 4 when the program ended in order but a file asked for\n"
          "(--screen, --tones, a snapshot in --snap-dir) could not be written (each is named on\n"
-         "standard error).\n";
+         "standard error), 1 when the terminal went away or the window or terminal front-end failed\n"
+         "(named on standard error).\n";
   return out.str();
 }
 
