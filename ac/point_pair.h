@@ -44,6 +44,17 @@ struct PointLanes {
 using PointPair = PointLanes<2>;
 using PointQuad = PointLanes<4>;
 
+// The ratios of `count` frequencies to the reference frequency as the record holds
+// them (FrequencyRatio is a 6-byte real), which is what the analysis of each point
+// reads and what the lanes take; the record is left with the last.
+inline void RecordedRatios(AcCircuitRecord& record, const double* frequencies, double* ratios, int count) {
+  const double reference = record.ReferenceFrequency;
+  for (int i = 0; i < count; ++i) {
+    record.FrequencyRatio = frequencies[i] / reference;
+    ratios[i] = record.FrequencyRatio;
+  }
+}
+
 // The points at the frequency ratios `first` and `second` (each as the record's
 // FrequencyRatio holds it).  On success the y-parameters of both are in pair.G
 // / pair.B, those of the second also in the analysis's BlockG / BlockB, and the

@@ -6,6 +6,7 @@
 #include "ac/assemble_and_reduce.h"
 #include "ac/frequency_format.h"
 #include "ac/gain_db.h"
+#include "ac/point_pair.h"
 #include "ac/sweep_quads.h"
 #include "ac/two_port.h"
 #include "platform/base/number_format.h"
@@ -144,10 +145,7 @@ void Sweep(Session& s, char g) {
       frequency[i] = f;
     }
     double ratios[4];
-    for (int i = 0; i < count; ++i) {
-      r.FrequencyRatio = frequency[i] / r.ReferenceFrequency;
-      ratios[i] = r.FrequencyRatio;
-    }
+    ac::RecordedRatios(r, frequency, ratios, count);
     const bool four = count == 4 && quads.Take(r, s.analysis, ratios);
     for (int i = 0; i < count; ++i, ++k) {
       r.FrequencyRatio = ratios[i];

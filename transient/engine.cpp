@@ -17,10 +17,9 @@ constexpr double kStartDiodeVoltage = 0.5;
 constexpr double kLongestPreRunStep = 1.0;  // one time unit
 constexpr double kEnteredOpAmpGain = 100000.0;
 // Points declined in a row before recording pauses: enough to fill the records the
-// plan keeps of the circuit (a small circuit's maps may come round again and need
-// them all), and two more.
-constexpr int kDeclinedPlansSmall = LinearPlan::kRecords + 2;
-constexpr int kDeclinedPlans = LinearPlan::kFewRecords + 2;
+// plan takes turns in for the circuit (a small circuit's maps may come round again
+// and need them all), and this many more.
+constexpr int kDeclinesBeyondRecords = 2;
 constexpr int kRetryAfter = 64;    // points solved in full before the next recording
 
 // A value at the precision of the record's reals.  The tolerance is held so, so
@@ -109,8 +108,7 @@ void Engine::SolveOnce() {
   // order move with the node map, as in a uniform ladder) is not recorded
   // again at every point: recording costs more than it saves then.
   network::EliminationRecord* record = nullptr;
-  const int declines = rec_.NodeCount <= LinearPlan::kCyclingNodes ? kDeclinedPlansSmall : kDeclinedPlans;
-  if (linear && (declined_ < declines || ++sinceDeclined_ >= kRetryAfter)) {
+  if (linear && (declined_ < plan_.RecordsInTurn() + kDeclinesBeyondRecords || ++sinceDeclined_ >= kRetryAfter)) {
     if (hadRecord) ++declined_;
     sinceDeclined_ = 0;
     record = plan_.StartRecording();

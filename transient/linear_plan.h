@@ -88,6 +88,8 @@ class LinearPlan {
   }
   // Whether some record stands for the kept matrix's solve.
   bool Built() const { return built_ > 0; }
+  // The records the kept circuit's solves take turns in (all for a small circuit).
+  int RecordsInTurn() const { return inUse_; }
 
  private:
   struct Capacitor {

@@ -15,17 +15,6 @@ Normalised FromParameters(const ac::AcCircuitRecord& r, ac::AcAnalysis& analysis
   return Normalised{y.G / reference, y.B / reference};
 }
 
-// Each frequency's ratio as the record holds it, which is what the analysis of a
-// point reads.
-template <int L>
-void RecordedRatios(ac::AcCircuitRecord& r, const double (&f)[L], double (&ratios)[L]) {
-  const double reference = r.ReferenceFrequency;
-  for (int i = 0; i < L; ++i) {
-    r.FrequencyRatio = f[i] / reference;
-    ratios[i] = r.FrequencyRatio;
-  }
-}
-
 // The chart's values of the points the lanes hold.
 template <int L>
 void FromLanes(const ac::AcCircuitRecord& r, ac::AcAnalysis& analysis, const ac::PointLanes<L>& lanes,
@@ -51,7 +40,7 @@ void AdmittancesAt(ac::AcCircuitRecord& r, ac::AcAnalysis& analysis, ac::PointPa
                    double f0, double f1, Normalised (&out)[2]) {
   const double f[2] = {f0, f1};
   double ratios[2];
-  RecordedRatios(r, f, ratios);
+  ac::RecordedRatios(r, f, ratios, 2);
   if (ac::AssembleAndReducePair(r, analysis, ratios[0], ratios[1], pair)) {
     FromLanes(r, analysis, pair, kind, out);
     return;
@@ -63,7 +52,7 @@ void AdmittancesAt(ac::AcCircuitRecord& r, ac::AcAnalysis& analysis, ac::PointPa
 void AdmittancesAt(ac::AcCircuitRecord& r, ac::AcAnalysis& analysis, LocusLanes& lanes, AdmittanceKind kind,
                    const double (&f)[4], Normalised (&out)[4]) {
   double ratios[4];
-  RecordedRatios(r, f, ratios);
+  ac::RecordedRatios(r, f, ratios, 4);
   if (ac::AssembleAndReduceQuad(r, analysis, ratios, lanes.quad)) {
     FromLanes(r, analysis, lanes.quad, kind, out);
     return;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <memory>
 
+#include "tests/ac/port_outside.h"
 #include "tests/puxan/puxan_session.h"
 #include "tests/support/arrow_message.h"
 
@@ -60,16 +61,11 @@ TEST(Startup, DiskInputWithoutCircuitFilesEnds) {
 TEST(Startup, ARefusedFileIsShownWhole) {
   Session s;
   ASSERT_EQ(0, s.Run(puxan_test::RcLowPass("1", "159.155", "0.001", "1000") + "YABCDEFGH{Enter}Q"));
-  std::string file = s.ReadFile("ABCDEFGH.PUX");
+  const std::string file = s.ReadFile("ABCDEFGH.PUX");
   ASSERT_EQ(sizeof(ac::AcCircuitRecord), file.size());
-  auto r = std::make_unique<ac::AcCircuitRecord>();
-  std::memcpy(r.get(), file.data(), file.size());
-  r->InputPlus = 255;
-  std::ofstream(s.Dir() / "ABCDEFGH.PUX", std::ios::binary).write(reinterpret_cast<const char*>(r.get()), sizeof *r);
+  ac_test::WriteWithPortOutside(s.Dir() / "ABCDEFGH.PUX", file);
   EXPECT_EQ(platform::kExitKeysRanOut, s.Run("Dabcdefgh{Enter}"));
-  const std::string message =
-      " File ABCDEFGH.PUX is no usable circuit: port node 255 is outside 1..NodeCount ";
-  EXPECT_TRUE(test_support::ShowsArrowMessage(s.Machine().Text(), 2, message));
+  EXPECT_TRUE(test_support::ShowsArrowMessage(s.Machine().Text(), 2, ac_test::kPortOutsideMessage));
 }
 
 TEST(Startup, MenuLineAndQuit) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/ac/port_outside.h"
 #include "tests/support/arrow_message.h"
 #include "tests/zepin/program_session.h"
 
@@ -74,16 +75,11 @@ TEST(Startup, DiskInputWithoutCircuitFilesEnds) {
 TEST(Startup, ARefusedFileIsShownWhole) {
   ProgramSession s;
   std::ifstream in(s.Dir() / "RLCSER.PUX", std::ios::binary);
-  std::string file((std::istreambuf_iterator<char>(in)), {});
+  const std::string file((std::istreambuf_iterator<char>(in)), {});
   ASSERT_EQ(sizeof(ac::AcCircuitRecord), file.size());
-  auto r = std::make_unique<ac::AcCircuitRecord>();
-  std::memcpy(r.get(), file.data(), file.size());
-  r->InputPlus = 255;
-  std::ofstream(s.Dir() / "ABCDEFGH.PUX", std::ios::binary).write(reinterpret_cast<const char*>(r.get()), sizeof *r);
+  ac_test::WriteWithPortOutside(s.Dir() / "ABCDEFGH.PUX", file);
   EXPECT_EQ(platform::kExitKeysRanOut, s.Run("Dabcdefgh{Enter}"));
-  const std::string message =
-      " File ABCDEFGH.PUX is no usable circuit: port node 255 is outside 1..NodeCount ";
-  EXPECT_TRUE(test_support::ShowsArrowMessage(s.Machine().Text(), 2, message));
+  EXPECT_TRUE(test_support::ShowsArrowMessage(s.Machine().Text(), 2, ac_test::kPortOutsideMessage));
 }
 
 TEST(Startup, MenuLineAndQuit) {
