@@ -90,9 +90,9 @@ void Engine::SolveOnce() {
   const bool linear = reuse_ && LinearPlan::Applies(rec_);
   const bool hadRecord = plan_.Built();
   const network::MatrixPattern* pattern = nullptr;
-  if (linear && plan_.KnowsMatrix(a, map_)) {
+  const bool known = linear && plan_.KnowsMatrix(a, map_);
+  if (known) {
     // The matrix of the point before, solved afresh from this point's map.
-    plan_.RestoreMatrix(matrix_);
     plan_.RightHandSide(a);
     pattern = &plan_.Pattern();
   } else {
@@ -114,7 +114,12 @@ void Engine::SolveOnce() {
     record = plan_.StartRecording();
   } else {
     plan_.DropRecord();
+    if (known && plan_.SolveChain(voltages_, map_)) {
+      voltages_(rec_.ReferenceNode) = 0.0;
+      return;
+    }
   }
+  if (known) plan_.RestoreMatrix(matrix_);
   network::SolveNetwork(matrix_, voltages_, map_, rec_.NodeCount, record, pattern,
                         linear ? &plan_.Written() : nullptr);
   if (record != nullptr) plan_.Build();

@@ -30,6 +30,7 @@
 #include "kwel_record/circuit_record.h"
 #include "network/elimination_record.h"
 #include "network/network.h"
+#include "network/solve_chain.h"
 #include "transient/assembly.h"
 
 namespace transient {
@@ -64,6 +65,12 @@ class LinearPlan {
   // (they noted them in Written), so that `m` holds the kept matrix again.
   void RestoreMatrix(network::NetworkMatrix& m);
   const network::MatrixPattern& Pattern() const { return pattern_; }
+  // Solves the kept matrix from `map` with the right-hand side in `v` where its
+  // nodes form chains (network::SolveChain), without touching a matrix; false,
+  // with v and map as they were, where that solve does not apply.
+  bool SolveChain(network::NodeVector& v, network::NodeMap& map) const {
+    return network::SolveChain(matrix_, v, map, chain_);
+  }
   network::RowPattern& Written() { return written_; }
 
   // Hands out a record (a free one, else the oldest) for the next full solve to
@@ -128,6 +135,7 @@ class LinearPlan {
   int rowCount_ = 0;  // rows 1..rowCount_ of matrix_ are kept
   network::NetworkMatrix matrix_;
   network::MatrixPattern pattern_{};
+  network::ChainPattern chain_{};
   network::RowPattern written_{};  // the entries of the engine's matrix changed since
   int capacitorCount_ = 0;
   Capacitor capacitors_[kwel::ListSize];
