@@ -1,6 +1,7 @@
 #include "network/solve_chain.h"
 
 #include <bit>
+#include <cstring>
 #include <cmath>
 #include <utility>
 
@@ -16,8 +17,9 @@ constexpr Mask Bit(int i) { return Mask{1} << i; }
 
 }  // namespace
 
-void FindChainPattern(const MatrixPattern& pattern, int nodeCount, int lastNode, ChainPattern& chain) {
-  chain = ChainPattern{};
+void FindChains(const NetworkMatrix& a, const MatrixPattern& pattern, int nodeCount, int lastNode,
+                ChainMatrix& chain) {
+  chain = ChainMatrix{};
   if (nodeCount < 2 || nodeCount > NodeLimit || lastNode < 1 || lastNode > nodeCount) return;
   const Mask nodes = ((Bit(nodeCount) - 1) << 1) & ~Bit(lastNode);
   Mask neighbours[NodeLimit + 1] = {};
@@ -25,6 +27,9 @@ void FindChainPattern(const MatrixPattern& pattern, int nodeCount, int lastNode,
     const int x = std::countr_zero(rest);
     neighbours[x] = pattern.rows[x] & nodes & ~Bit(x);
     if (neighbours[x] != (pattern.columns[x] & nodes & ~Bit(x)) || std::popcount(neighbours[x]) > 2) return;
+    for (Mask others = nodes & ~neighbours[x] & ~Bit(x); others != 0; others &= others - 1) {
+      if (std::bit_cast<std::uint64_t>(a.at[x][std::countr_zero(others)]) != 0) return;
+    }
   }
   // Each chain walked from an end; what is left unwalked lies on a loop.
   Mask walked = 0;
@@ -38,12 +43,16 @@ void FindChainPattern(const MatrixPattern& pattern, int nodeCount, int lastNode,
       const int next = onward != 0 ? std::countr_zero(onward) : 0;
       chain.left[x] = static_cast<std::uint8_t>(before);
       chain.right[x] = static_cast<std::uint8_t>(next);
+      chain.diagonal[x] = a.at[x][x];
+      chain.toLeft[x] = before != 0 ? a.at[x][before] : 0.0;
+      chain.toRight[x] = next != 0 ? a.at[x][next] : 0.0;
+      chain.magnitude[x] = std::fabs(a.at[x][x]);
       before = x;
       x = next;
     }
   }
   if (walked != nodes) {
-    chain = ChainPattern{};
+    chain = ChainMatrix{};
     return;
   }
   chain.valid = true;
@@ -52,48 +61,42 @@ void FindChainPattern(const MatrixPattern& pattern, int nodeCount, int lastNode,
   chain.nodes = nodes;
 }
 
-bool SolveChain(const NetworkMatrix& a, NodeVector& v, NodeMap& map, const ChainPattern& chain) {
+bool SolveChains(const ChainMatrix& chain, NodeVector& v, NodeMap& map) {
   const int n = chain.nodeCount;
   if (!chain.valid || map[n] != chain.lastNode) return false;
-  Mask nodes = 0;
-  for (int i = 1; i <= n - 1; ++i) {
-    const int node = map[i];
-    if (node > NodeLimit || (nodes & Bit(node)) != 0) return false;
-    nodes |= Bit(node);
-  }
-  if (nodes != chain.nodes) return false;
-
   // By node (0 stands for "no neighbour": its entries and voltage are +0, so a
-  // term of it subtracts +0, which leaves every value as it is):
-  double x[NodeLimit + 1];         // the right-hand side, then the voltage
-  double diagonal[NodeLimit + 1];  // the row's diagonal entry
-  double toLeft[NodeLimit + 1];    // its entry in the column of the left neighbour
-  double toRight[NodeLimit + 1];   // and of the right one
+  // term of it subtracts +0, which leaves every value as it is), as the chains
+  // hold them and as the elimination changes them:
+  double diagonal[NodeLimit + 1];
+  double toLeft[NodeLimit + 1];   // the row's entry in the column of the left neighbour
+  double toRight[NodeLimit + 1];  // and of the right one
   std::uint8_t left[NodeLimit + 1];
   std::uint8_t right[NodeLimit + 1];
+  std::memcpy(diagonal, chain.diagonal, sizeof diagonal);
+  std::memcpy(toLeft, chain.toLeft, sizeof toLeft);
+  std::memcpy(toRight, chain.toRight, sizeof toRight);
+  std::memcpy(left, chain.left, sizeof left);
+  std::memcpy(right, chain.right, sizeof right);
   int position[NodeLimit + 1];
   double magnitude[NodeLimit + 1];  // by position: |diagonal|
   NodeMap p = map;
-  x[0] = diagonal[0] = toLeft[0] = toRight[0] = 0.0;
-  left[0] = right[0] = 0;
-  position[0] = 0;
+  Mask nodes = 0;
   for (int i = 1; i <= n - 1; ++i) {
     const int node = p[i];
-    const double* row = a.at[node];
-    const int l = chain.left[node];
-    const int r = chain.right[node];
-    x[node] = v.at[node];
-    diagonal[node] = row[node];
-    toLeft[node] = l != 0 ? row[l] : 0.0;
-    toRight[node] = r != 0 ? row[r] : 0.0;
-    left[node] = static_cast<std::uint8_t>(l);
-    right[node] = static_cast<std::uint8_t>(r);
+    if (node > NodeLimit || (nodes & Bit(node)) != 0) return false;
+    nodes |= Bit(node);
     position[node] = i;
-    magnitude[i] = std::fabs(row[node]);
+    magnitude[i] = chain.magnitude[node];
   }
+  if (nodes != chain.nodes) return false;
+  double x[NodeLimit + 1];  // the right-hand side, then the voltage
+  std::memcpy(x, v.at, sizeof x);
+  x[0] = 0.0;
+  position[0] = 0;
 
   // The pivot order, the exchanges of map positions and the row operations of the
-  // sparse solve; a pivot's two neighbours become each other's.
+  // sparse solve; a pivot's two neighbours become each other's, their entries
+  // coupling them made from +0.
   PivotSearch search;
   for (int m = n - 1; m >= 2; --m) {
     const int best = search.Next(magnitude, m);
@@ -113,7 +116,7 @@ bool SolveChain(const NetworkMatrix& a, NodeVector& v, NodeMap& map, const Chain
       const double f = toRight[l] / pivot;
       x[l] -= f * x[k];
       diagonal[l] -= f * toLeft[k];
-      toRight[l] = r != 0 ? a.at[l][r] - f * toRight[k] : 0.0;
+      toRight[l] = r != 0 ? 0.0 - f * toRight[k] : 0.0;
       right[l] = static_cast<std::uint8_t>(r);
       magnitude[position[l]] = std::fabs(diagonal[l]);
       search.Changed(position[l], magnitude[position[l]]);
@@ -123,7 +126,7 @@ bool SolveChain(const NetworkMatrix& a, NodeVector& v, NodeMap& map, const Chain
       const double f = toLeft[r] / pivot;
       x[r] -= f * x[k];
       diagonal[r] -= f * toRight[k];
-      toLeft[r] = l != 0 ? a.at[r][l] - f * toLeft[k] : 0.0;
+      toLeft[r] = l != 0 ? 0.0 - f * toLeft[k] : 0.0;
       left[r] = static_cast<std::uint8_t>(l);
       magnitude[position[r]] = std::fabs(diagonal[r]);
       search.Changed(position[r], magnitude[position[r]]);

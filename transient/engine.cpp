@@ -1,5 +1,6 @@
 #include "transient/engine.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -20,7 +21,10 @@ constexpr double kEnteredOpAmpGain = 100000.0;
 // plan takes turns in for the circuit (a small circuit's maps may come round again
 // and need them all), and this many more.
 constexpr int kDeclinesBeyondRecords = 2;
-constexpr int kRetryAfter = 64;    // points solved in full before the next recording
+// Points solved in full before the next recording: 64 after recording paused,
+// twice as many after each recording in vain, up to kLongestRetry.
+constexpr int kRetryAfter = 64;
+constexpr int kLongestRetry = 4096;
 
 // A value at the precision of the record's reals.  The tolerance is held so, so
 // that a move of exactly the tolerance, measured between stored values, still
@@ -57,7 +61,7 @@ void ClearTail(kwel::RealList& list, int from) {
 }  // namespace
 
 Engine::Engine(kwel::CircuitRecord& record, network::NodeMap& map, RunControl& control)
-    : rec_(record), map_(map), control_(control), tolerance_(StoredPrecision(StartTolerance)) {}
+    : rec_(record), map_(map), control_(control), retryAfter_(kRetryAfter), tolerance_(StoredPrecision(StartTolerance)) {}
 
 void Engine::StartRun() {
   tolerance_ = StoredPrecision(StartTolerance);
@@ -67,6 +71,7 @@ void Engine::StartRun() {
   rec_.DcMode = 1;
   stopRequested_ = false;
   declined_ = 0;
+  retryAfter_ = kRetryAfter;
   kwel::FillList(rec_.PreviousVoltage, 0.0);
   for (int k = 1; k <= rec_.DiodeCount; ++k) rec_.DiodeVoltage(k) = kStartDiodeVoltage;
   // An op amp with no working gain (a file can hold 0) starts from the gain
@@ -84,6 +89,7 @@ void Engine::SolveOnce() {
     plan_.Solve(a);  // the matrix of the point before, its elimination replayed
     map_ = left;
     declined_ = 0;
+    retryAfter_ = kRetryAfter;
     voltages_(rec_.ReferenceNode) = 0.0;
     return;
   }
@@ -108,13 +114,15 @@ void Engine::SolveOnce() {
   // order move with the node map, as in a uniform ladder) is not recorded
   // again at every point: recording costs more than it saves then.
   network::EliminationRecord* record = nullptr;
-  if (linear && (declined_ < plan_.RecordsInTurn() + kDeclinesBeyondRecords || ++sinceDeclined_ >= kRetryAfter)) {
+  const bool recordingPaused = declined_ >= plan_.RecordsInTurn() + kDeclinesBeyondRecords;
+  if (linear && (!recordingPaused || ++sinceDeclined_ >= retryAfter_)) {
     if (hadRecord) ++declined_;
+    if (recordingPaused) retryAfter_ = std::min(2 * retryAfter_, kLongestRetry);
     sinceDeclined_ = 0;
     record = plan_.StartRecording();
   } else {
     plan_.DropRecord();
-    if (known && plan_.SolveChain(voltages_, map_)) {
+    if (known && plan_.SolveChains(voltages_, map_)) {
       voltages_(rec_.ReferenceNode) = 0.0;
       return;
     }

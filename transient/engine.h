@@ -75,6 +75,7 @@ class Engine {
   bool reuse_ = true;
   int declined_ = 0;       // plans built and then declined in a row
   int sinceDeclined_ = 0;  // points solved in full since recording paused
+  int retryAfter_ = 0;     // the points to solve in full before recording again
   bool stopRequested_ = false;
   double tolerance_ = StartTolerance;
 };

@@ -173,7 +173,7 @@ void LinearPlan::KeepMatrix(const Assembly& a) {
     std::memcpy(matrix_.at[1], a.matrix.at[1], sizeof matrix_.at[0] * static_cast<std::size_t>(rowCount_));
   }
   network::FindMatrixPattern(a.matrix, rowCount_, pattern_);
-  network::FindChainPattern(pattern_, rowCount_, rec.ReferenceNode, chain_);
+  network::FindChains(a.matrix, pattern_, rowCount_, rec.ReferenceNode, chains_);
   written_.fill(0);
   data_ = rec;
   dcMode_ = a.dcMode;

@@ -66,10 +66,10 @@ class LinearPlan {
   void RestoreMatrix(network::NetworkMatrix& m);
   const network::MatrixPattern& Pattern() const { return pattern_; }
   // Solves the kept matrix from `map` with the right-hand side in `v` where its
-  // nodes form chains (network::SolveChain), without touching a matrix; false,
+  // nodes form chains (network::SolveChains), without touching a matrix; false,
   // with v and map as they were, where that solve does not apply.
-  bool SolveChain(network::NodeVector& v, network::NodeMap& map) const {
-    return network::SolveChain(matrix_, v, map, chain_);
+  bool SolveChains(network::NodeVector& v, network::NodeMap& map) const {
+    return network::SolveChains(chains_, v, map);
   }
   network::RowPattern& Written() { return written_; }
 
@@ -135,7 +135,7 @@ class LinearPlan {
   int rowCount_ = 0;  // rows 1..rowCount_ of matrix_ are kept
   network::NetworkMatrix matrix_;
   network::MatrixPattern pattern_{};
-  network::ChainPattern chain_{};
+  network::ChainMatrix chains_{};
   network::RowPattern written_{};  // the entries of the engine's matrix changed since
   int capacitorCount_ = 0;
   Capacitor capacitors_[kwel::ListSize];

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -19,7 +20,7 @@
 
 namespace {
 
-using network::ChainPattern;
+using network::ChainMatrix;
 using network::NetworkMatrix;
 using network::NodeMap;
 using network::NodeVector;
@@ -28,7 +29,7 @@ bool SameBits(const NodeVector& x, const NodeVector& y) { return std::memcmp(x.a
 
 // The chain pattern of a matrix with the given couplings (both ways unless
 // `oneWay`) and every diagonal 1.
-ChainPattern PatternOf(int nodeCount, int lastNode, std::initializer_list<std::pair<int, int>> couplings,
+ChainMatrix ChainsOf(int nodeCount, int lastNode, std::initializer_list<std::pair<int, int>> couplings,
                        bool oneWay = false) {
   NetworkMatrix a{};
   for (int r = 1; r <= nodeCount; ++r) a(r, r) = 1.0;
@@ -38,14 +39,14 @@ ChainPattern PatternOf(int nodeCount, int lastNode, std::initializer_list<std::p
   }
   network::MatrixPattern pattern;
   network::FindMatrixPattern(a, nodeCount, pattern);
-  ChainPattern chain;
-  network::FindChainPattern(pattern, nodeCount, lastNode, chain);
+  ChainMatrix chain;
+  network::FindChains(a, pattern, nodeCount, lastNode, chain);
   return chain;
 }
 
-TEST(ChainPatternTest, ChainsAreFoundAndEverythingElseRefused) {
+TEST(ChainsTest, ChainsAreFoundAndEverythingElseRefused) {
   // 3-1-4 and 2 alone; node 5 (never eliminated) coupled to all.
-  const ChainPattern chain = PatternOf(5, 5, {{3, 1}, {1, 4}, {1, 5}, {2, 5}, {3, 5}, {4, 5}});
+  const ChainMatrix chain = ChainsOf(5, 5, {{3, 1}, {1, 4}, {1, 5}, {2, 5}, {3, 5}, {4, 5}});
   ASSERT_TRUE(chain.valid);
   EXPECT_EQ(0b11110u, chain.nodes);
   EXPECT_EQ(0, chain.left[2] + chain.right[2]);
@@ -62,22 +63,46 @@ TEST(ChainPatternTest, ChainsAreFoundAndEverythingElseRefused) {
 
   struct Refused {
     const char* what;
-    ChainPattern chain;
+    ChainMatrix chain;
   };
   const Refused refused[] = {
-      {"a loop", PatternOf(5, 5, {{1, 2}, {2, 3}, {3, 1}})},
-      {"a loop beside a chain", PatternOf(6, 6, {{1, 2}, {3, 4}, {4, 5}, {5, 3}})},
-      {"three neighbours", PatternOf(5, 5, {{1, 2}, {1, 3}, {1, 4}})},
-      {"a coupling one way", PatternOf(4, 4, {{1, 2}, {2, 3}}, true)},
-      {"no node to eliminate", PatternOf(1, 1, {})},
+      {"a loop", ChainsOf(5, 5, {{1, 2}, {2, 3}, {3, 1}})},
+      {"a loop beside a chain", ChainsOf(6, 6, {{1, 2}, {3, 4}, {4, 5}, {5, 3}})},
+      {"three neighbours", ChainsOf(5, 5, {{1, 2}, {1, 3}, {1, 4}})},
+      {"a coupling one way", ChainsOf(4, 4, {{1, 2}, {2, 3}}, true)},
+      {"no node to eliminate", ChainsOf(1, 1, {})},
   };
   for (const Refused& r : refused) EXPECT_FALSE(r.chain.valid) << r.what;
   // The same loop closed through the node never eliminated is a chain.
-  EXPECT_TRUE(PatternOf(4, 4, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}).valid);
+  EXPECT_TRUE(ChainsOf(4, 4, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}).valid);
+
+  // Its values by node; -0 between nodes that are not neighbours refused (their
+  // coupling is made from +0).
+  NetworkMatrix a{};
+  for (int x = 1; x <= 3; ++x) a(x, x) = 5.0 + x;
+  a(1, 2) = -1.0;
+  a(2, 1) = -2.0;
+  a(2, 3) = -3.0;
+  a(3, 2) = -4.0;
+  a(1, 4) = a(4, 1) = -9.0;  // node 4 is never eliminated
+  network::MatrixPattern pattern;
+  network::FindMatrixPattern(a, 4, pattern);
+  ChainMatrix values;
+  network::FindChains(a, pattern, 4, 4, values);
+  ASSERT_TRUE(values.valid);
+  const int middle = 2;
+  const int end = values.left[middle];
+  EXPECT_EQ(7.0, values.diagonal[middle]);
+  EXPECT_EQ(a(middle, end), values.toLeft[middle]);
+  EXPECT_EQ(a(end, middle), values.toRight[end]);
+  EXPECT_EQ(0.0, values.toLeft[end]);
+  a(1, 3) = -0.0;
+  network::FindChains(a, pattern, 4, 4, values);
+  EXPECT_FALSE(values.valid);
 }
 
 // Random chains through the nodes but the reference, solved 12 times each from
-// the map the solve before left, by SolveChain and by SolveNetwork (with the
+// the map the solve before left, by SolveChains and by SolveNetwork (with the
 // kept pattern, as the engine runs it).
 TEST(SolveChainTest, SolvesAsTheSparseSolveBitForBit) {
   std::mt19937 random(2027);
@@ -98,6 +123,7 @@ TEST(SolveChainTest, SolvesAsTheSparseSolveBitForBit) {
     }
     std::shuffle(order.begin(), order.end(), random);
     NetworkMatrix a{};
+    bool negativeZero = false;  // an entry of -0 between nodes that are not neighbours
     for (int x : order) {
       a(x, x) = kind == 1 ? 22.0 + 0.01 * static_cast<double>(random() % 1000) : 22.0;
       if (kind == 3) a(x, x) = pick({22.0, 22.0, 0.0, nan, inf, -22.0, 1e-31});
@@ -113,17 +139,18 @@ TEST(SolveChainTest, SolvesAsTheSparseSolveBitForBit) {
       if (kind == 3) {
         a(x, y) = pick({-1.0, -1.0, 1e-200, -0.0, 1e300});  // tiny entries make fills of exactly 0
         a(y, x) = a(x, y) == 0.0 ? 0.0 : pick({-1.0, 1e-200, 2.0});
+        negativeZero = negativeZero || (std::signbit(a(x, y)) && a(x, y) == 0.0);
       }
     }
     network::MatrixPattern pattern;
     network::FindMatrixPattern(a, n, pattern);
-    ChainPattern chain;
-    network::FindChainPattern(pattern, n, reference, chain);
-    ASSERT_TRUE(chain.valid) << "trial " << trial << " n " << n << " ref " << reference << " kind " << kind;
+    ChainMatrix chain;
+    network::FindChains(a, pattern, n, reference, chain);
+    ASSERT_EQ(!negativeZero, chain.valid) << "trial " << trial;
+    if (negativeZero) continue;
     NodeMap map{};
     for (int i = 1; i <= n; ++i) map[i] = static_cast<std::uint8_t>(i);
     std::swap(map[reference], map[n]);
-    const NetworkMatrix kept = a;
     for (int round = 0; round < 12; ++round) {
       NodeVector v{};
       for (int i = 0; i <= network::NodeLimit; ++i) v(i) = std::uniform_real_distribution<double>(-1.0, 1.0)(random);
@@ -133,7 +160,7 @@ TEST(SolveChainTest, SolvesAsTheSparseSolveBitForBit) {
       network::SolveNetwork(sparseA, sparseV, sparseMap, n, nullptr, &pattern);
       NodeVector chainV = v;
       NodeMap chainMap = map;
-      if (network::SolveChain(a, chainV, chainMap, chain)) {
+      if (network::SolveChains(chain, chainV, chainMap)) {
         ++solved;
         ASSERT_EQ(sparseMap, chainMap) << "trial " << trial << " round " << round;
         ASSERT_TRUE(SameBits(sparseV, chainV)) << "trial " << trial << " round " << round;
@@ -142,7 +169,6 @@ TEST(SolveChainTest, SolvesAsTheSparseSolveBitForBit) {
         ASSERT_EQ(map, chainMap) << "trial " << trial << " round " << round;
         ASSERT_TRUE(SameBits(v, chainV)) << "trial " << trial << " round " << round;
       }
-      ASSERT_EQ(0, std::memcmp(&kept, &a, sizeof a)) << "the matrix was written, trial " << trial;
       map = sparseMap;
     }
   }
@@ -156,8 +182,8 @@ TEST(SolveChainTest, DeclinesAMapThatDoesNotHoldTheChain) {
   for (int x = 1; x < 4; ++x) a(x, x + 1) = a(x + 1, x) = -1.0;
   network::MatrixPattern pattern;
   network::FindMatrixPattern(a, 4, pattern);
-  ChainPattern chain;
-  network::FindChainPattern(pattern, 4, 4, chain);
+  ChainMatrix chain;
+  network::FindChains(a, pattern, 4, 4, chain);
   ASSERT_TRUE(chain.valid);
   const NodeMap maps[] = {
       {0, 4, 2, 3, 1},  // node 4 is not last
@@ -169,7 +195,7 @@ TEST(SolveChainTest, DeclinesAMapThatDoesNotHoldTheChain) {
     NodeVector v{};
     v(1) = 1.0;
     const NodeVector before = v;
-    EXPECT_FALSE(network::SolveChain(a, v, map, chain));
+    EXPECT_FALSE(network::SolveChains(chain, v, map));
     EXPECT_EQ(start, map);
     EXPECT_TRUE(SameBits(before, v));
   }
