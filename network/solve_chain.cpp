@@ -64,35 +64,54 @@ void FindChains(const NetworkMatrix& a, const MatrixPattern& pattern, int nodeCo
 bool SolveChains(const ChainMatrix& chain, NodeVector& v, NodeMap& map) {
   const int n = chain.nodeCount;
   if (!chain.valid || map[n] != chain.lastNode) return false;
-  // By node (0 stands for "no neighbour": its entries and voltage are +0, so a
-  // term of it subtracts +0, which leaves every value as it is), as the chains
-  // hold them and as the elimination changes them:
-  double diagonal[NodeLimit + 1];
-  double toLeft[NodeLimit + 1];   // the row's entry in the column of the left neighbour
-  double toRight[NodeLimit + 1];  // and of the right one
-  std::uint8_t left[NodeLimit + 1];
-  std::uint8_t right[NodeLimit + 1];
-  std::memcpy(diagonal, chain.diagonal, sizeof diagonal);
-  std::memcpy(toLeft, chain.toLeft, sizeof toLeft);
-  std::memcpy(toRight, chain.toRight, sizeof toRight);
-  std::memcpy(left, chain.left, sizeof left);
-  std::memcpy(right, chain.right, sizeof right);
-  int position[NodeLimit + 1];
-  double magnitude[NodeLimit + 1];  // by position: |diagonal|
-  NodeMap p = map;
+  int positionOf[NodeLimit + 1];  // by node: its position at the start
   Mask nodes = 0;
   for (int i = 1; i <= n - 1; ++i) {
-    const int node = p[i];
+    const int node = map[i];
     if (node > NodeLimit || (nodes & Bit(node)) != 0) return false;
     nodes |= Bit(node);
-    position[node] = i;
-    magnitude[i] = chain.magnitude[node];
+    positionOf[node] = i;
   }
   if (nodes != chain.nodes) return false;
-  double x[NodeLimit + 1];  // the right-hand side, then the voltage
-  std::memcpy(x, v.at, sizeof x);
-  x[0] = 0.0;
-  position[0] = 0;
+  positionOf[0] = 0;
+
+  // The rows still to be eliminated, by the position their node holds (position 0
+  // stands for "no neighbour"): the node, the positions of its neighbours, its
+  // diagonal, its entries in their columns (+0 for none), its right-hand side
+  // and |diagonal|.  A pivot's row leaves for the step's record below, and the
+  // row at the last position moves into its place, as the map exchanges them.
+  std::uint8_t node[NodeLimit + 1];
+  std::uint8_t left[NodeLimit + 1];
+  std::uint8_t right[NodeLimit + 1];
+  double diagonal[NodeLimit + 1];
+  double toLeft[NodeLimit + 1];
+  double toRight[NodeLimit + 1];
+  double x[NodeLimit + 1];
+  double magnitude[NodeLimit + 1];
+  for (int i = 1; i <= n - 1; ++i) {
+    const int k = map[i];
+    node[i] = static_cast<std::uint8_t>(k);
+    left[i] = static_cast<std::uint8_t>(positionOf[chain.left[k]]);
+    right[i] = static_cast<std::uint8_t>(positionOf[chain.right[k]]);
+    diagonal[i] = chain.diagonal[k];
+    toLeft[i] = chain.toLeft[k];
+    toRight[i] = chain.toRight[k];
+    x[i] = v.at[k];
+    magnitude[i] = chain.magnitude[k];
+  }
+  node[0] = left[0] = right[0] = 0;
+
+  // By step (the position the pivot is left at): the pivot's row as it was
+  // eliminated, its neighbours then (by node), for the back substitution.
+  std::uint8_t pivotNode[NodeLimit + 1];
+  std::uint8_t leftNode[NodeLimit + 1];
+  std::uint8_t rightNode[NodeLimit + 1];
+  double pivotDiagonal[NodeLimit + 1];
+  double pivotToLeft[NodeLimit + 1];
+  double pivotToRight[NodeLimit + 1];
+  double pivotCurrent[NodeLimit + 1];
+  int finalPosition[NodeLimit + 1];  // by node; 0 for none
+  finalPosition[0] = 0;
 
   // The pivot order, the exchanges of map positions and the row operations of the
   // sparse solve; a pivot's two neighbours become each other's, their entries
@@ -100,58 +119,88 @@ bool SolveChains(const ChainMatrix& chain, NodeVector& v, NodeMap& map) {
   PivotSearch search;
   for (int m = n - 1; m >= 2; --m) {
     const int best = search.Next(magnitude, m);
-    const int k = p[best];
-    std::swap(p[best], p[m]);
-    std::swap(magnitude[best], magnitude[m]);
-    search.Eliminated(best, m, magnitude[best]);
-    position[p[best]] = best;
-    position[k] = m;
-
-    if (diagonal[k] == 0.0) diagonal[k] = ZeroPivot;
-    const double pivot = diagonal[k];
-    const int l = left[k];
-    const int r = right[k];
+    const int k = node[best];
+    int l = left[best];
+    int r = right[best];
+    if (diagonal[best] == 0.0) diagonal[best] = ZeroPivot;
+    const double pivot = diagonal[best];
+    pivotNode[m] = static_cast<std::uint8_t>(k);
+    leftNode[m] = node[l];
+    rightNode[m] = node[r];
+    pivotDiagonal[m] = pivot;
+    pivotToLeft[m] = toLeft[best];
+    pivotToRight[m] = toRight[best];
+    pivotCurrent[m] = x[best];
+    finalPosition[k] = m;
     if (l != 0) {
       if (toRight[l] == 0.0) return false;
       const double f = toRight[l] / pivot;
-      x[l] -= f * x[k];
-      diagonal[l] -= f * toLeft[k];
-      toRight[l] = r != 0 ? 0.0 - f * toRight[k] : 0.0;
+      x[l] -= f * x[best];
+      diagonal[l] -= f * toLeft[best];
+      toRight[l] = r != 0 ? 0.0 - f * toRight[best] : 0.0;
       right[l] = static_cast<std::uint8_t>(r);
-      magnitude[position[l]] = std::fabs(diagonal[l]);
-      search.Changed(position[l], magnitude[position[l]]);
     }
     if (r != 0) {
       if (toLeft[r] == 0.0) return false;
       const double f = toLeft[r] / pivot;
-      x[r] -= f * x[k];
-      diagonal[r] -= f * toRight[k];
-      toLeft[r] = l != 0 ? 0.0 - f * toLeft[k] : 0.0;
+      x[r] -= f * x[best];
+      diagonal[r] -= f * toRight[best];
+      toLeft[r] = l != 0 ? 0.0 - f * toLeft[best] : 0.0;
       left[r] = static_cast<std::uint8_t>(l);
-      magnitude[position[r]] = std::fabs(diagonal[r]);
-      search.Changed(position[r], magnitude[position[r]]);
+    }
+    // The row at position m moves to the pivot's.
+    if (best != m) {
+      node[best] = node[m];
+      left[best] = left[m];
+      right[best] = right[m];
+      diagonal[best] = diagonal[m];
+      toLeft[best] = toLeft[m];
+      toRight[best] = toRight[m];
+      x[best] = x[m];
+      magnitude[best] = magnitude[m];
+      right[left[m]] = static_cast<std::uint8_t>(best);
+      left[right[m]] = static_cast<std::uint8_t>(best);
+      if (l == m) l = best;
+      if (r == m) r = best;
+    }
+    search.Eliminated(best, m, magnitude[best]);
+    if (l != 0) {
+      magnitude[l] = std::fabs(diagonal[l]);
+      search.Changed(l, magnitude[l]);
+    }
+    if (r != 0) {
+      magnitude[r] = std::fabs(diagonal[r]);
+      search.Changed(r, magnitude[r]);
     }
   }
 
-  // Back substitution: a node's terms are the neighbours it had when it was
-  // eliminated (both eliminated after it), the lower position first.
-  for (int j = 1; j <= n - 1; ++j) {
-    const int node = p[j];
-    const int l = left[node];
-    const int r = right[node];
+  // Back substitution: a pivot's terms are the neighbours it had when it was
+  // eliminated (both eliminated after it, at lower positions), the lower first.
+  double voltage[NodeLimit + 1];  // by final position
+  voltage[0] = 0.0;
+  if (n >= 2) {
+    pivotNode[1] = node[1];
+    finalPosition[node[1]] = 1;
+    voltage[1] = NodeVoltage(x[1], diagonal[1]);
+  }
+  for (int j = 2; j <= n - 1; ++j) {
+    const int a = finalPosition[leftNode[j]];
+    const int b = finalPosition[rightNode[j]];
     // 1 when the right neighbour comes first (taken as an index, not a branch:
     // which comes first is as good as random).
-    const int s = static_cast<int>(position[r] < position[l]);
-    const double terms[2] = {toLeft[node], toRight[node]};
-    const int neighbour[2] = {l, r};
-    double current = x[node];
-    current -= terms[s] * x[neighbour[s]];
-    current -= terms[1 - s] * x[neighbour[1 - s]];
-    x[node] = NodeVoltage(current, diagonal[node]);
+    const int s = static_cast<int>(b < a);
+    const double terms[2] = {pivotToLeft[j], pivotToRight[j]};
+    const int neighbour[2] = {a, b};
+    double current = pivotCurrent[j];
+    current -= terms[s] * voltage[neighbour[s]];
+    current -= terms[1 - s] * voltage[neighbour[1 - s]];
+    voltage[j] = NodeVoltage(current, pivotDiagonal[j]);
   }
 
-  map = p;
-  for (int i = 1; i <= n - 1; ++i) v.at[p[i]] = x[p[i]];
+  for (int j = 1; j <= n - 1; ++j) {
+    map[j] = pivotNode[j];
+    v.at[pivotNode[j]] = voltage[j];
+  }
   return true;
 }
 

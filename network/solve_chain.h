@@ -3,11 +3,12 @@
 // line of sections).  Eliminating such a node couples its two neighbours to each
 // other, so the nodes left still form chains, and each row stays a diagonal and
 // at most two entries.  SolveChains keeps just those (and the links of the
-// chains) in short arrays by node, and runs the pivot search, the elimination
-// and the back substitution of SolveNetwork on them: the same operations on the
-// same values in the same order, so the voltages and the map left behind are the
-// sparse solve's bit for bit.  The chains are found once for a matrix, with its
-// values; a solve writes no matrix.
+// chains) in short arrays by map position, moved as the map's exchanges move the
+// nodes, and runs the pivot search, the elimination and the back substitution of
+// SolveNetwork on them: the same operations on the same values in the same
+// order, so the voltages and the map left behind are the sparse solve's bit for
+// bit.  The chains are found once for a matrix, with its values; a solve writes
+// no matrix.
 #pragma once
 
 #include <cstdint>
