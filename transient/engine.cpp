@@ -85,7 +85,8 @@ void Engine::SolveOnce() {
   network::ClearVector(voltages_);
   Assembly a{rec_, matrix_, voltages_, previous_, noise_, rec_.CurrentTime, rec_.RunStep, rec_.DcMode != 0};
   network::NodeMap left;
-  if (reuse_ && plan_.Matches(a, map_, left)) {
+  const bool held = reuse_ && plan_.Holds(a);
+  if (held && plan_.Matches(map_, left)) {
     plan_.Solve(a);  // the matrix of the point before, its elimination replayed
     map_ = left;
     declined_ = 0;
@@ -96,7 +97,7 @@ void Engine::SolveOnce() {
   const bool linear = reuse_ && LinearPlan::Applies(rec_);
   const bool hadRecord = plan_.Built();
   const network::MatrixPattern* pattern = nullptr;
-  const bool known = linear && plan_.KnowsMatrix(a, map_);
+  const bool known = linear && held && plan_.KnowsMatrix(a, map_);
   if (known) {
     // The matrix of the point before, solved afresh from this point's map.
     plan_.RightHandSide(a);

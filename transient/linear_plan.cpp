@@ -66,7 +66,7 @@ bool LinearPlan::Applies(const kwel::CircuitRecord& rec) {
   return true;
 }
 
-bool LinearPlan::SameSetting(const Assembly& a) const {
+bool LinearPlan::Holds(const Assembly& a) const {
   return kept_ && a.dcMode == dcMode_ && std::bit_cast<std::uint64_t>(a.step) == std::bit_cast<std::uint64_t>(step_) &&
          SameCircuit(a.record, data_);
 }
@@ -87,8 +87,8 @@ std::uint64_t MapKey(const network::NodeMap& map) {
 
 }  // namespace
 
-bool LinearPlan::Matches(const Assembly& a, const network::NodeMap& map, network::NodeMap& left) {
-  if (built_ == 0 || !SameSetting(a)) return false;
+bool LinearPlan::Matches(const network::NodeMap& map, network::NodeMap& left) {
+  if (built_ == 0) return false;
   const std::uint64_t key = MapKey(map);
   for (int i = 0; i < kRecords && records_[i] != nullptr; ++i) {
     const Kept& r = *records_[i];
@@ -132,7 +132,7 @@ int UnreadNode(const network::NodeMap& map, int nodeCount, int reference) {
 }  // namespace
 
 bool LinearPlan::KnowsMatrix(const Assembly& a, const network::NodeMap& map) {
-  if (!SameSetting(a) || a.record.NodeCount != rowCount_) return false;
+  if (a.record.NodeCount != rowCount_) return false;
   // The solve reads the rows of the nodes at positions 1..NodeCount - 1.
   for (int i = 1; i < rowCount_; ++i) {
     if (map[i] < 1 || map[i] > rowCount_) return false;

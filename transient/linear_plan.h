@@ -48,18 +48,23 @@ class LinearPlan {
   // its kinds in use is a diode, transistor or op amp.
   static bool Applies(const kwel::CircuitRecord& rec);
 
-  // Whether the plan solves the point the assembly describes from `map`: a record
-  // of that very start map, or the latest record where the map leads its pivot
-  // search to the recorded arithmetic (network::ReplayOrder).  If so, `left`
-  // receives the map the full solve would leave, and Solve replays that record.
-  bool Matches(const Assembly& a, const network::NodeMap& map, network::NodeMap& left);
+  // Whether the kept matrix is that of the point `a`: a matrix is kept, and the
+  // point has its circuit data, step and DcMode.  Matches and KnowsMatrix are
+  // asked only of such a point.
+  bool Holds(const Assembly& a) const;
+
+  // Whether the plan solves the point from `map`: a record of that very start map,
+  // or the latest record where the map leads its pivot search to the recorded
+  // arithmetic (network::ReplayOrder).  If so, `left` receives the map the full
+  // solve would leave, and Solve replays that record.
+  bool Matches(const network::NodeMap& map, network::NodeMap& left);
 
   // Keeps the matrix just assembled for the point `a` (before it is solved), with
   // its pattern and the values its right-hand side needs; drops the records.
   void KeepMatrix(const Assembly& a);
-  // Whether the kept matrix is that of the point `a` and a solve from `map` reads
-  // no row but the kept ones: then RestoreMatrix and RightHandSide stand for the
-  // clear and the full assembly, and Pattern for the solve's reading of the rows.
+  // Whether a solve of the point `a` (which the plan Holds) from `map` reads no row
+  // but the kept ones: then RestoreMatrix and RightHandSide stand for the clear
+  // and the full assembly, and Pattern for the solve's reading of the rows.
   bool KnowsMatrix(const Assembly& a, const network::NodeMap& map);
   // Puts back the entries the solves since KeepMatrix or the last restore changed
   // (they noted them in Written), so that `m` holds the kept matrix again.
@@ -115,7 +120,6 @@ class LinearPlan {
     bool valid = false;     // it stands for the kept matrix's solve
   };
 
-  bool SameSetting(const Assembly& a) const;
   void DropRecords();
   // The right-hand side without the current of node `unread` (0: all of it).
   void AddRightHandSide(Assembly& a, int unread) const;
