@@ -13,7 +13,9 @@
 // record stands for the next point, the kept matrix still saves the point its
 // clear, its assembly and the solve's reading of the rows' nonzero columns: the
 // entries the last solve changed are copied back, the right-hand side added up as
-// above, and the full solve runs on the same values.
+// above, and the full solve runs on the same values.  Where the nodes form chains
+// (a ladder), the plan keeps the matrix in that form too, and such a point is
+// solved on it (network::SolveChains) with no matrix copied back or written.
 //
 // Where ties move the pivot order, the node maps of a small circuit come round
 // again after a few points (a uniform ladder of 10 nodes every 12), so the plan
