@@ -1,9 +1,8 @@
 #include "network/solve_chain.h"
 
 #include <bit>
-#include <cstring>
 #include <cmath>
-#include <utility>
+#include <cstdint>
 
 #include "network/pivot_search.h"
 #include "network/solve_network_plain.h"
@@ -46,7 +45,6 @@ void FindChains(const NetworkMatrix& a, const MatrixPattern& pattern, int nodeCo
       chain.diagonal[x] = a.at[x][x];
       chain.toLeft[x] = before != 0 ? a.at[x][before] : 0.0;
       chain.toRight[x] = next != 0 ? a.at[x][next] : 0.0;
-      chain.magnitude[x] = std::fabs(a.at[x][x]);
       before = x;
       x = next;
     }
@@ -97,7 +95,7 @@ bool SolveChains(const ChainMatrix& chain, NodeVector& v, NodeMap& map) {
     toLeft[i] = chain.toLeft[k];
     toRight[i] = chain.toRight[k];
     x[i] = v.at[k];
-    magnitude[i] = chain.magnitude[k];
+    magnitude[i] = std::fabs(chain.diagonal[k]);
   }
   node[0] = left[0] = right[0] = 0;
 

@@ -23,14 +23,13 @@ struct ChainMatrix {
   int lastNode = 0;         // the node at map position nodeCount, never eliminated
   std::uint64_t nodes = 0;  // the nodes at positions 1..nodeCount - 1, as bits
   // By node: its neighbours in its chain (0 for none), `left` towards one end and
-  // `right` towards the other, so that left[right[x]] == x; its diagonal entry,
-  // that in the column of either neighbour (+0 for none), and |diagonal|.
+  // `right` towards the other, so that left[right[x]] == x; its diagonal entry and
+  // that in the column of either neighbour (+0 for none).
   std::uint8_t left[NodeLimit + 1]{};
   std::uint8_t right[NodeLimit + 1]{};
   double diagonal[NodeLimit + 1]{};
   double toLeft[NodeLimit + 1]{};
   double toRight[NodeLimit + 1]{};
-  double magnitude[NodeLimit + 1]{};
 };
 
 // The chains of the nodes 1..nodeCount but `lastNode` in `a` (whose pattern is

@@ -61,7 +61,11 @@ void ClearTail(kwel::RealList& list, int from) {
 }  // namespace
 
 Engine::Engine(kwel::CircuitRecord& record, network::NodeMap& map, RunControl& control)
-    : rec_(record), map_(map), control_(control), retryAfter_(kRetryAfter), tolerance_(StoredPrecision(StartTolerance)) {}
+    : rec_(record),
+      map_(map),
+      control_(control),
+      retryAfter_(kRetryAfter),
+      tolerance_(StoredPrecision(StartTolerance)) {}
 
 void Engine::StartRun() {
   tolerance_ = StoredPrecision(StartTolerance);

@@ -7,11 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <numeric>
 #include <random>
 #include <vector>
 
