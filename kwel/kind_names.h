@@ -4,11 +4,9 @@
 
 #include <string_view>
 
-namespace kwel {
+#include "kwel_record/typed_values.h"  // KindLetters, NonlinearLetters
 
-// E R C L M O T I D.
-inline constexpr std::string_view KindLetters = "ERCLMOTID";
-inline constexpr std::string_view NonlinearLetters = "DOT";
+namespace kwel {
 
 // "voltage sources", "resistors", ... ; empty for a letter that is no kind.
 std::string_view KindPlural(char kind);

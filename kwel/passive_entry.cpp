@@ -1,9 +1,8 @@
 // Entry of resistors, capacitors, inductors and the mutual inductances between
 // inductors.
-#include <cmath>
-
 #include "kwel/entry_kinds.h"
 #include "kwel/session.h"
+#include "kwel_record/typed_values.h"
 
 namespace kwel {
 
@@ -16,34 +15,28 @@ constexpr double kPercentLimit = 100.0;
 void EnterResistor(Session& s, int k) {
   CircuitRecord& r = s.Rec();
   s.fields.ReadNodePair(r.ResistorNodeA(k), r.ResistorNodeB(k), r.NodeCount);
-  const double kiloOhm = s.fields.ReadRealOpen(0.0, kValueLimit);
-  r.ResistorConductance(k) = 1.0 / kiloOhm;
+  StoreResistor(r, k, s.fields.ReadRealOpen(0.0, kValueLimit));
 }
 
 void EnterCapacitor(Session& s, int k) {
   CircuitRecord& r = s.Rec();
   s.fields.ReadNodePair(r.CapacitorNodeA(k), r.CapacitorNodeB(k), r.NodeCount);
-  r.Capacitance(k) = s.fields.ReadRealOpen(0.0, kValueLimit);
+  StoreCapacitor(r, k, s.fields.ReadRealOpen(0.0, kValueLimit));
 }
 
 void EnterInductor(Session& s, int k) {
   CircuitRecord& r = s.Rec();
   s.fields.ReadNodePair(r.InductorNodeB(k), r.InductorNodeE(k), r.NodeCount);
-  r.Inductance(k) = s.fields.ReadRealOpen(0.0, kValueLimit);
+  const double inductance = s.fields.ReadRealOpen(0.0, kValueLimit);
   s.console.GotoField(5);
-  const double ohm = s.fields.ReadRealOpen(0.0, kSeriesOhmLimit);
-  r.InductorResistance(k) = ohm / 1000.0;
+  StoreInductor(r, k, inductance, s.fields.ReadRealOpen(0.0, kSeriesOhmLimit));
 }
 
 void EnterCoupling(Session& s, int k) {
   CircuitRecord& r = s.Rec();
   // The two "nodes" of a coupling are the numbers of the coupled inductors.
   s.fields.ReadNodePair(r.CouplingInductorA(k), r.CouplingInductorB(k), r.InductorCount);
-  const double percent = s.fields.ReadRealOpen(0.0, kPercentLimit);
-  r.CouplingPercent(k) = percent;
-  const double la = r.Inductance(r.CouplingInductorA(k));
-  const double lb = r.Inductance(r.CouplingInductorB(k));
-  r.MutualInductance(k) = std::sqrt(la * lb) * percent / 100.0;
+  StoreCoupling(r, k, s.fields.ReadRealOpen(0.0, kPercentLimit));
 }
 
 }  // namespace kwel
