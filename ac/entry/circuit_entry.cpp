@@ -3,8 +3,8 @@
 
 #include "ac/entry/ac_entry.h"
 #include "ac/fresh_circuit.h"
-#include "ac/kind_letters.h"
 #include "ac/start_constants.h"
+#include "ac/typed_values.h"
 
 namespace ac {
 
@@ -14,20 +14,6 @@ constexpr int kSingleRule = 196;
 constexpr int kDiamondRule = 4;
 constexpr char kGoOn = 'P';
 constexpr char kCorrect = 'O';
-
-// Every mutual inductance is stamped after all inductors: M moves right behind L in
-// KindOrder, the letters between moving one place back.
-void PlaceMutualsAfterInductors(AcCircuitRecord& r) {
-  int l = 0;
-  int m = 0;
-  for (int i = 1; i <= r.KindCount && i <= static_cast<int>(sizeof r.KindOrder); ++i) {
-    if (r.KindOrder[i - 1] == 'L') l = i;
-    if (r.KindOrder[i - 1] == 'M') m = i;
-  }
-  if (l == 0 || m <= l + 1) return;
-  for (int i = m; i > l + 1; --i) r.KindOrder[i - 1] = r.KindOrder[i - 2];
-  r.KindOrder[l] = 'M';
-}
 
 }  // namespace
 
@@ -67,14 +53,10 @@ void AcEntry::EnterCircuit() {
       if (r_.UsedElements.Length() > 0) break;
       continue;
     }
-    if (!IsKindLetter(key) || !IsAllowedKind(r_, key) || Uses(key)) continue;
-    if (key == 'M' && !Uses('L'))
-      c_.AddUsedElement('L', r_.UsedElements, r_.KindOrder, sizeof r_.KindOrder, nextFree);
-    c_.AddUsedElement(key, r_.UsedElements, r_.KindOrder, sizeof r_.KindOrder, nextFree);
+    for (char taken : TakeKind(r_, key, nextFree)) c_.Write(static_cast<std::uint8_t>(taken));
   }
   c_.WriteLine();
-  r_.KindCount = static_cast<std::uint8_t>(r_.UsedElements.Length());
-  PlaceMutualsAfterInductors(r_);
+  EndKindChoice(r_);
 
   c_.DrawRule(kSingleRule);
   do {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ac/entry/ac_entry.h"
-#include "ac/mutual_terms.h"
+#include "ac/typed_values.h"
 #include "platform/base/number_format.h"
 
 namespace ac {
@@ -17,8 +17,6 @@ constexpr double kValueLimit = 1E20;
 constexpr double kQLimit = 1E10;
 constexpr double kPercentLimit = 100.0;
 constexpr double kParameterLimit = 1E6;
-constexpr double kNeperPerDb = 0.115;
-constexpr double kLightSpeed = 300.0;  // m/us
 
 // Columns of the header fields that follow the first pair on a line.
 constexpr int kTypeColumn = 31;
@@ -71,42 +69,23 @@ void AcEntry::ReadSingleNode(std::uint8_t& node) {
 }
 
 void AcEntry::EnterResistor(int i) {
-  const double kiloOhm = EnterTwoTerminal(i, r_.ResistorNodeA(i), r_.ResistorNodeB(i), kValueLimit);
-  r_.ResistorConductance(i) = 1.0 / kiloOhm;
+  StoreResistor(r_, i, EnterTwoTerminal(i, r_.ResistorNodeA(i), r_.ResistorNodeB(i), kValueLimit));
 }
 
 void AcEntry::EnterCapacitor(int i) {
-  const double c = EnterTwoTerminal(i, r_.CapacitorNodeA(i), r_.CapacitorNodeB(i), kValueLimit);
-  r_.CapacitorSusceptance(i) = c * double(r_.ReferenceOmega) * 0.001;
+  StoreCapacitor(r_, i, EnterTwoTerminal(i, r_.CapacitorNodeA(i), r_.CapacitorNodeB(i), kValueLimit));
 }
 
 void AcEntry::EnterInductor(int i) {
   const double l = EnterTwoTerminal(i, r_.InductorNodeB(i), r_.InductorNodeE(i), kValueLimit);
-  r_.InductorSusceptance(i) = -1000.0 / double(r_.ReferenceOmega) / l;
   c_.MarkAndSkip(4);
-  r_.InductorQ(i) = fields_.ReadRealOpen(0.0, kQLimit);
+  StoreInductor(r_, i, l, fields_.ReadRealOpen(0.0, kQLimit));
 }
 
 void AcEntry::EnterMutual(int i) {
   std::uint8_t& a = r_.CoupledInductorA(i);
   std::uint8_t& b = r_.CoupledInductorB(i);
-  const double percent = EnterTwoTerminal(i, a, b, kPercentLimit);
-  const double k = percent / 100.0;
-  r_.MutualFactor(i) = k;
-  // Enter alone keeps the inductor numbers a loaded image held; one that names no
-  // inductor of the arrays couples nothing.
-  const int held = std::min<int>(r_.InductorCount, kElementLimit);
-  if (a < 1 || a > held || b < 1 || b > held) {
-    r_.MutualSelfA(i) = 0.0;
-    r_.MutualSelfB(i) = 0.0;
-    r_.MutualCoupling(i) = 0.0;
-    return;
-  }
-  const MutualTerms terms =
-      ComputeMutualTerms(k, r_.InductorSusceptance(a), r_.InductorSusceptance(b));
-  r_.MutualSelfA(i) = terms.SelfA;
-  r_.MutualSelfB(i) = terms.SelfB;
-  r_.MutualCoupling(i) = terms.Coupling;
+  StoreMutual(r_, i, EnterTwoTerminal(i, a, b, kPercentLimit));
 }
 
 void AcEntry::EnterOpAmp(int i) {
@@ -167,9 +146,7 @@ void AcEntry::EnterSource(int i) {
 }
 
 void AcEntry::EnterLine(int i) {
-  const double ohm =
-      EnterTwoTerminal(i, r_.LineBeginPlus(i), r_.LineBeginMinus(i), kValueLimit);
-  r_.LineAdmittance(i) = 1000.0 / ohm;
+  const double ohm = EnterTwoTerminal(i, r_.LineBeginPlus(i), r_.LineBeginMinus(i), kValueLimit);
   c_.GotoXY(std::max(kLineEndColumn, c_.WhereX()), c_.WhereY());
   fields_.ReadNodePair(r_.LineEndPlus(i), r_.LineEndMinus(i), r_.NodeCount);
   c_.GotoXY(std::max(kLineBetaColumn, c_.WhereX()), c_.WhereY());
@@ -182,9 +159,7 @@ void AcEntry::EnterLine(int i) {
   c_.MarkField();
   // 0 < s <= 1: the bound above 1 lets exactly 1 through.
   const double shortening = fields_.ReadRealOpen(0.0, std::nextafter(1.0, 2.0));
-  r_.LineAttenuation(i) = kNeperPerDb * beta * length;
-  r_.LineLength(i) = length;
-  r_.LineAngle(i) = double(r_.ReferenceOmega) / kLightSpeed / shortening * length;
+  StoreLine(r_, i, ohm, beta, length, shortening);
 }
 
 }  // namespace ac

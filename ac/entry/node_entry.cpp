@@ -4,13 +4,13 @@
 
 #include "ac/entry/ac_entry.h"
 #include "ac/start_constants.h"
+#include "ac/typed_values.h"
 #include "platform/base/node_limit.h"
 
 namespace ac {
 
 namespace {
 
-constexpr double kTwoPi = 6.2831853;  // the constant the stored values are scaled with
 constexpr double kValueLimit = 1E20;
 constexpr char kOhm = '\xEA';
 
@@ -56,42 +56,24 @@ void AcEntry::EnterNodes(bool changeOnly) {
   do {
     key = c_.ReadUpperKey();
   } while (key != 'H' && key != 'K' && key != 'M');
-  switch (key) {
-    case 'H':
-      r_.FrequencyUnit = 1;
-      r_.CapacitancePrefix = '\xE6';  // micro
-      r_.InductancePrefix = '\0';     // nothing is printed
-      break;
-    case 'K':
-      r_.FrequencyUnit = 2;
-      r_.CapacitancePrefix = 'n';
-      r_.InductancePrefix = 'm';
-      break;
-    default:
-      r_.FrequencyUnit = 3;
-      r_.CapacitancePrefix = 'p';
-      r_.InductancePrefix = '\xE6';
-      break;
-  }
+  SetFrequencyUnit(r_, key);
   c_.DelLine();
   c_.Write(13);
   c_.Write(std::string("Reference frequency [") + UnitLetter(r_, r_.FrequencyUnit) + "Hz] : ");
   c_.MarkField();
   // Above 0: every stored capacitance, inductance and line angle is scaled by it.
-  r_.ReferenceFrequency = fields_.ReadRealOpen(0.0, kValueLimit);
-  r_.ReferenceOmega = double(r_.ReferenceFrequency) * kTwoPi;
+  SetReferenceFrequency(r_, fields_.ReadRealOpen(0.0, kValueLimit));
   c_.WriteLine();
   r_.LastAnswer = c_.AskGoOnCorrect();
 }
 
 void AcEntry::EnterResistances() {
   c_.Write(std::string("Source resistance [k") + kOhm + "] : ");
-  r_.SourceResistance = fields_.ReadRealOpen(0.0, kValueLimit);
+  const double source = fields_.ReadRealOpen(0.0, kValueLimit);
   c_.Write(10);
   c_.Write(13);
   c_.Write(std::string("Load resistance [k") + kOhm + "] : ");
-  r_.LoadResistance = fields_.ReadRealOpen(0.0, kValueLimit);
-  r_.PowerGainFactor = 4.0 * double(r_.SourceResistance) / double(r_.LoadResistance);
+  StoreResistances(r_, source, fields_.ReadRealOpen(0.0, kValueLimit));
   c_.WriteLine();
 }
 
