@@ -11,6 +11,7 @@
 #include "kwel/keyboard_dialogue.h"
 #include "kwel/listing.h"
 #include "kwel/numeric_command.h"
+#include "kwel_record/typed_values.h"
 
 namespace kwel {
 
@@ -30,27 +31,11 @@ void KwelProgram::StartUp() {
   CircuitRecord& r = s.Rec();
   graphics::StartScreens(s.display, r.DrawColour, r.ColourScreen);
 
-  r.LastDisplay = 'u';
-  r.UsedElements.Set("E");
-  r.ElementOrder(1) = 'E';
-  for (int i = 2; i <= KindLimit; ++i) r.ElementOrder(i) = 'a';
+  SetStartUpValues(r);
   s.listingCounter = 0;
   s.console.ClrScr();
-  r.AllowedKinds = CharacterSet{};
-  for (char k : std::string_view("ERCLMOTID")) r.AllowedKinds.Add(static_cast<unsigned char>(k));
-  // The two answers of the go-on-or-correct question ('P' go on, 'O' correct), kept
-  // in the record beside the kinds so that a saved file holds them.
-  r.GoOnKeys = CharacterSet{};
-  r.GoOnKeys.Add('O');
-  r.GoOnKeys.Add('P');
-  r.NonlinearKindCount = 0;
   s.files.circuitFileName.clear();
   s.area.SetPictureFileName("");
-  r.NonlinearPresent = 0;
-  ElementCount(r, 'D') = 0;
-  ElementCount(r, 'T') = 0;
-  ElementCount(r, 'O') = 0;
-  r.GraphState = 'N';
 }
 
 void KwelProgram::Banner() {

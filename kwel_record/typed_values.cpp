@@ -38,6 +38,26 @@ StartIterates StartFor(char type) {
 
 }  // namespace
 
+void SetStartUpValues(CircuitRecord& r) {
+  r.LastDisplay = 'u';
+  r.UsedElements.Set("E");
+  r.ElementOrder(1) = 'E';
+  for (int i = 2; i <= KindLimit; ++i) r.ElementOrder(i) = 'a';
+  r.AllowedKinds = CharacterSet{};
+  for (char k : KindLetters) r.AllowedKinds.Add(static_cast<unsigned char>(k));
+  // The two answers of the go-on-or-correct question ('P' go on, 'O' correct), kept
+  // in the record beside the kinds so that a saved file holds them.
+  r.GoOnKeys = CharacterSet{};
+  r.GoOnKeys.Add('O');
+  r.GoOnKeys.Add('P');
+  r.NonlinearKindCount = 0;
+  r.NonlinearPresent = 0;
+  ElementCount(r, 'D') = 0;
+  ElementCount(r, 'T') = 0;
+  ElementCount(r, 'O') = 0;
+  r.GraphState = 'N';
+}
+
 void BeginKindChoice(CircuitRecord& r) {
   r.CurrentIndex = 2;
   r.ElementOrder(1) = 'E';

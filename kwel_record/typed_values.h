@@ -17,6 +17,11 @@ namespace kwel {
 inline constexpr std::string_view KindLetters = "ERCLMOTID";
 inline constexpr std::string_view NonlinearLetters = "DOT";
 
+// What the program puts into its record at start-up, before a circuit is typed or
+// loaded: the kind lists with E alone, the allowed kinds, the go-on keys, no
+// nonlinear kinds, and the first display and graph states.
+void SetStartUpValues(CircuitRecord& rec);
+
 // The start of the kind dialogue: E is the first kind, no inductor chosen yet.
 void BeginKindChoice(CircuitRecord& rec);
 // One key of the kind dialogue.  Returns the letters taken, in order ("LM" when M
