@@ -5,6 +5,7 @@
 
 #include "ac/frequency_unit.h"
 #include "ac/transistor_tables.h"
+#include "tools/export/circuit_notes.h"
 #include "tools/export/number_text.h"
 #include "tools/export/time_scale.h"
 
@@ -170,6 +171,7 @@ std::string AcNetlist(const ac::AcCircuitRecord& r, const std::string& title) {
   w.Comment("Two-port: input n" + std::to_string(r.InputPlus) + " against n" + std::to_string(r.InputMinus) +
             " (ground 0), output n" + std::to_string(r.OutputPlus) + " against n" + std::to_string(r.OutputMinus) +
             "; units V, A, Ohm, F, H, Hz");
+  out += AcNotes(r, "VS", "RG", "RLOAD");
   const std::string in = w.Node(r.InputPlus);
   const std::string outPlus = w.Node(r.OutputPlus);
   const std::string outMinus = w.Node(r.OutputMinus);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "tools/export/circuit_notes.h"
 #include "tools/export/number_text.h"
 #include "tools/export/time_scale.h"
 
@@ -237,6 +238,7 @@ std::string TransientNetlist(const kwel::CircuitRecord& r, const std::string& ti
   w.Comment("Transient circuit: nodes n1..n" + std::to_string(r.NodeCount) + ", the reference node n" +
             std::to_string(r.ReferenceNode) + " is ground 0.");
   w.Comment("Units: V, A, Ohm, F, H, s.");
+  out += TransientNotes(r);
   out += kFunctions;
   Sources(r, w, h);
   Passives(r, w);
