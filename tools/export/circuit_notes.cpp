@@ -21,10 +21,11 @@ std::string TransientNotes(const kwel::CircuitRecord& r) {
                     "\n";
   for (int k = 1; k <= r.SourceCount; ++k) {
     const char type = r.SourceType(k);
-    if (type < '5' || type > '9') continue;
-    // The radio pulse keeps its length only as the rate 1 / length.
+    if (type < '4' || type > '9') continue;
+    // The period or length as typed and the rate the entry derived from it (the
+    // radio pulse keeps its length only as the rate 1 / length).
     const double span = type == '9' ? 1.0 / static_cast<double>(r.SourceRate(k)) : static_cast<double>(r.SourceCarrier(k));
-    out += "*@ e" + std::to_string(k) + Key("span", span) + "\n";
+    out += "*@ e" + std::to_string(k) + Key("span", span) + Key("rate", static_cast<double>(r.SourceRate(k))) + "\n";
   }
   for (int k = 1; k <= r.CouplingCount; ++k) {
     out += "*@ m" + std::to_string(k) + Key("percent", static_cast<double>(r.CouplingPercent(k))) + "\n";
@@ -39,13 +40,19 @@ std::string AcNotes(const ac::AcCircuitRecord& r, const std::string& drive, cons
                     Key("inplus", static_cast<int>(r.InputPlus)) + Key("inminus", static_cast<int>(r.InputMinus)) +
                     Key("outplus", static_cast<int>(r.OutputPlus)) + Key("outminus", static_cast<int>(r.OutputMinus)) +
                     " unit=" + unit + Key("reference", static_cast<double>(r.ReferenceFrequency)) +
-                    " used=" + r.UsedElements.Str() + " drive=" + drive + " rg=" + source + " rl=" + load;
+                    " used=" + r.UsedElements.Str() + " drive=" + drive + " rg=" + source + " rl=" + load +
+                    Key("from", static_cast<double>(r.BandStart)) + Key("to", static_cast<double>(r.BandEnd));
   bool typed = false;
   for (int i = 1; i <= r.TransistorCount; ++i) typed = typed || r.TransistorType(i) == 4;
   if (typed) out += Key("measured", static_cast<double>(r.MeasurementFrequency));
   out += "\n";
   for (int i = 1; i <= r.TransistorCount; ++i) {
     out += "*@ t" + std::to_string(i) + Key("type", static_cast<int>(r.TransistorType(i))) + "\n";
+  }
+  for (int i = 1; i <= r.MutualCount; ++i) {
+    out += "*@ m" + std::to_string(i) + Key("selfa", static_cast<double>(r.MutualSelfA(i))) +
+           Key("selfb", static_cast<double>(r.MutualSelfB(i))) +
+           Key("coupling", static_cast<double>(r.MutualCoupling(i))) + "\n";
   }
   for (int i = 1; i <= r.LineCount; ++i) {
     out += "*@ v" + std::to_string(i) + Key("length", static_cast<double>(r.LineLength(i))) +
