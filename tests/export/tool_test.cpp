@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ac/ac_circuit_record.h"
+#include "kwel_record/circuit_record.h"
 #include "platform/base/real6.h"
 #include "tests/export/ngspice_run.h"
 #include "tests/export/tool_run.h"
@@ -246,6 +247,69 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "not a usable circuit: FrequencyUnit 200"}),
     [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
+
+// A kind the circuit does not use may hold anything in its count and lists: the
+// tools read the kinds in use only, as the programs do, so an example with such
+// bytes set gives the example's own netlist and table.
+struct UnusedKindBytes {
+  const char* name;
+  const char* example;
+  std::vector<std::pair<std::size_t, unsigned char>> bytes;  // offset, value
+  const char* options;                                       // for the table
+};
+
+class UnusedKinds : public ::testing::TestWithParam<UnusedKindBytes> {};
+
+TEST_P(UnusedKinds, ToolsWriteWhatTheCircuitHas) {
+  const UnusedKindBytes& c = GetParam();
+  const std::string plain = Work(std::string("unused_plain_") + c.name);
+  const std::string changed = Work(std::string("unused_") + c.name);
+  const std::string bytes = ReadText(std::string(EXAMPLES_DIR) + "/" + c.example);
+  std::string altered = bytes;
+  for (const auto& [offset, value] : c.bytes) {
+    ASSERT_LT(offset, altered.size());
+    altered[offset] = static_cast<char>(value);
+  }
+  std::ofstream(plain + "/" + c.example, std::ios::binary) << bytes;
+  std::ofstream(changed + "/" + c.example, std::ios::binary) << altered;
+  for (const char* program : {CIRCUIT2SPICE, CIRCUIT2CSV}) {
+    const std::string args = std::string(c.example) + " " + c.options;
+    const ToolRun want = Tool(program, args, plain);
+    ASSERT_EQ(want.status, 0) << program << ": " << want.err;
+    const ToolRun got = Tool(program, args, changed);
+    EXPECT_EQ(got.status, 0) << program << ": " << got.err;
+    EXPECT_EQ(got.out, want.out) << program;
+  }
+}
+
+constexpr std::size_t AcCount(char kind) { return ac::kElementCountOffset + static_cast<std::size_t>(kind - 'C'); }
+
+// RCLOW.PUX uses R and C; RCLOW.KWE uses E, R and C.
+INSTANTIATE_TEST_SUITE_P(
+    Examples, UnusedKinds,
+    ::testing::Values(
+        UnusedKindBytes{"ac_transistor_count", "RCLOW.PUX", {{AcCount('T'), 255}}, "--band 0.01 100"},
+        UnusedKindBytes{"ac_mutual_count", "RCLOW.PUX", {{AcCount('M'), 255}}, "--band 0.01 100"},
+        UnusedKindBytes{"ac_transistor_type",
+                        "RCLOW.PUX",
+                        {{AcCount('T'), 3}, {offsetof(ac::AcCircuitRecord, TransistorType), 33}},
+                        "--band 0.01 100"},
+        UnusedKindBytes{"ac_op_amps", "RCLOW.PUX", {{AcCount('O'), 2}}, "--band 0.01 100"},
+        UnusedKindBytes{"ac_every_kind",
+                        "RCLOW.PUX",
+                        {{AcCount('L'), 50}, {AcCount('M'), 50}, {AcCount('V'), 50}, {AcCount('O'), 50},
+                         {AcCount('T'), 50}, {AcCount('I'), 50}},
+                        "--band 0.01 100"},
+        UnusedKindBytes{"kwel_op_amps", "RCLOW.KWE", {{offsetof(kwel::CircuitRecord, OpAmpCount), 2}},
+                        "--window 0 510"},
+        UnusedKindBytes{"kwel_other_kinds",
+                        "RCLOW.KWE",
+                        {{offsetof(kwel::CircuitRecord, DiodeCount), 3},
+                         {offsetof(kwel::CircuitRecord, VccsCount), 2},
+                         {offsetof(kwel::CircuitRecord, InductorCount), 4},
+                         {offsetof(kwel::CircuitRecord, CouplingCount), 2}},
+                        "--window 0 510"}),
+    [](const ::testing::TestParamInfo<UnusedKindBytes>& info) { return std::string(info.param.name); });
 
 TEST(ToolOutput, UnwritableOutputIsNamedAndLeavesNothing) {
   const std::string dir = Work("unwritable");

@@ -47,9 +47,11 @@ void Transadmittance(Writer& w, const std::string& name, const std::string& op, 
   w.Line("F" + name + " " + op + " " + om + " V" + name + " " + (b0 < 0.0 ? "-1" : "1"));
 }
 
+// The elements of the kinds in use, as the analysis stamps them: the count bytes
+// and lists of the other kinds are never read.
 void Elements(const ac::AcCircuitRecord& r, Writer& w, double f0) {
   const double twoPiF0 = 2.0 * std::numbers::pi * f0;
-  for (int i = 1; i <= r.ResistorCount; ++i) {
+  for (int i = 1; i <= ac::ElementsInUse(r, 'R'); ++i) {
     const double g = r.ResistorConductance(i);
     const std::string name = "R" + std::to_string(i);
     if (g == 0.0) {
@@ -59,12 +61,12 @@ void Elements(const ac::AcCircuitRecord& r, Writer& w, double f0) {
     w.Line(name + " " + w.Node(r.ResistorNodeA(i)) + " " + w.Node(r.ResistorNodeB(i)) + " " +
            Num(1000.0 / g));
   }
-  for (int i = 1; i <= r.CapacitorCount; ++i) {
+  for (int i = 1; i <= ac::ElementsInUse(r, 'C'); ++i) {
     w.Line("C" + std::to_string(i) + " " + w.Node(r.CapacitorNodeA(i)) + " " +
            w.Node(r.CapacitorNodeB(i)) + " " +
            Num(static_cast<double>(r.CapacitorSusceptance(i)) * 1e-3 / twoPiF0));
   }
-  for (int i = 1; i <= r.InductorCount; ++i) {
+  for (int i = 1; i <= ac::ElementsInUse(r, 'L'); ++i) {
     const std::string n = std::to_string(i);
     const double b = r.InductorSusceptance(i);  // negative, mS at f0
     const double q = r.InductorQ(i);
@@ -76,12 +78,12 @@ void Elements(const ac::AcCircuitRecord& r, Writer& w, double f0) {
     w.Comment("L" + n + ": loss |b| / Q as a resistance proportional to the frequency (ngspice's hertz)");
     w.Line("RL" + n + " " + nb + " " + ne + " R={" + Num(std::fabs(q / (b * 1e-3)) / f0) + "*hertz}");
   }
-  for (int i = 1; i <= r.MutualCount; ++i) {
+  for (int i = 1; i <= ac::ElementsInUse(r, 'M'); ++i) {
     w.Line("K" + std::to_string(i) + " L" + std::to_string(r.CoupledInductorA(i)) + " L" +
            std::to_string(r.CoupledInductorB(i)) + " " +
            Num(static_cast<double>(r.MutualFactor(i))));
   }
-  for (int i = 1; i <= r.AmpCount; ++i) {
+  for (int i = 1; i <= ac::ElementsInUse(r, 'O'); ++i) {
     // 0.1 mS between the inputs, 10 mS at the output, 1.5E6 mS times the input
     // difference into the output node.
     const std::string n = std::to_string(i);
@@ -93,13 +95,13 @@ void Elements(const ac::AcCircuitRecord& r, Writer& w, double f0) {
     w.Line("RO" + n + "o " + o + " " + c + " 100");
     w.Line("GO" + n + " " + c + " " + o + " " + p + " " + m + " 1500");
   }
-  for (int i = 1; i <= r.SourceCount; ++i) {
+  for (int i = 1; i <= ac::ElementsInUse(r, 'I'); ++i) {
     w.Line("GI" + std::to_string(i) + " " + w.Node(r.SourceOutputMinus(i)) + " " +
            w.Node(r.SourceOutputPlus(i)) + " " + w.Node(r.SourceControlPlus(i)) + " " +
            w.Node(r.SourceControlMinus(i)) + " " +
            Num(static_cast<double>(r.SourceTransconductance(i)) * 1e-3));
   }
-  for (int i = 1; i <= r.TransistorCount; ++i) {
+  for (int i = 1; i <= ac::ElementsInUse(r, 'T'); ++i) {
     const std::string n = std::to_string(i);
     const int type = r.TransistorType(i);
     const std::string c = w.Node(r.TransistorC(i));
@@ -130,7 +132,7 @@ void Elements(const ac::AcCircuitRecord& r, Writer& w, double f0) {
                       g[k], s[k], f0, inductive[k]);
     }
   }
-  for (int i = 1; i <= r.LineCount; ++i) {
+  for (int i = 1; i <= ac::ElementsInUse(r, 'V'); ++i) {
     const std::string n = std::to_string(i);
     const double y0 = r.LineAdmittance(i);  // mS
     const double z0 = 1000.0 / y0;                     // Ohm

@@ -88,7 +88,7 @@ std::string Waveform(const kwel::CircuitRecord& r, int k, double ts, std::string
 }
 
 void Sources(const kwel::CircuitRecord& r, Writer& w, double step) {
-  for (int k = 1; k <= r.SourceCount; ++k) {
+  for (int k = 1; k <= kwel::ElementsInUse(r, 'E'); ++k) {
     const std::string n = std::to_string(k);
     const std::string plus = w.Node(r.SourcePlusNode(k));
     const std::string minus = w.Node(r.SourceMinusNode(k));
@@ -112,7 +112,7 @@ void Sources(const kwel::CircuitRecord& r, Writer& w, double step) {
 
 void Passives(const kwel::CircuitRecord& r, Writer& w) {
   const double ts = w.Ts();
-  for (int k = 1; k <= r.ResistorCount; ++k) {
+  for (int k = 1; k <= kwel::ElementsInUse(r, 'R'); ++k) {
     const double g = r.ResistorConductance(k);
     const std::string name = "R" + std::to_string(k);
     if (g == 0.0) {
@@ -121,18 +121,18 @@ void Passives(const kwel::CircuitRecord& r, Writer& w) {
     }
     w.Line(name + " " + w.Node(r.ResistorNodeA(k)) + " " + w.Node(r.ResistorNodeB(k)) + " " + Num(1000.0 / g));
   }
-  for (int k = 1; k <= r.CapacitorCount; ++k) {
+  for (int k = 1; k <= kwel::ElementsInUse(r, 'C'); ++k) {
     w.Line("C" + std::to_string(k) + " " + w.Node(r.CapacitorNodeA(k)) + " " + w.Node(r.CapacitorNodeB(k)) + " " +
            Num(static_cast<double>(r.Capacitance(k)) * ts * 1e-3));
   }
-  for (int k = 1; k <= r.InductorCount; ++k) {
+  for (int k = 1; k <= kwel::ElementsInUse(r, 'L'); ++k) {
     const std::string n = std::to_string(k);
     w.Line("L" + n + " " + w.Node(r.InductorNodeB(k)) + " l" + n + " " +
            Num(static_cast<double>(r.Inductance(k)) * ts * 1e3));
     w.Line("RL" + n + " l" + n + " " + w.Node(r.InductorNodeE(k)) + " " +
            Num(static_cast<double>(r.InductorResistance(k)) * 1000.0));
   }
-  for (int k = 1; k <= r.CouplingCount; ++k) {
+  for (int k = 1; k <= kwel::ElementsInUse(r, 'M'); ++k) {
     const int a = r.CouplingInductorA(k);
     const int b = r.CouplingInductorB(k);
     const double la = r.Inductance(a);
@@ -145,7 +145,7 @@ void Passives(const kwel::CircuitRecord& r, Writer& w) {
     }
     w.Line(name + " L" + std::to_string(a) + " L" + std::to_string(b) + " " + Num(factor));
   }
-  for (int k = 1; k <= r.VccsCount; ++k) {
+  for (int k = 1; k <= kwel::ElementsInUse(r, 'I'); ++k) {
     // S mA/V into the + output node.
     w.Line("G" + std::to_string(k) + " " + w.Node(r.VccsMinusOutput(k)) + " " + w.Node(r.VccsPlusOutput(k)) + " " +
            w.Node(r.VccsPlusControl(k)) + " " + w.Node(r.VccsMinusControl(k)) + " " +
@@ -154,7 +154,7 @@ void Passives(const kwel::CircuitRecord& r, Writer& w) {
 }
 
 void OpAmps(const kwel::CircuitRecord& r, Writer& w) {
-  for (int k = 1; k <= r.OpAmpCount; ++k) {
+  for (int k = 1; k <= kwel::ElementsInUse(r, 'O'); ++k) {
     const std::string n = std::to_string(k);
     const int minus = r.OpAmpMinusInput(k);
     const int plus = r.OpAmpPlusInput(k);
@@ -182,7 +182,7 @@ void OpAmps(const kwel::CircuitRecord& r, Writer& w) {
 }
 
 void Diodes(const kwel::CircuitRecord& r, Writer& w) {
-  for (int k = 1; k <= r.DiodeCount; ++k) {
+  for (int k = 1; k <= kwel::ElementsInUse(r, 'D'); ++k) {
     const int a = r.DiodeAnode(k);
     const int c = r.DiodeCathode(k);
     w.Line("BD" + std::to_string(k) + " " + w.Node(a) + " " + w.Node(c) + " I = 1e-3*junction(" + w.Diff(a, c) +
@@ -191,7 +191,7 @@ void Diodes(const kwel::CircuitRecord& r, Writer& w) {
 }
 
 void Transistors(const kwel::CircuitRecord& r, Writer& w) {
-  for (int k = 1; k <= r.TransistorCount; ++k) {
+  for (int k = 1; k <= kwel::ElementsInUse(r, 'T'); ++k) {
     const std::string n = std::to_string(k);
     const char type = r.TransistorType(k);
     const int c = r.TransistorCollector(k);
