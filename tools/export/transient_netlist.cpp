@@ -4,6 +4,7 @@
 
 #include "tools/export/number_text.h"
 #include "tools/export/time_scale.h"
+#include "transient/inductors.h"
 
 namespace circuit_export {
 
@@ -135,6 +136,11 @@ void Passives(const kwel::CircuitRecord& r, Writer& w) {
   for (int k = 1; k <= kwel::ElementsInUse(r, 'M'); ++k) {
     const int a = r.CouplingInductorA(k);
     const int b = r.CouplingInductorB(k);
+    if (!transient::CouplingJoinsTwoInductors(r, k)) {
+      w.Comment("M" + std::to_string(k) + ": couples inductors " + std::to_string(a) + " and " + std::to_string(b) +
+                ", not two of the circuit's; left out, as in the program");
+      continue;
+    }
     const double la = r.Inductance(a);
     const double lb = r.Inductance(b);
     double factor = static_cast<double>(r.MutualInductance(k)) / std::sqrt(la * lb);
