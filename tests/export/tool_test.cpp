@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <filesystem>
 #include <fstream>
@@ -351,6 +352,38 @@ TEST(ToolOutput, AcTablesWithoutABandOrReferenceSayWhichOptionGivesIt) {
   EXPECT_EQ(locus.status, 1);
   EXPECT_NE(locus.err.find("--reference MS"), std::string::npos) << locus.err;
   EXPECT_EQ(Tool(CIRCUIT2CSV, in + " --zepin --band 1 5 --reference 10", dir).status, 0);
+}
+
+// A window far from the start takes the run through every time point up to it
+// (at most one time unit apart): more than the stated bound is refused at once.
+TEST(ToolOutput, ScopeTableRefusesARunOfMoreThanTenMillionPoints) {
+  const std::string dir = Work("far_window");
+  const std::string in = std::string(EXAMPLES_DIR) + "/RCLOW.KWE";
+  // RCLOW steps by 1 µs up to the window: 9 999 490 points and the window's 511.
+  for (const char* window : {"9999490 10000000", "2E7 3E7"}) {
+    const ToolRun far = Tool(CIRCUIT2CSV, in + " --window " + window, dir);
+    EXPECT_EQ(far.status, 1) << window;
+    EXPECT_NE(far.err.find("more than 10000000 time points"), std::string::npos) << far.err;
+    EXPECT_NE(far.err.find("--window FROM TO"), std::string::npos) << far.err;
+  }
+}
+
+// The circuit as the program saves it after a graph whose run up to a window at
+// 1E15 µs was ended by Esc: the tool refuses it instead of running for ever.
+TEST(ToolOutput, ScopeTableRefusesTheWindowOfAGraphEndedByEsc) {
+  const std::string dir = Work("esc_window");
+  fs::copy_file(std::string(EXAMPLES_DIR) + "/RCLOW.KWE", dir + "/RCLOW.KWE");
+  std::ofstream(dir + "/far.keys") << "DRCLOW{Enter}G1E15{Enter}2E15{Enter}1E14{Enter}-1{Enter}1{Enter}0.5{Enter}G"
+                                      "{busy 40}{Esc}DCKYYQ";
+  ASSERT_EQ(Tool(KWEL_PROGRAM, "--display=headless --keys=far.keys", dir).status, 0);
+  const std::string saved = ReadText(dir + "/RCLOW.KWE");
+  ASSERT_EQ(saved.size(), sizeof(kwel::CircuitRecord));
+  kwel::CircuitRecord r;
+  std::memcpy(&r, saved.data(), sizeof r);
+  ASSERT_EQ(static_cast<double>(r.ScopeStart), 1E15) << "the program keeps the window it was given";
+  const ToolRun run = Tool(CIRCUIT2CSV, "RCLOW.KWE", dir);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("--window FROM TO"), std::string::npos) << run.err;
 }
 
 TEST(ToolOutput, FileWrittenWholeEqualsStandardOutput) {
