@@ -219,6 +219,16 @@ std::string CopyAc(const std::string& dir, const std::string& name, std::size_t 
   return CopyOf("LCBAND.PUX", dir, name, keep, flip);
 }
 
+// RCLOW.KWE as a circuit that never drew a graph: no scope window.
+std::string WithoutWindow(const std::string& dir) {
+  std::string bytes = ReadText(std::string(EXAMPLES_DIR) + "/RCLOW.KWE");
+  for (std::size_t offset : {offsetof(kwel::CircuitRecord, ScopeStart), offsetof(kwel::CircuitRecord, ScopeEnd),
+                             offsetof(kwel::CircuitRecord, TimePerPixel)})
+    bytes.replace(offset, sizeof(platform::Real6), sizeof(platform::Real6), '\0');
+  std::ofstream(dir + "/NOWINDOW.KWE", std::ios::binary) << bytes;
+  return "NOWINDOW.KWE";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Refused, BadInputs,
     ::testing::Values(
@@ -234,6 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"corrupted", [](const std::string& dir) { return Copy(dir, "BAD.KWE", 10752, 19); },
                  "not a usable circuit"},
         BadInput{"missing", [](const std::string&) { return std::string("NONE.PUX"); }, "cannot open"},
+        BadInput{"no_scope_window", WithoutWindow, "no scope window stored (give one with --window FROM TO)"},
         BadInput{"ac_truncated", [](const std::string& dir) { return CopyAc(dir, "SHORT.PUX", 8000, -1); },
                  "truncated: 8000 of 8704 bytes"},
         BadInput{"kwel_file_as_ac", [](const std::string& dir) { return Copy(dir, "RCLOW.PUX", 10752, -1); },

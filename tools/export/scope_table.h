@@ -15,6 +15,10 @@ namespace circuit_export {
 // `from` or `from` is negative.
 bool SetScopeWindow(kwel::CircuitRecord& rec, double from, double to);
 
+// Whether the record holds a scope window (a graph was drawn before the circuit
+// was saved, or --window gave one); otherwise false with `why` naming the option.
+bool ScopeWindowStored(const kwel::CircuitRecord& rec, std::string& why);
+
 // A time point that is still not converged after this many Newton iterations ends
 // the run: the headless run has no user to press a key.
 inline constexpr long kIterationLimit = 100000;
