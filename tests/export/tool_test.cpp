@@ -353,7 +353,13 @@ TEST(ToolOutput, UsageErrorsGiveStatusTwoAndHelpStatusZero) {
 
 TEST(ToolOutput, AcTablesWithoutABandOrReferenceSayWhichOptionGivesIt) {
   const std::string dir = Work("no_band");
-  const std::string in = std::string(EXAMPLES_DIR) + "/LCBAND.PUX";
+  // LCBAND.PUX as a circuit that never drew a graph or a chart.
+  std::string bytes = ReadText(std::string(EXAMPLES_DIR) + "/LCBAND.PUX");
+  for (std::size_t offset : {offsetof(ac::AcCircuitRecord, BandStart), offsetof(ac::AcCircuitRecord, BandEnd),
+                             offsetof(ac::AcCircuitRecord, GainLow)})
+    bytes.replace(offset, sizeof(platform::Real6), sizeof(platform::Real6), '\0');
+  std::ofstream(dir + "/NOBAND.PUX", std::ios::binary) << bytes;
+  const std::string in = "NOBAND.PUX";
   EXPECT_EQ(Tool(CIRCUIT2CSV, "A.PUX --reference 0 --zepin", dir).status, 2);
   EXPECT_EQ(Tool(CIRCUIT2CSV, in + " --reference 10", dir).status, 2) << "the reference goes with --zepin";
   const ToolRun sweep = Tool(CIRCUIT2CSV, in, dir);
