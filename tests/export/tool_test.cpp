@@ -18,6 +18,7 @@
 #include "kwel_record/circuit_record.h"
 #include "platform/base/real6.h"
 #include "tests/export/ngspice_run.h"
+#include "tests/export/peer_checks.h"
 #include "tests/export/tool_run.h"
 
 namespace export_test {
@@ -128,50 +129,7 @@ TEST_P(NonlinearExample, NgspiceAgreesWithinOnePercentOfTheSwing) {
   export_test::RawPlot plot;
   std::string why;
   ASSERT_TRUE(export_test::RunNgspice(netlist.out, dir, plot, why)) << why;
-  const auto rows = CsvRows(table.out);
-  const auto& time = plot.At("time");
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(netlist.out, m, std::regex(R"(\.print tran v\((\w+)\) v\((\w+)\))")));
-  for (int column = 1; column <= 2; ++column) {
-    const auto& v = plot.At("v(" + std::string(m[static_cast<std::size_t>(column)]) + ")");
-    double low = 1e300;
-    double high = -1e300;
-    for (const auto& row : rows) {
-      low = std::min(low, row[static_cast<std::size_t>(column)]);
-      high = std::max(high, row[static_cast<std::size_t>(column)]);
-    }
-    const double swing = std::max(high - low, 1e-3);
-    std::size_t p = 0;
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-      const auto& row = rows[k];
-      // A square source's edge falls on a time point where sin() is 0 but for
-      // rounding: which side each simulator takes there is chance.  Points at a
-      // jump of more than half the swing are left out.
-      const double here = row[static_cast<std::size_t>(column)];
-      const bool jump =
-          (k > 0 && std::fabs(here - rows[k - 1][static_cast<std::size_t>(column)]) > 0.5 * swing) ||
-          (k + 1 < rows.size() && std::fabs(rows[k + 1][static_cast<std::size_t>(column)] - here) > 0.5 * swing);
-      // ngspice's value at the table's time, interpolated between its points.
-      while (p + 1 < time.size() && time[p + 1].real() < row[0]) ++p;
-      if (p + 1 >= time.size()) break;
-      const double t0 = time[p].real();
-      const double t1 = time[p + 1].real();
-      const double a = t1 > t0 ? (row[0] - t0) / (t1 - t0) : 0.0;
-      const double want = v[p].real() + a * (v[p + 1].real() - v[p].real());
-      if (jump) continue;
-      // The edge itself may come one time point apart, which shifts what follows
-      // it by one step: ngspice's value is to lie within 1 % of the swing of the
-      // table's values from the point before to the point after.
-      double lo = here;
-      double hi = here;
-      for (std::size_t j : {k > 0 ? k - 1 : k, std::min(k + 1, rows.size() - 1)}) {
-        lo = std::min(lo, rows[j][static_cast<std::size_t>(column)]);
-        hi = std::max(hi, rows[j][static_cast<std::size_t>(column)]);
-      }
-      EXPECT_GE(want, lo - 0.01 * swing) << GetParam() << " curve " << column << " at t = " << row[0];
-      EXPECT_LE(want, hi + 0.01 * swing) << GetParam() << " curve " << column << " at t = " << row[0];
-    }
-  }
+  ExpectTransientAgreement(table.out, netlist.out, plot, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, NonlinearExample, ::testing::Values("RECTIFY", "NPNAMP", "MOSINV"));
