@@ -106,7 +106,8 @@ TEST(ExampleTables, EveryPointLiesOnTheGraphSnapshotsCurves) {
   EXPECT_GE(checked, 7);
 }
 
-// The nonlinear examples: ngspice on the exported netlist within 1 % of the swing.
+// The nonlinear examples: ngspice on the exported netlist within 1 % of the swing
+// (the op amp of INVAMP driven beyond its limits).
 class NonlinearExample : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(NonlinearExample, NgspiceAgreesWithinOnePercentOfTheSwing) {
@@ -132,7 +133,7 @@ TEST_P(NonlinearExample, NgspiceAgreesWithinOnePercentOfTheSwing) {
   ExpectTransientAgreement(table.out, netlist.out, plot, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, NonlinearExample, ::testing::Values("RECTIFY", "NPNAMP", "MOSINV"));
+INSTANTIATE_TEST_SUITE_P(Examples, NonlinearExample, ::testing::Values("RECTIFY", "NPNAMP", "MOSINV", "INVAMP"));
 
 // Bad input: one line on standard error naming the file and the reason, status 1,
 // and no output file.

@@ -4,6 +4,7 @@
 
 #include "tools/export/number_text.h"
 #include "tools/export/time_scale.h"
+#include "transient/engine.h"
 #include "transient/inductors.h"
 
 namespace circuit_export {
@@ -14,7 +15,8 @@ namespace {
 // jexp: the exponential law, continued along its tangent above 0.8 V and 0 below
 // an exponent of -88.  mvt: the MOSFET threshold with body effect.  mfwd / mrev:
 // the drain current in normal and exchanged direction.  mosid: both directions.
-// soft: the op amp's output limiter about the middle of its range.
+// soft: the op amp's output limiter about the middle of its range: the output y
+// up to u, then bending smoothly to stop b beyond it.
 constexpr const char* kFunctions =
     ".func jexp(v,is,vt) {v > 0.8 ? is*exp(0.8/vt)*(1+(v-0.8)/vt) : (v/vt > -88 ? is*exp(v/vt) : 0)}\n"
     ".func junction(v,is,vt) {jexp(v,is,vt) - is}\n"
@@ -24,9 +26,20 @@ constexpr const char* kFunctions =
     ".func mrev(v1,v2,vt) {v2+vt > v1 ? 0 : (v1 > vt ? 0.3*(1.05*v2*(v1-vt-v2) + v2*v2/2)"
     " : 0.15*(0.1*v2*(v1-vt-v2) - (v1-vt-v2)*(v1-vt-v2)))}\n"
     ".func mosid(v1,v2,vsb,vdb,vt0) {v2 >= 0 ? (mfwd(v1,v2,mvt(vt0,vsb))) : (mrev(v1,v2,mvt(vt0,vdb)))}\n"
-    ".func soft(y,u,b) {abs(y) <= u ? y : sgn(y)*(u + b*(abs(y)-u)/(b+abs(y)-u))}\n";
+    ".func soft(y,u,b) {abs(y) <= u ? y : sgn(y)*(u + b*tanh((abs(y)-u)/b))}\n";
 
 constexpr double kOpAmpTrackingGain = 1e12;  // the working model holds its inputs equal
+constexpr double kOpAmpKnee = 0.95;           // the limiter starts at 95 % of the half range
+constexpr double kOpAmpBand = 0.05;           // and works in the outer 5 %
+
+// How far beyond the knee the program's op amp stops when driven beyond it.  Each
+// iteration of the limiter moves the output to knee + band * w / (1 + w) with w its
+// depth into the band, so w falls as 1/k; the iterations end when that move,
+// band * w^2 / (1 + w), drops below the iteration tolerance, at the w solved here.
+double StopBeyondKnee(double band, double tolerance) {
+  const double w = (tolerance + std::sqrt(tolerance * tolerance + 4.0 * band * tolerance)) / (2.0 * band);
+  return band * w;
+}
 
 class Writer {
  public:
@@ -168,16 +181,17 @@ void OpAmps(const kwel::CircuitRecord& r, Writer& w) {
     const double lower = r.OpAmpLowerLimit(k);
     const double half = (upper - lower) / 2.0;
     const double mid = upper - half;
-    w.Comment("op amp " + n +
-              ": 1 MOhm between the inputs, an amplifier that holds them equal behind 10 Ohm; in the outer 5 % of "
-              "its range [" + Num(lower) + ", " + Num(upper) +
-              "] V the output bends towards the limit as a function of the input difference, where the program "
-              "gets there by iterating its working gain");
     w.Line("RO" + n + "i " + w.Node(minus) + " " + w.Node(plus) + " 1e6");
     const std::string y = Num(kOpAmpTrackingGain) + "*" + w.Diff(plus, minus);
     std::string out;
     if (half > 0.0) {
-      out = Num(mid) + " + soft(" + y + ", " + Num(0.95 * half) + ", " + Num(0.05 * half) + ")";
+      const double stop = StopBeyondKnee(kOpAmpBand * half, transient::Engine::StartTolerance);
+      w.Comment("op amp " + n +
+                ": 1 MOhm between the inputs, an amplifier that holds them equal behind 10 Ohm; driven beyond 95 % "
+                "of its range [" + Num(lower) + ", " + Num(upper) + "] V about its middle, its output stops " +
+                Num(stop) + " V further out, where the program's limiter ends its iterations at the 1 mV "
+                "tolerance; here it bends there smoothly as a function of the input difference");
+      out = Num(mid) + " + soft(" + y + ", " + Num(kOpAmpKnee * half) + ", " + Num(stop) + ")";
     } else {
       w.Comment("op amp " + n + ": upper limit not above the lower one; no limiting");
       out = Num(mid) + " + " + y;
