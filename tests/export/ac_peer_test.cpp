@@ -6,6 +6,7 @@
 #include <complex>
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <string>
 
 #include "tests/ac/circuit_builder.h"
@@ -27,39 +28,51 @@ struct AcCase {
   std::function<void(CircuitBuilder&)> build;  // 4 nodes: input 1-4, output 2-4
 };
 
-class AcPeer : public ::testing::TestWithParam<AcCase> {};
-
-TEST_P(AcPeer, NgspiceGainAgreesToOnePartInABillion) {
-  if (!export_test::NgspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+// The circuit's gain graph over the band from `from` to `to` against ngspice's run
+// of its netlist: the table's frequencies among ngspice's, the gain to one part in
+// a billion there.
+void ExpectGainAgreement(const AcCase& c, double from, double to, const std::string& name) {
   CircuitBuilder b(4, 1, 4, 2, 4);
   b.Resistances(0.05, 2.0);
-  GetParam().build(b);
+  c.build(b);
   ac::AcCircuitRecord& r = b.Record();
-  // Five decades: 102 graph points per decade, a whole number as ngspice needs.
-  r.BandStart = 0.01;
-  r.BandEnd = 1000.0;
+  r.BandStart = from;
+  r.BandEnd = to;
   std::string table;
   std::string why;
   ASSERT_TRUE(circuit_export::SweepTable(r, table, why)) << why;
   const auto rows = CsvRows(table);
   ASSERT_EQ(rows.size(), 511u);
-  const std::string netlist = circuit_export::AcNetlist(r, std::string("* ") + GetParam().name);
-  const std::string dir = std::string(WORK_DIR) + "/ac_" + GetParam().name;
+  const std::string netlist = circuit_export::AcNetlist(r, "* " + name);
+  const std::string dir = std::string(WORK_DIR) + "/ac_" + name;
   std::filesystem::create_directories(dir);
   RawPlot plot;
   ASSERT_TRUE(export_test::RunNgspice(netlist, dir, plot, why)) << why << netlist;
   const auto& f = plot.At("frequency");
   const auto& v = plot.At("v(n2)");
-  ASSERT_EQ(f.size(), rows.size()) << netlist;
+  // ngspice's points per graph point, as the netlist says.
+  std::size_t every = 1;
+  std::smatch m;
+  if (std::regex_search(netlist, m, std::regex(R"(ngspice's points 0, (\d+),)"))) every = std::stoul(m[1]);
+  ASSERT_EQ(f.size(), 510 * every + 1) << netlist;
   for (std::size_t k = 0; k < rows.size(); ++k) {
-    EXPECT_NEAR(rows[k][0], f[k].real(), 1e-9 * f[k].real());
-    const double want = std::abs(v[k]);
-    EXPECT_NEAR(GainOfDb(rows[k][1]), want, 1e-9 * want) << GetParam().name << " at " << f[k].real() << " Hz";
+    const std::size_t i = k * every;
+    EXPECT_NEAR(rows[k][0], f[i].real(), 1e-9 * f[i].real()) << name;
+    const double want = std::abs(v[i]);
+    EXPECT_NEAR(GainOfDb(rows[k][1]), want, 1e-9 * want) << name << " at " << f[i].real() << " Hz";
     // Phase in (-90, 270], two decimals.
-    double phase = std::arg(v[k]) * 180.0 / 3.14159265358979323846;
+    double phase = std::arg(v[i]) * 180.0 / 3.14159265358979323846;
     if (phase <= -90.0) phase += 360.0;
-    EXPECT_NEAR(rows[k][2], phase, 0.0051) << GetParam().name << " at " << f[k].real() << " Hz";
+    EXPECT_NEAR(rows[k][2], phase, 0.0051) << name << " at " << f[i].real() << " Hz";
   }
+}
+
+class AcPeer : public ::testing::TestWithParam<AcCase> {};
+
+TEST_P(AcPeer, NgspiceGainAgreesToOnePartInABillion) {
+  if (!export_test::NgspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+  // Five decades: 102 graph points per decade, a whole number as ngspice needs.
+  ExpectGainAgreement(GetParam(), 0.01, 1000.0, GetParam().name);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -120,5 +133,31 @@ INSTANTIATE_TEST_SUITE_P(
                  b.Capacitor(3, 4, 0.2);
                }}),
     [](const ::testing::TestParamInfo<AcCase>& info) { return std::string(info.param.name); });
+
+// Bands whose graph points are no whole number a decade (1 to 50: 300.18; 50 to
+// 150: 1068.9; 0.3 to 2000: 133.2): ngspice's decade sweep still passes through
+// each of them, every m-th point of a sweep of 510 m steps.
+struct OddBand {
+  const char* name;
+  double from, to;
+};
+
+class AcPeerBand : public ::testing::TestWithParam<OddBand> {};
+
+TEST_P(AcPeerBand, NgspiceSweepPassesThroughEveryGraphPoint) {
+  if (!export_test::NgspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+  const AcCase rc{"rc", [](CircuitBuilder& b) {
+                    b.Resistor(1, 2, 1.0);
+                    b.Capacitor(2, 4, 2.0);
+                    b.Resistor(2, 3, 0.5);
+                    b.Capacitor(3, 4, 0.3);
+                  }};
+  ExpectGainAgreement(rc, GetParam().from, GetParam().to, std::string("band_") + GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, AcPeerBand,
+                         ::testing::Values(OddBand{"1_to_50", 1.0, 50.0}, OddBand{"50_to_150", 50.0, 150.0},
+                                           OddBand{"0_3_to_2000", 0.3, 2000.0}),
+                         [](const ::testing::TestParamInfo<OddBand>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tools/export/ac_netlist.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -161,6 +162,28 @@ void Elements(const ac::AcCircuitRecord& r, Writer& w, double f0) {
   }
 }
 
+// ngspice's decade sweep from start to stop with n points a decade takes
+// floor(n lg(stop / start)) steps and spreads them evenly over the band, each the
+// same ratio.  With 510 m steps, every m-th point is one of the graph's 511
+// (BandStart q^k, q the 510th root of BandEnd / BandStart).
+constexpr int kMostPointsPerGraphPoint = 64;
+
+struct DecadeSweep {
+  long perDecade;
+  int every;  // ngspice's points per graph point; 0: none found
+};
+
+DecadeSweep SweepThroughGraphPoints(double start, double stop) {
+  const double decades = std::fabs(std::log10(stop / start));
+  for (int m = 1; m <= kMostPointsPerGraphPoint; ++m) {
+    const double steps = 510.0 * m;
+    const double n = std::ceil(steps / decades);
+    if (n >= 1.0 && n < 2e9 && std::floor(decades * n) == steps) return {static_cast<long>(n), m};
+  }
+  const double n = std::max(1.0, std::round(510.0 / decades));
+  return {static_cast<long>(std::min(n, 2e9)), 0};
+}
+
 }  // namespace
 
 std::string AcNetlist(const ac::AcCircuitRecord& r, const std::string& title) {
@@ -183,29 +206,18 @@ std::string AcNetlist(const ac::AcCircuitRecord& r, const std::string& title) {
   const double start = static_cast<double>(r.BandStart) * hz;
   const double end = static_cast<double>(r.BandEnd) * hz;
   if (start > 0.0 && end > start) {
-    // The graph's 511 points lie at the ratio q = (end / start)^(1/510); ngspice's
-    // decade sweep has a whole number of points per decade.  A band of whole
-    // decades that do not divide 510 gets m times the points, every m-th one a
-    // graph point (four decades: 255 per decade, every second point).
-    const double perDecade = 510.0 / std::log10(end / start);
-    long points = std::lround(perDecade) < 1 ? 1 : std::lround(perDecade);
-    for (int m = 1; m <= 16; ++m) {
-      const double more = m * perDecade;
-      if (std::fabs(more - std::round(more)) <= 1e-6 * more) {
-        points = std::lround(more);
-        if (m > 1) {
-          const std::string step = std::to_string(m);
-          w.Comment("the graph's points are ngspice's points 0, " + step + ", 2 x " + step + ", ...");
-        }
-        break;
-      }
-      if (m == 16) {
-        w.Comment("the graph has " + Num(perDecade) + " points per decade; ngspice takes " + std::to_string(points));
-      }
+    // The stop frequency a hair beyond the band end, so that rounding never drops
+    // the last point.
+    const double stop = end * (1.0 + 1e-12);
+    const DecadeSweep sweep = SweepThroughGraphPoints(start, stop);
+    if (sweep.every > 1) {
+      const std::string step = std::to_string(sweep.every);
+      w.Comment("the graph's points are ngspice's points 0, " + step + ", 2 x " + step + ", ...");
+    } else if (sweep.every == 0) {
+      w.Comment("ngspice's points fall beside the graph's: no sweep of fewer than " +
+                std::to_string(kMostPointsPerGraphPoint) + " points a graph point holds them");
     }
-    // The stop frequency a hair beyond the band end: ngspice's rounded sums
-    // would otherwise drop the last point.
-    w.Line(".ac dec " + std::to_string(points) + " " + Num(start) + " " + Num(end * (1.0 + 1e-12)));
+    w.Line(".ac dec " + std::to_string(sweep.perDecade) + " " + Num(start) + " " + Num(stop));
   } else {
     w.Comment("no band stored: the sweep spans a decade about the reference frequency");
     w.Line(".ac dec 51 " + Num(f0 / std::sqrt(10.0)) + " " + Num(f0 * std::sqrt(10.0)));
