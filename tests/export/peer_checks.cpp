@@ -81,7 +81,7 @@ void ExpectAcAgreement(const std::string& table, const std::string& netlist, con
     // The gain graph's dB: 20 lg |V2 / Vs| with lg e as 0.43429448; a gain of 0
     // (an output that the input does not reach) reads as the floor, -999.99 dB.
     const double want = std::abs(gain);
-    if (rows[k][1] == -999.99) {
+    if (rows[k][1] <= -999.99 + 1e-6) {  // the floor as the record's real holds it
       EXPECT_LE(want, std::exp(-999.99 / (2.0 * 4.3429448))) << name << " gain at " << rows[k][0] << " Hz";
     } else {
       EXPECT_NEAR(std::exp(rows[k][1] / (2.0 * 4.3429448)), want, 1e-9 * want)
