@@ -6,6 +6,7 @@
 
 #include "ac/frequency_unit.h"
 #include "ac/transistor_tables.h"
+#include "tools/export/ground_paths.h"
 #include "tools/export/number_text.h"
 #include "tools/export/time_scale.h"
 
@@ -162,6 +163,24 @@ void Elements(const ac::AcCircuitRecord& r, Writer& w, double f0) {
   }
 }
 
+// The resistors that give every node a path to ground without changing the
+// result (ground_paths.h says why each changes nothing).
+void GroundPathLines(const ac::AcCircuitRecord& r, Writer& w) {
+  const GroundPaths paths = FindGroundPaths(r);
+  for (int k = 0; k < paths.floatingCount; ++k) {
+    const std::string n = std::to_string(paths.floating[k]);
+    w.Comment("RF" + n + ": no element joins n" + n + " and the nodes with it to the rest by a current; this path "
+              "to ground fixes their level and carries no current");
+    w.Line("RF" + n + " " + w.Node(paths.floating[k]) + " 0 1000");
+  }
+  for (int k = 0; k < paths.dcOnlyCount; ++k) {
+    const std::string n = std::to_string(paths.dcOnly[k]);
+    w.Comment("RD" + n + ": a DC path for n" + n + " and the nodes with it, for ngspice's operating point; open "
+              "(1E300 Ohm) in the AC sweep");
+    w.Line("RD" + n + " " + w.Node(paths.dcOnly[k]) + " 0 1 ac=1e300");
+  }
+}
+
 // ngspice's decade sweep from start to stop with n points a decade takes
 // floor(n lg(stop / start)) steps and spreads them evenly over the band, each the
 // same ratio.  With 510 m steps, every m-th point is one of the graph's 511
@@ -202,6 +221,7 @@ std::string AcNetlist(const ac::AcCircuitRecord& r, const std::string& title) {
   w.Line("RG vs " + in + " " + Num(static_cast<double>(r.SourceResistance) * 1000.0));
   w.Line("RLOAD " + outPlus + " " + outMinus + " " + Num(static_cast<double>(r.LoadResistance) * 1000.0));
   Elements(r, w, f0);
+  GroundPathLines(r, w);
 
   const double start = static_cast<double>(r.BandStart) * hz;
   const double end = static_cast<double>(r.BandEnd) * hz;
