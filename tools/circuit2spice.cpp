@@ -13,8 +13,10 @@ constexpr const char* kUsage = "usage: circuit2spice FILE.KWE|FILE.PUX [--window
 constexpr const char* kHelp =
     "Writes the circuit of a .KWE (transient) or .PUX (frequency-domain) circuit file as a\n"
     "SPICE netlist for ngspice: from .KWE a .tran over the stored scope window with the\n"
-    "graph's step and a .print of the two scope nodes; from .PUX the two-port with Rg, Rl\n"
-    "and a 1 V AC source, an .ac over the stored band and a .print of the voltage gain.\n"
+    "graph's step and a .print of the two scope nodes; from .PUX the two-port as a\n"
+    "subcircuit, driven through Rg by a 1 V AC source with Rl at the output, and by 1 A\n"
+    "at either port, an .ac over the stored band and a .print of the voltage gain and\n"
+    "of the input and output admittances.\n"
     "  --window FROM TO   (.KWE) the scope window in the circuit's time unit, in place\n"
     "            of the one stored with the circuit (needed when none is stored)\n"
     "  --band FROM TO     (.PUX) the band in the circuit's frequency unit, in place of\n"

@@ -12,6 +12,7 @@
 
 #include "tests/ac/circuit_builder.h"
 #include "tests/export/ngspice_run.h"
+#include "tests/export/peer_checks.h"
 #include "tools/export/ac_netlist.h"
 #include "tools/export/ac_table.h"
 
@@ -27,12 +28,16 @@ double GainOfDb(double db) { return std::exp(db / (2.0 * 4.3429448)); }
 struct AcCase {
   const char* name;
   std::function<void(CircuitBuilder&)> build;  // 4 nodes: input 1-4, output 2-4
+  // Near a line's half-wave resonances the programs' y11 - y12 y21 / (y22 + Gl)
+  // subtracts two large terms: its Yin and Yout keep fewer digits than its gain.
+  double admittance = 1e-9;
 };
 
 // The circuit's gain graph over the band from `from` to `to` against ngspice's run
 // of its netlist: the table's frequencies among ngspice's, the gain to one part in
 // a billion there, and no singular matrix on the way.
-void ExpectGainAgreement(ac::AcCircuitRecord& r, double from, double to, const std::string& name) {
+void ExpectGainAgreement(ac::AcCircuitRecord& r, double from, double to, const std::string& name,
+                         double admittance = 1e-9) {
   r.BandStart = from;
   r.BandEnd = to;
   std::string table;
@@ -68,6 +73,7 @@ void ExpectGainAgreement(ac::AcCircuitRecord& r, double from, double to, const s
     if (phase <= -90.0) phase += 360.0;
     EXPECT_NEAR(rows[k][2], phase, 0.0051) << name << " at " << f[i].real() << " Hz";
   }
+  export_test::ExpectAdmittanceAgreement(rows, netlist, plot, every, name, admittance);
 }
 
 class AcPeer : public ::testing::TestWithParam<AcCase> {};
@@ -78,7 +84,7 @@ TEST_P(AcPeer, NgspiceGainAgreesToOnePartInABillion) {
   b.Resistances(0.05, 2.0);
   GetParam().build(b);
   // Five decades: 102 graph points per decade, a whole number as ngspice needs.
-  ExpectGainAgreement(b.Record(), 0.01, 1000.0, GetParam().name);
+  ExpectGainAgreement(b.Record(), 0.01, 1000.0, GetParam().name, GetParam().admittance);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,12 +138,14 @@ INSTANTIATE_TEST_SUITE_P(
                  b.Line(1, 4, 2, 4, 20.0, 0.3, 700.0);
                  b.Resistor(2, 3, 0.02);
                  b.Capacitor(3, 4, 0.2);
-               }},
+               },
+               1e-7},
         AcCase{"lossless_line", [](CircuitBuilder& b) {
                  b.Line(1, 4, 2, 4, 20.0, 0.0, 0.7);
                  b.Resistor(2, 3, 0.02);
                  b.Capacitor(3, 4, 0.2);
-               }}),
+               },
+               1e-7}),
     [](const ::testing::TestParamInfo<AcCase>& info) { return std::string(info.param.name); });
 
 // Bands whose graph points are no whole number a decade (1 to 50: 300.18; 50 to

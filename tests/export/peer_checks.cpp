@@ -92,6 +92,31 @@ void ExpectAcAgreement(const std::string& table, const std::string& netlist, con
     EXPECT_NEAR(rows[k][6], yin.real(), 1e-9 * std::abs(yin)) << name << " Yin at " << rows[k][0] << " Hz";
     EXPECT_NEAR(rows[k][7], yin.imag(), 1e-9 * std::abs(yin)) << name << " Yin at " << rows[k][0] << " Hz";
   }
+  ExpectAdmittanceAgreement(rows, netlist, plot, every, name);
+}
+
+void ExpectAdmittanceAgreement(const std::vector<std::vector<double>>& rows, const std::string& netlist,
+                               const RawPlot& plot, std::size_t every, const std::string& name, double relative) {
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(
+      netlist, m,
+      std::regex(R"(\.print ac real\(1/v\((\w+)\)\) imag\(1/v\(\w+\)\) real\(1/v\((\w+)(?:,(\w+))?\)\))")))
+      << netlist;
+  const auto& zin = plot.At("v(" + m.str(1) + ")");
+  const auto& outPlus = plot.At("v(" + m.str(2) + ")");
+  const std::string outMinus = m[3];
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const std::size_t i = k * every;
+    ASSERT_LT(i, zin.size());
+    const std::complex<double> zout = outPlus[i] - (outMinus.empty() ? 0.0 : plot.At("v(" + outMinus + ")")[i]);
+    // mS from the voltage of 1 A.
+    const std::complex<double> yin = 1000.0 / zin[i];
+    const std::complex<double> yout = 1000.0 / zout;
+    EXPECT_NEAR(rows[k][6], yin.real(), relative * std::abs(yin)) << name << " Yin at " << rows[k][0] << " Hz";
+    EXPECT_NEAR(rows[k][7], yin.imag(), relative * std::abs(yin)) << name << " Yin at " << rows[k][0] << " Hz";
+    EXPECT_NEAR(rows[k][8], yout.real(), relative * std::abs(yout)) << name << " Yout at " << rows[k][0] << " Hz";
+    EXPECT_NEAR(rows[k][9], yout.imag(), relative * std::abs(yout)) << name << " Yout at " << rows[k][0] << " Hz";
+  }
 }
 
 }  // namespace export_test
