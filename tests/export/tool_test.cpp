@@ -10,7 +10,10 @@
 #include <functional>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -281,6 +284,48 @@ INSTANTIATE_TEST_SUITE_P(
                          {offsetof(kwel::CircuitRecord, CouplingCount), 2}},
                         "--window 0 510"}),
     [](const ::testing::TestParamInfo<UnusedKindBytes>& info) { return std::string(info.param.name); });
+
+// The .func lines of each example's netlist are those its elements call, directly
+// or through another law, and no other.
+TEST(ToolOutput, TransientNetlistsDefineTheLawsTheirElementsCallAndNoOther) {
+  const std::string dir = Work("laws");
+  int checked = 0;
+  for (const auto& entry : fs::directory_iterator(EXAMPLES_DIR)) {
+    if (entry.path().extension() != ".KWE") continue;
+    const ToolRun run = Tool(CIRCUIT2SPICE, entry.path().string(), dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::map<std::string, std::string> defined;  // name, body
+    std::string elements;
+    std::istringstream lines(run.out);
+    std::string line;
+    const std::regex law(R"(^\.func (\w+)\([^)]*\) (\{.*\})$)");
+    while (std::getline(lines, line)) {
+      std::smatch m;
+      if (std::regex_match(line, m, law)) {
+        defined[m[1]] = m[2];
+      } else if (line.empty() || line[0] != '*') {
+        elements += line + "\n";
+      }
+    }
+    // The laws called from the element lines, and from the laws they call.
+    std::set<std::string> called;
+    std::vector<std::string> texts{elements};
+    while (!texts.empty()) {
+      const std::string text = texts.back();
+      texts.pop_back();
+      for (const auto& [name, body] : defined) {
+        if (called.count(name) == 0 && std::regex_search(text, std::regex("\\b" + name + "\\("))) {
+          called.insert(name);
+          texts.push_back(body);
+        }
+      }
+    }
+    for (const auto& [name, body] : defined)
+      EXPECT_EQ(called.count(name), 1u) << entry.path().filename() << " defines " << name << " and calls it nowhere";
+    ++checked;
+  }
+  EXPECT_GE(checked, 7);
+}
 
 TEST(ToolOutput, UnwritableOutputIsNamedAndLeavesNothing) {
   const std::string dir = Work("unwritable");

@@ -11,22 +11,57 @@ namespace circuit_export {
 
 namespace {
 
-// Device laws of the transient engine, in V and mA (the B sources scale to A).
-// jexp: the exponential law, continued along its tangent above 0.8 V and 0 below
-// an exponent of -88.  mvt: the MOSFET threshold with body effect.  mfwd / mrev:
-// the drain current in normal and exchanged direction.  mosid: both directions.
-// soft: the op amp's output limiter about the middle of its range: the output y
-// up to u, then bending smoothly to stop b beyond it.
-constexpr const char* kFunctions =
-    ".func jexp(v,is,vt) {v > 0.8 ? is*exp(0.8/vt)*(1+(v-0.8)/vt) : (v/vt > -88 ? is*exp(v/vt) : 0)}\n"
-    ".func junction(v,is,vt) {jexp(v,is,vt) - is}\n"
-    ".func mvt(vt0,vx) {vt0 + (vx+0.58 >= 0 ? 0.2*sqrt(max(vx+0.58,0)) : 0)}\n"
-    ".func mfwd(v1,v2,vt) {v1 < vt ? 0 : (v2+vt <= v1 ? 0.3*(1.05*v2*(v1-vt) - v2*v2/2)"
-    " : 0.15*((v1-vt)*(v1-vt) + 0.1*(v1-vt)*v2))}\n"
-    ".func mrev(v1,v2,vt) {v2+vt > v1 ? 0 : (v1 > vt ? 0.3*(1.05*v2*(v1-vt-v2) + v2*v2/2)"
-    " : 0.15*(0.1*v2*(v1-vt-v2) - (v1-vt-v2)*(v1-vt-v2)))}\n"
-    ".func mosid(v1,v2,vsb,vdb,vt0) {v2 >= 0 ? (mfwd(v1,v2,mvt(vt0,vsb))) : (mrev(v1,v2,mvt(vt0,vdb)))}\n"
-    ".func soft(y,u,b) {abs(y) <= u ? y : sgn(y)*(u + b*tanh((abs(y)-u)/b))}\n";
+// Device laws of the transient engine, in V and mA (the B sources scale to A),
+// each with the element group that uses it: junction (jexp, the exponential law,
+// continued along its tangent above 0.8 V and 0 below an exponent of -88, less
+// its saturation current) for diodes and bipolar transistors; mosid (mvt, the
+// threshold with body effect; mfwd / mrev, the drain current in normal and
+// exchanged direction) for MOSFETs; soft for op amps, the output limiter about the
+// middle of the range: the output y up to u, then bending smoothly to stop b
+// beyond it.  A netlist holds the laws its elements use, in this order.
+enum class Law { Junction, Mosfet, Limiter };
+
+struct LawLine {
+  Law law;
+  const char* text;
+};
+
+constexpr LawLine kLaws[] = {
+    {Law::Junction, ".func jexp(v,is,vt) {v > 0.8 ? is*exp(0.8/vt)*(1+(v-0.8)/vt) : (v/vt > -88 ? is*exp(v/vt) : 0)}"},
+    {Law::Junction, ".func junction(v,is,vt) {jexp(v,is,vt) - is}"},
+    {Law::Mosfet, ".func mvt(vt0,vx) {vt0 + (vx+0.58 >= 0 ? 0.2*sqrt(max(vx+0.58,0)) : 0)}"},
+    {Law::Mosfet,
+     ".func mfwd(v1,v2,vt) {v1 < vt ? 0 : (v2+vt <= v1 ? 0.3*(1.05*v2*(v1-vt) - v2*v2/2)"
+     " : 0.15*((v1-vt)*(v1-vt) + 0.1*(v1-vt)*v2))}"},
+    {Law::Mosfet,
+     ".func mrev(v1,v2,vt) {v2+vt > v1 ? 0 : (v1 > vt ? 0.3*(1.05*v2*(v1-vt-v2) + v2*v2/2)"
+     " : 0.15*(0.1*v2*(v1-vt-v2) - (v1-vt-v2)*(v1-vt-v2)))}"},
+    {Law::Mosfet, ".func mosid(v1,v2,vsb,vdb,vt0) {v2 >= 0 ? (mfwd(v1,v2,mvt(vt0,vsb))) : (mrev(v1,v2,mvt(vt0,vdb)))}"},
+    {Law::Limiter, ".func soft(y,u,b) {abs(y) <= u ? y : sgn(y)*(u + b*tanh((abs(y)-u)/b))}"},
+};
+
+// Whether an element of the circuit uses the law.
+bool Uses(const kwel::CircuitRecord& r, Law law) {
+  switch (law) {
+    case Law::Junction:
+      if (kwel::ElementsInUse(r, 'D') > 0) return true;
+      for (int k = 1; k <= kwel::ElementsInUse(r, 'T'); ++k) {
+        if (r.TransistorType(k) == '1' || r.TransistorType(k) == '2') return true;
+      }
+      return false;
+    case Law::Mosfet:
+      for (int k = 1; k <= kwel::ElementsInUse(r, 'T'); ++k) {
+        if (r.TransistorType(k) >= '3') return true;
+      }
+      return false;
+    case Law::Limiter:
+      for (int k = 1; k <= kwel::ElementsInUse(r, 'O'); ++k) {
+        if (static_cast<double>(r.OpAmpUpperLimit(k)) > static_cast<double>(r.OpAmpLowerLimit(k))) return true;
+      }
+      return false;
+  }
+  return false;
+}
 
 constexpr double kOpAmpTrackingGain = 1e12;  // the working model holds its inputs equal
 constexpr double kOpAmpKnee = 0.95;           // the limiter starts at 95 % of the half range
@@ -257,7 +292,9 @@ std::string TransientNetlist(const kwel::CircuitRecord& r, const std::string& ti
   w.Comment("Transient circuit: nodes n1..n" + std::to_string(r.NodeCount) + ", the reference node n" +
             std::to_string(r.ReferenceNode) + " is ground 0.");
   w.Comment("Units: V, A, Ohm, F, H, s.");
-  out += kFunctions;
+  for (const LawLine& law : kLaws) {
+    if (Uses(r, law.law)) w.Line(law.text);
+  }
   Sources(r, w, h);
   Passives(r, w);
   OpAmps(r, w);
