@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -326,6 +327,41 @@ TEST(ToolOutput, TransientNetlistsDefineTheLawsTheirElementsCallAndNoOther) {
   }
   EXPECT_GE(checked, 7);
 }
+
+// Each value as the shortest decimal that the stored real reads back as: what the
+// typing scripts typed comes out as typed (10 kOhm as 10000, not 9999.9999999977263,
+// the 0.1 mS it is stored as read back through 1000 / R).
+struct TypedValue {
+  const char* example;
+  const char* line;
+};
+
+class TypedValues : public ::testing::TestWithParam<TypedValue> {};
+
+TEST_P(TypedValues, NetlistWritesTheShortestDecimalOfTheStoredReal) {
+  // A folder of its own: the cases run side by side.
+  const std::string dir = Work("typed_values_" + std::to_string(std::hash<std::string>{}(GetParam().line)));
+  const ToolRun run = Tool(CIRCUIT2SPICE, std::string(EXAMPLES_DIR) + "/" + GetParam().example, dir);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find(std::string("\n") + GetParam().line + "\n"), std::string::npos) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, TypedValues,
+    ::testing::Values(TypedValue{"RCLOW.KWE", "R1 n1 n2 10000"}, TypedValue{"RCLOW.KWE", "C1 n2 0 2e-09"},
+                      TypedValue{"RCLOW.KWE", "RE1 n1 e1 50"}, TypedValue{"RCLOW.KWE", ".tran 1e-05 0.000625 0 1e-06"},
+                      TypedValue{"TRANSFO.KWE", "L1 n1 l1 0.001"}, TypedValue{"TRANSFO.KWE", "RL1 l1 0 1"},
+                      TypedValue{"TRANSFO.KWE", "L2 n2 l2 0.004"}, TypedValue{"TRANSFO.KWE", "R1 n2 0 1000"},
+                      TypedValue{"LCRADIO.KWE", "C1 n2 0 2.533e-08"}, TypedValue{"LCRADIO.KWE", "L1 n2 l1 0.01"},
+                      TypedValue{"RCLOW.PUX", "R1 n1 n2 1000"}, TypedValue{"RCLOW.PUX", "RG vs n1 50"},
+                      TypedValue{"TRANSFO.PUX", "K1 L1 L2 0.95"}, TypedValue{"TRANSFO.PUX", "R1 n1 n2 100"},
+                      TypedValue{"AMPY.PUX", "GT1y21 n2 0 n1 0 0.04"}, TypedValue{"AMPY.PUX", "R1 n2 0 5000"},
+                      TypedValue{"QWLOAD.PUX", "R1 n3 0 100"}),
+    [](const ::testing::TestParamInfo<TypedValue>& info) {
+      std::string name = std::string(info.param.example) + "_" + std::to_string(info.index);
+      for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      return name;
+    });
 
 TEST(ToolOutput, UnwritableOutputIsNamedAndLeavesNothing) {
   const std::string dir = Work("unwritable");

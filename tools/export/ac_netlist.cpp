@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tools/export/ac_sweep.h"
-#include "tools/export/number_text.h"
+#include "tools/export/netlist_number.h"
 #include "tools/export/time_scale.h"
 #include "tools/export/two_port_elements.h"
 
@@ -52,11 +52,12 @@ void Comment(std::string& out, const std::string& text) { out += "* " + text + "
 void Sweep(const ac::AcCircuitRecord& r, std::string& out) {
   const double hz = HertzPerFrequencyUnit(r.FrequencyUnit);
   const double f0 = static_cast<double>(r.ReferenceFrequency) * hz;
-  const double start = static_cast<double>(r.BandStart) * hz;
+  const std::string startText = Scaled(r.BandStart, hz);
+  const double start = ParseDecimal(startText);  // as ngspice reads it
   const double end = static_cast<double>(r.BandEnd) * hz;
   if (!(start > 0.0 && end > start)) {
     Comment(out, "no band stored: the sweep spans a decade about the reference frequency");
-    Line(out, ".ac dec 51 " + Num(f0 / std::sqrt(10.0)) + " " + Num(f0 * std::sqrt(10.0)));
+    Line(out, ".ac dec 51 " + Shortest(f0 / std::sqrt(10.0)) + " " + Shortest(f0 * std::sqrt(10.0)));
     return;
   }
   // The stop frequency a hair beyond the band end, so that rounding never drops
@@ -70,7 +71,7 @@ void Sweep(const ac::AcCircuitRecord& r, std::string& out) {
     Comment(out, "ngspice's points fall beside the graph's: no sweep of fewer than " +
                      std::to_string(kMostPointsPerGraphPoint) + " points a graph point holds them");
   }
-  Line(out, ".ac dec " + std::to_string(sweep.perDecade) + " " + Num(start) + " " + Num(stop));
+  Line(out, ".ac dec " + std::to_string(sweep.perDecade) + " " + startText + " " + Shortest(stop));
 }
 
 }  // namespace
@@ -80,8 +81,8 @@ std::string AcNetlist(const ac::AcCircuitRecord& r, const std::string& title) {
   const Pins gain(r, "n");
   const Pins in(r, "i");
   const Pins outward(r, "o");
-  const std::string rg = Num(static_cast<double>(r.SourceResistance) * 1000.0);
-  const std::string rl = Num(static_cast<double>(r.LoadResistance) * 1000.0);
+  const std::string rg = Scaled(r.SourceResistance, 1000.0);
+  const std::string rl = Scaled(r.LoadResistance, 1000.0);
   Comment(out, "Two-port: input n" + std::to_string(r.InputPlus) + " against n" + std::to_string(r.InputMinus) +
                    " (ground 0), output n" + std::to_string(r.OutputPlus) + " against n" +
                    std::to_string(r.OutputMinus) + "; units V, A, Ohm, F, H, Hz");

@@ -6,7 +6,7 @@
 #include "ac/frequency_unit.h"
 #include "ac/transistor_tables.h"
 #include "tools/export/ground_paths.h"
-#include "tools/export/number_text.h"
+#include "tools/export/netlist_number.h"
 #include "tools/export/time_scale.h"
 
 namespace circuit_export {
@@ -30,20 +30,20 @@ class Writer {
 // g becomes a VCCS; b a capacitor (or inductor) fed by a copy of the control
 // voltage, whose current a CCCS draws from op.
 void Transadmittance(Writer& w, const std::string& name, const std::string& op, const std::string& om,
-                     const std::string& cp, const std::string& cm, double g, double b0, double f0Hertz,
-                     bool inductive) {
-  if (g != 0.0) w.Line("G" + name + " " + op + " " + om + " " + cp + " " + cm + " " + Num(g * 1e-3));
+                     const std::string& cp, const std::string& cm, double g, const std::string& siemens, double b0,
+                     double f0Hertz, bool inductive) {
+  if (g != 0.0) w.Line("G" + name + " " + op + " " + om + " " + cp + " " + cm + " " + siemens);
   if (b0 == 0.0) return;
   const std::string a = "y" + name;
   w.Line("E" + name + " " + a + "a 0 " + cp + " " + cm + " 1");
   w.Line("V" + name + " " + a + "a " + a + "b 0");
   const double w0 = 2.0 * std::numbers::pi * f0Hertz;
   if (inductive) {
-    w.Line("L" + name + " " + a + "b 0 " + Num(-1.0 / (b0 * 1e-3 * w0)));
+    w.Line("L" + name + " " + a + "b 0 " + Shortest(-1.0 / (b0 * 1e-3 * w0)));
     w.Line("F" + name + " " + op + " " + om + " V" + name + " 1");
     return;
   }
-  w.Line("C" + name + " " + a + "b 0 " + Num(std::fabs(b0) * 1e-3 / w0));
+  w.Line("C" + name + " " + a + "b 0 " + Shortest(std::fabs(b0) * 1e-3 / w0));
   w.Line("F" + name + " " + op + " " + om + " V" + name + " " + (b0 < 0.0 ? "-1" : "1"));
 }
 
@@ -59,29 +59,29 @@ void Elements(const ac::AcCircuitRecord& r, Writer& w, double f0) {
       continue;
     }
     w.Line(name + " " + w.Node(r.ResistorNodeA(i)) + " " + w.Node(r.ResistorNodeB(i)) + " " +
-           Num(1000.0 / g));
+           Reciprocal(r.ResistorConductance(i), 1000.0));
   }
   for (int i = 1; i <= ac::ElementsInUse(r, 'C'); ++i) {
     w.Line("C" + std::to_string(i) + " " + w.Node(r.CapacitorNodeA(i)) + " " +
            w.Node(r.CapacitorNodeB(i)) + " " +
-           Num(static_cast<double>(r.CapacitorSusceptance(i)) * 1e-3 / twoPiF0));
+           Scaled(r.CapacitorSusceptance(i), 1e-3 / twoPiF0));
   }
   for (int i = 1; i <= ac::ElementsInUse(r, 'L'); ++i) {
     const std::string n = std::to_string(i);
     const double b = r.InductorSusceptance(i);  // negative, mS at f0
-    const double q = r.InductorQ(i);
     const std::string nb = w.Node(r.InductorNodeB(i));
     const std::string ne = w.Node(r.InductorNodeE(i));
-    w.Line("L" + n + " " + nb + " " + ne + " " + Num(-1.0 / (b * 1e-3 * twoPiF0)));
+    w.Line("L" + n + " " + nb + " " + ne + " " + Reciprocal(r.InductorSusceptance(i), -1.0 / (1e-3 * twoPiF0)));
     // The loss is the conductance |b(f)| / Q, b(f) = b * f0 / f: a resistance that
     // grows in proportion with the frequency, Q / |b| at f0.
     w.Comment("L" + n + ": loss |b| / Q as a resistance proportional to the frequency (ngspice's hertz)");
-    w.Line("RL" + n + " " + nb + " " + ne + " R={" + Num(std::fabs(q / (b * 1e-3)) / f0) + "*hertz}");
+    w.Line("RL" + n + " " + nb + " " + ne + " R={" + Scaled(r.InductorQ(i), 1.0 / (std::fabs(b) * 1e-3 * f0)) +
+           "*hertz}");
   }
   for (int i = 1; i <= ac::ElementsInUse(r, 'M'); ++i) {
     w.Line("K" + std::to_string(i) + " L" + std::to_string(r.CoupledInductorA(i)) + " L" +
            std::to_string(r.CoupledInductorB(i)) + " " +
-           Num(static_cast<double>(r.MutualFactor(i))));
+           Scaled(r.MutualFactor(i), 1.0));
   }
   for (int i = 1; i <= ac::ElementsInUse(r, 'O'); ++i) {
     // 0.1 mS between the inputs, 10 mS at the output, 1.5E6 mS times the input
@@ -99,7 +99,7 @@ void Elements(const ac::AcCircuitRecord& r, Writer& w, double f0) {
     w.Line("GI" + std::to_string(i) + " " + w.Node(r.SourceOutputMinus(i)) + " " +
            w.Node(r.SourceOutputPlus(i)) + " " + w.Node(r.SourceControlPlus(i)) + " " +
            w.Node(r.SourceControlMinus(i)) + " " +
-           Num(static_cast<double>(r.SourceTransconductance(i)) * 1e-3));
+           Scaled(r.SourceTransconductance(i), 1e-3));
   }
   for (int i = 1; i <= ac::ElementsInUse(r, 'T'); ++i) {
     const std::string n = std::to_string(i);
@@ -108,12 +108,14 @@ void Elements(const ac::AcCircuitRecord& r, Writer& w, double f0) {
     const std::string b = w.Node(r.TransistorB(i));
     const std::string e = w.Node(r.TransistorE(i));
     double g[4];
+    std::string siemens[4];
     double s[4];
     bool inductive[4] = {false, false, false, false};
     const ac::TransistorParameters& typed = r.TransistorParameterList(i);
     for (int k = 0; k < 4; ++k) {
       if (type == 4) {
         g[k] = typed.G[k];
+        siemens[k] = Scaled(typed.G[k], 1e-3);
         // Carried from the measurement frequency: a capacitive b grows with the
         // frequency, an inductive one falls with it.
         s[k] = ac::CarriedSusceptance(typed.B[k], 1.0, r.ReferenceFrequency, r.MeasurementFrequency, r.FrequencyUnit);
@@ -121,6 +123,7 @@ void Elements(const ac::AcCircuitRecord& r, Writer& w, double f0) {
       } else {
         const ac::TransistorSet& t = ac::BuiltInTransistor(type);
         g[k] = t.G[k];
+        siemens[k] = Shortest(g[k] * 1e-3);
         s[k] = t.B[k];
       }
     }
@@ -129,35 +132,36 @@ void Elements(const ac::AcCircuitRecord& r, Writer& w, double f0) {
       const int row = k / 2;
       const int col = k % 2;
       Transadmittance(w, "T" + n + "y" + std::to_string(row + 1) + std::to_string(col + 1), port[row], e, port[col], e,
-                      g[k], s[k], f0, inductive[k]);
+                      g[k], siemens[k], s[k], f0, inductive[k]);
     }
   }
   for (int i = 1; i <= ac::ElementsInUse(r, 'V'); ++i) {
     const std::string n = std::to_string(i);
-    const double y0 = r.LineAdmittance(i);  // mS
-    const double z0 = 1000.0 / y0;                     // Ohm
+    const double z0 = 1000.0 / static_cast<double>(r.LineAdmittance(i));  // Ohm
+    const std::string z0Text = Reciprocal(r.LineAdmittance(i), 1000.0);
     // The analysis takes the stored angle times the frequency ratio in MHz units.
-    const double td = static_cast<double>(r.LineAngle(i)) * ac::MegahertzPerUnit(r.FrequencyUnit) / twoPiF0;
+    const std::string td = Scaled(r.LineAngle(i), ac::MegahertzPerUnit(r.FrequencyUnit) / twoPiF0);
     const double alpha = r.LineAttenuation(i);  // nepers, the same at every frequency
     const std::string begin = w.Node(r.LineBeginPlus(i)) + " " + w.Node(r.LineBeginMinus(i));
     const std::string endPlus = w.Node(r.LineEndPlus(i));
     const std::string endMinus = w.Node(r.LineEndMinus(i));
     if (alpha == 0.0) {
-      w.Line("T" + n + " " + begin + " " + endPlus + " " + endMinus + " Z0=" + Num(z0) + " TD=" + Num(td));
+      w.Line("T" + n + " " + begin + " " + endPlus + " " + endMinus + " Z0=" + z0Text + " TD=" + td);
       continue;
     }
     // A line whose attenuation does not change with the frequency and whose Z0 is
     // real is the lossless line followed by a resistive T pad of the same image
     // impedance and that attenuation: their chain matrices multiply to the one of
     // the propagation alpha + j theta.
-    w.Comment("V" + n + ": attenuation " + Num(alpha) + " Np at every frequency, as a T pad after the lossless line");
+    w.Comment("V" + n + ": attenuation " + Scaled(r.LineAttenuation(i), 1.0) +
+              " Np at every frequency, as a T pad after the lossless line");
     const std::string a = "v" + n + "a";
     const std::string m = "v" + n + "m";
-    w.Line("T" + n + " " + begin + " " + a + " " + endMinus + " Z0=" + Num(z0) + " TD=" + Num(td));
+    w.Line("T" + n + " " + begin + " " + a + " " + endMinus + " Z0=" + z0Text + " TD=" + td);
     const double series = z0 * std::tanh(alpha / 2.0);
-    w.Line("RV" + n + "a " + a + " " + m + " " + Num(series));
-    w.Line("RV" + n + "b " + m + " " + endPlus + " " + Num(series));
-    w.Line("RV" + n + "c " + m + " " + endMinus + " " + Num(z0 / std::sinh(alpha)));
+    w.Line("RV" + n + "a " + a + " " + m + " " + Shortest(series));
+    w.Line("RV" + n + "b " + m + " " + endPlus + " " + Shortest(series));
+    w.Line("RV" + n + "c " + m + " " + endMinus + " " + Shortest(z0 / std::sinh(alpha)));
   }
 }
 
