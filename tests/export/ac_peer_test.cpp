@@ -68,10 +68,11 @@ void ExpectGainAgreement(ac::AcCircuitRecord& r, double from, double to, const s
     EXPECT_NEAR(rows[k][0], f[i].real(), 1e-9 * f[i].real()) << name;
     const double want = std::abs(v[i]);
     EXPECT_NEAR(GainOfDb(rows[k][1]), want, 1e-9 * want) << name << " at " << f[i].real() << " Hz";
-    // Phase in (-90, 270], two decimals.
+    // Phase in (-90, 270], in full precision (the programs' 57.29577951 degrees a
+    // radian is 5.4E-11 short, 1.5E-8 degrees at 270).
     double phase = std::arg(v[i]) * 180.0 / 3.14159265358979323846;
     if (phase <= -90.0) phase += 360.0;
-    EXPECT_NEAR(rows[k][2], phase, 0.0051) << name << " at " << f[i].real() << " Hz";
+    EXPECT_NEAR(rows[k][2], phase, 1e-7) << name << " at " << f[i].real() << " Hz";
   }
   export_test::ExpectAdmittanceAgreement(rows, netlist, plot, every, name, admittance);
 }
