@@ -19,7 +19,7 @@ std::string TransientNotes(const kwel::CircuitRecord& r) {
                     Key("scope2", static_cast<int>(r.ScopeNode2)) + Key("from", static_cast<double>(r.ScopeStart)) +
                     Key("to", static_cast<double>(r.ScopeEnd)) + Key("step", static_cast<double>(r.IntegrationStep)) +
                     "\n";
-  for (int k = 1; k <= r.SourceCount; ++k) {
+  for (int k = 1; k <= kwel::ElementsInUse(r, 'E'); ++k) {
     const char type = r.SourceType(k);
     if (type < '4' || type > '9') continue;
     // The period or length as typed and the rate the entry derived from it (the
@@ -27,34 +27,34 @@ std::string TransientNotes(const kwel::CircuitRecord& r) {
     const double span = type == '9' ? 1.0 / static_cast<double>(r.SourceRate(k)) : static_cast<double>(r.SourceCarrier(k));
     out += "*@ e" + std::to_string(k) + Key("span", span) + Key("rate", static_cast<double>(r.SourceRate(k))) + "\n";
   }
-  for (int k = 1; k <= r.CouplingCount; ++k) {
+  for (int k = 1; k <= kwel::ElementsInUse(r, 'M'); ++k) {
     out += "*@ m" + std::to_string(k) + Key("percent", static_cast<double>(r.CouplingPercent(k))) + "\n";
   }
   return out;
 }
 
-std::string AcNotes(const ac::AcCircuitRecord& r, const std::string& drive, const std::string& source,
-                    const std::string& load) {
+std::string AcNotes(const ac::AcCircuitRecord& r, const std::string& instance, const std::string& drive,
+                    const std::string& source, const std::string& load) {
   const char* unit = r.FrequencyUnit == 1 ? "Hz" : r.FrequencyUnit == 2 ? "kHz" : "MHz";
   std::string out = "*@ puxan" + Key("nodes", static_cast<int>(r.NodeCount)) +
                     Key("inplus", static_cast<int>(r.InputPlus)) + Key("inminus", static_cast<int>(r.InputMinus)) +
                     Key("outplus", static_cast<int>(r.OutputPlus)) + Key("outminus", static_cast<int>(r.OutputMinus)) +
                     " unit=" + unit + Key("reference", static_cast<double>(r.ReferenceFrequency)) +
-                    " used=" + r.UsedElements.Str() + " drive=" + drive + " rg=" + source + " rl=" + load +
+                    " used=" + r.UsedElements.Str() + " instance=" + instance + " drive=" + drive + " rg=" + source + " rl=" + load +
                     Key("from", static_cast<double>(r.BandStart)) + Key("to", static_cast<double>(r.BandEnd));
   bool typed = false;
-  for (int i = 1; i <= r.TransistorCount; ++i) typed = typed || r.TransistorType(i) == 4;
+  for (int i = 1; i <= ac::ElementsInUse(r, 'T'); ++i) typed = typed || r.TransistorType(i) == 4;
   if (typed) out += Key("measured", static_cast<double>(r.MeasurementFrequency));
   out += "\n";
-  for (int i = 1; i <= r.TransistorCount; ++i) {
+  for (int i = 1; i <= ac::ElementsInUse(r, 'T'); ++i) {
     out += "*@ t" + std::to_string(i) + Key("type", static_cast<int>(r.TransistorType(i))) + "\n";
   }
-  for (int i = 1; i <= r.MutualCount; ++i) {
+  for (int i = 1; i <= ac::ElementsInUse(r, 'M'); ++i) {
     out += "*@ m" + std::to_string(i) + Key("selfa", static_cast<double>(r.MutualSelfA(i))) +
            Key("selfb", static_cast<double>(r.MutualSelfB(i))) +
            Key("coupling", static_cast<double>(r.MutualCoupling(i))) + "\n";
   }
-  for (int i = 1; i <= r.LineCount; ++i) {
+  for (int i = 1; i <= ac::ElementsInUse(r, 'V'); ++i) {
     out += "*@ v" + std::to_string(i) + Key("length", static_cast<double>(r.LineLength(i))) +
            Key("attenuation", static_cast<double>(r.LineAttenuation(i))) + "\n";
   }

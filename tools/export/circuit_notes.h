@@ -18,8 +18,10 @@ namespace circuit_export {
 
 std::string TransientNotes(const kwel::CircuitRecord& rec);
 
-// `drive`, `source` and `load`: the names of the AC source, Rg and Rl in the netlist.
-std::string AcNotes(const ac::AcCircuitRecord& rec, const std::string& drive, const std::string& source,
-                    const std::string& load);
+// `instance`: the name of the two-port's copy that is the circuit (the others
+// serve the admittances); `drive`, `source` and `load`: the names of the AC
+// source, Rg and Rl at it.
+std::string AcNotes(const ac::AcCircuitRecord& rec, const std::string& instance, const std::string& drive,
+                    const std::string& source, const std::string& load);
 
 }  // namespace circuit_export
