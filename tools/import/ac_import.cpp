@@ -273,7 +273,7 @@ class AcBuilder {
       switch (e.letter) {
         case 'g':
           if (!ElementNumber(c_, e, 0, v)) return false;
-          p.g[k] = v * 1e3;
+          p.g[k] = v / 1e-3;
           p.nodes[row == 0 ? 0 : 2] = e.nodes[0];
           p.nodes[1] = e.nodes[1];
           p.nodes[col == 0 ? 0 : 2] = e.nodes[2];
@@ -626,9 +626,14 @@ class AcBuilder {
     const double omega = double(r.ReferenceOmega);
     switch (p.kind) {
       case 'R': {
-        const double kiloOhm = p.value / 1000.0;
         if (!TwoNodes(p, nodes[0], nodes[1])) return false;
-        if (!InOpen(kiloOhm, 0.0, kLimit)) return c_.Refuse(p.line, p.name + ": a resistance beyond 1E20 kOhm");
+        if (!InOpen(p.value / 1000.0, 0.0, kLimit)) return c_.Refuse(p.line, p.name + ": a resistance beyond 1E20 kOhm");
+        // The kOhm typed whose conductance is 1000 / R, as the netlist's R reads.
+        const Real6 conductance = 1000.0 / p.value;
+        const double kiloOhm = NearestTyped(p.value / 1000.0, [&](double x) {
+          ac::StoreResistor(scratch_, 1, x);
+          return SameReal(scratch_.ResistorConductance(1), conductance);
+        });
         r.ResistorNodeA(i) = node(0);
         r.ResistorNodeB(i) = node(1);
         ac::StoreResistor(r, i, kiloOhm);
@@ -636,7 +641,11 @@ class AcBuilder {
       }
       case 'C': {
         // The value typed whose stored susceptance is the capacitor's at f0.
-        const double typed = kTwoPi * f0_ * p.value * 1e3 / (omega * 0.001);
+        const Real6 b = p.value / (1e-3 / (kTwoPi * f0_));
+        const double typed = NearestTyped(double(b) / (omega * 0.001), [&](double x) {
+          ac::StoreCapacitor(r, i, x);
+          return SameReal(r.CapacitorSusceptance(i), b);
+        });
         if (!TwoNodes(p, nodes[0], nodes[1])) return false;
         if (!InOpen(typed, 0.0, kLimit)) return c_.Refuse(p.line, p.name + ": a capacitance the entry does not take");
         r.CapacitorNodeA(i) = node(0);
@@ -645,10 +654,13 @@ class AcBuilder {
         return true;
       }
       case 'L': {
-        const double b = -1e3 / (kTwoPi * f0_ * p.value);  // mS at f0
-        const double typed = -1000.0 / (omega * b);
+        const Real6 b = (-1.0 / (1e-3 * (kTwoPi * f0_))) / p.value;  // mS at f0
+        const double typed = NearestTyped(-1000.0 / (omega * double(b)), [&](double x) {
+          ac::StoreInductor(r, i, x, 1.0);
+          return SameReal(r.InductorSusceptance(i), b);
+        });
         // The loss |b(f)| / Q against the resistance coefficient x f: Q = |b| f0 c / 1000.
-        const double q = p.coefficient > 0.0 ? std::fabs(b) * 1e-3 * f0_ * p.coefficient : kIdealQ;
+        const double q = p.coefficient > 0.0 ? p.coefficient / (1.0 / (std::fabs(double(b)) * 1e-3 * f0_)) : kIdealQ;
         if (!TwoNodes(p, nodes[0], nodes[1])) return false;
         if (!InOpen(typed, 0.0, kLimit)) return c_.Refuse(p.line, p.name + ": an inductance the entry does not take");
         if (!InOpen(q, 0.0, kQLimit)) return c_.Refuse(p.line, p.name + ": a quality factor the entry does not take");
@@ -679,7 +691,7 @@ class AcBuilder {
         r.AmpCommon(i) = node(3);
         return true;
       case 'I': {
-        const double typed = p.value * 1000.0;
+        const double typed = p.value / 1e-3;
         if (!TwoNodes(p, nodes[0], nodes[1]) || !TwoNodes(p, nodes[2], nodes[3])) return false;
         if (!InOpen(typed, 0.0, kLimit)) return c_.Refuse(p.line, p.name + ": a transconductance the entry does not take");
         r.SourceControlPlus(i) = node(0);
@@ -758,7 +770,7 @@ class AcBuilder {
     if (!TwoNodes(p, nodes[0], nodes[1]) || !TwoNodes(p, nodes[2], nodes[3])) return false;
     const double omega = double(r.ReferenceOmega);
     // The angle at the reference frequency as the analysis takes it (in MHz units).
-    const double angle = p.delay * kTwoPi * f0_ / ac::MegahertzPerUnit(unit_);
+    const double angle = p.delay / (ac::MegahertzPerUnit(unit_) / (kTwoPi * f0_));
     double metres = 0.0;
     double attenuation = p.attenuation;
     const std::string note = "v" + std::to_string(i);
@@ -832,6 +844,7 @@ class AcBuilder {
   double sourceOhm_ = 0.0;
   double loadOhm_ = 0.0;
   std::unique_ptr<ac::AcCircuitRecord> record_;
+  ac::AcCircuitRecord scratch_{};
 };
 
 }  // namespace

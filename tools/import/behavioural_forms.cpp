@@ -78,22 +78,26 @@ bool ReadWaveformForm(const std::string& x, WaveformForm& f) {
     f = {'5', Number(m[2]), Number(m[1]), Number(m[3])};
     return m[4] == m[1];
   }
-  if (Match(x, after + R"(\()" + phase + R"(>0\?)" + kNum + ":" + kNum + R"(\):0)", m)) {
-    f = {0, Number(m[4]), Number(m[1]), Number(m[2])};
-    const double low = Number(m[5]);
-    if (low == 0.0) f.type = '6';
-    if (low == -f.amplitude && low != 0.0) f.type = '7';
-    return f.type != 0 && m[3] == m[1];
+  if (Match(x, after + R"(\()" + phase + R"(>0\?)" + kNum + R"(:0\):0)", m)) {
+    f = {'6', Number(m[4]), Number(m[1]), Number(m[2])};
+    return m[3] == m[1];
   }
-  if (Match(x, after + R"(\(time>)" + kNum + R"(\?0:)" + kNum + R"(\):0)", m)) {
-    f = {'8', Number(m[3]), Number(m[1])};
-    f.end = Number(m[2]);
-    return true;
+  // -U written as "-" and U's text ("--1" for U = -1).
+  if (Match(x, after + R"(\()" + phase + R"(>0\?)" + kNum + R"(:-)" + kNum + R"(\):0)", m)) {
+    f = {'7', Number(m[4]), Number(m[1]), Number(m[2])};
+    return m[3] == m[1] && m[5] == m[4];
   }
-  if (Match(x, after + R"(\(time>)" + kNum + R"(\?0:)" + kNum + R"(\*)" + phase + R"(\):0)", m)) {
-    f = {'9', Number(m[3]), Number(m[1]), Number(m[4])};
-    f.end = Number(m[2]);
-    return m[5] == m[1];
+  // The pulses: "time-d > length".
+  const std::string ends = R"(\(time-)" + kNum + ">" + kNum + R"(\?0:)";
+  if (Match(x, after + ends + kNum + R"(\):0)", m)) {
+    f = {'8', Number(m[4]), Number(m[1])};
+    f.length = Number(m[3]);
+    return m[2] == m[1];
+  }
+  if (Match(x, after + ends + kNum + R"(\*)" + phase + R"(\):0)", m)) {
+    f = {'9', Number(m[4]), Number(m[1]), Number(m[5])};
+    f.length = Number(m[3]);
+    return m[2] == m[1] && m[6] == m[1];
   }
   return false;
 }
@@ -140,14 +144,14 @@ bool ReadDeviceForm(const std::string& x, DeviceForm& f) {
     return m[2] == m[1] && m[5] == m[1] && m[11] == m[8] && NodeOf(m[7]) == f.node[1] &&
            NodeOf(m[9]) == f.node[1] && NodeOf(m[12]) == f.node[2] && NodeOf(m[13]) == f.node[3];
   }
-  if (Match(x, kNum + R"(\+soft\()" + kNum + R"(\*)" + kDiff + "," + kNum + "," + kNum + R"(\))", m) &&
-      Number(m[2]) == 1e12) {
+  // limit(gain*(v(+)-v(-)), U+, U-, stop)
+  if (Match(x, R"(limit\()" + kNum + R"(\*)" + kDiff + "," + kNum + "," + kNum + "," + kNum + R"(\))", m) &&
+      Number(m[1]) == 1e12) {
     f.kind = DeviceForm::OpAmp;
-    f.numbers[0] = Number(m[1]);
-    f.node[0] = NodeOf(m[3]);
-    f.node[1] = NodeOf(m[4]);
-    f.numbers[1] = Number(m[5]);
-    f.numbers[2] = Number(m[6]);
+    f.node[0] = NodeOf(m[2]);
+    f.node[1] = NodeOf(m[3]);
+    f.numbers[0] = Number(m[4]);  // U+
+    f.numbers[1] = Number(m[5]);  // U-
     return true;
   }
   if (Match(x, kNum + R"(\+)" + kNum + R"(\*)" + kDiff, m) && Number(m[2]) == 1e12) {

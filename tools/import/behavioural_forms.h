@@ -16,7 +16,7 @@ struct WaveformForm {
   double delay = 0.0;      // s
   double rate = 0.0;       // sine and squares: angular frequency; radio pulse: carrier (rad/s)
   double period = 0.0;     // saw
-  double end = 0.0;        // pulses: the time the pulse ends
+  double length = 0.0;     // pulses: its length (s), as written
 };
 
 // "i = ..." of a diode, a transistor's base or collector current or a MOSFET's
@@ -28,7 +28,7 @@ struct DeviceForm {
   // Nodes as written ("0" for ground): diode a, c; bipolar b, e, c; MOSFET
   // b, e, c, substrate; op amp +, - inputs.
   std::string node[4];
-  double numbers[3] = {0.0, 0.0, 0.0};  // diode is, vt; MOSFET vt0; op amp mid, 0.95 half, 0.05 half
+  double numbers[3] = {0.0, 0.0, 0.0};  // diode is, vt; MOSFET vt0; op amp U+, U-
   bool limited = true;                  // op amp: with soft limits
 };
 

@@ -1,5 +1,8 @@
 #include "tools/import/import_netlist.h"
 
+#include <cctype>
+#include <set>
+
 #include "tools/import/ac_import.h"
 #include "tools/import/import_context.h"
 #include "tools/import/kwel_import.h"
@@ -52,6 +55,60 @@ bool CheckCommands(Context& c) {
   return true;
 }
 
+// "rf12", "rd3": circuit2spice's paths to ground, no elements of the circuit.
+bool GroundPath(const std::string& name) {
+  const std::size_t dot = name.rfind('.');
+  const std::string last = dot == std::string::npos ? name : name.substr(dot + 1);
+  if (last.size() < 3 || last[0] != 'r' || (last[1] != 'f' && last[1] != 'd')) return false;
+  for (std::size_t i = 2; i < last.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(last[i]))) return false;
+  }
+  return true;
+}
+
+const Note* FindNoteIn(const Netlist& n, const std::string& subject) {
+  for (const Note& note : n.notes) {
+    if (note.subject == subject) return &note;
+  }
+  return nullptr;
+}
+
+// In a netlist that circuit2spice wrote, the circuit is what its notes say: the
+// ground paths are left out, and of an AC netlist's three copies of the two-port
+// the one the note names, with its drive, Rg and Rl (the other copies and their
+// drives serve ngspice's admittances).
+void KeepTheCircuit(Netlist& n) {
+  const Note* kwel = FindNoteIn(n, "kwel");
+  const Note* puxan = FindNoteIn(n, "puxan");
+  if (kwel == nullptr && puxan == nullptr) return;
+  std::string prefix;
+  std::set<std::string> fixture;
+  if (puxan != nullptr) {
+    const auto instance = puxan->values.find("instance");
+    if (instance != puxan->values.end()) prefix = instance->second + ".";
+    for (const char* key : {"drive", "rg", "rl"}) {
+      const auto found = puxan->values.find(key);
+      if (found != puxan->values.end()) fixture.insert(found->second);
+    }
+  }
+  auto strip = [&](std::string& word) {
+    if (!prefix.empty() && word.rfind(prefix, 0) == 0) word = word.substr(prefix.size());
+  };
+  std::vector<Element> kept;
+  for (Element& e : n.elements) {
+    if (GroundPath(e.name)) continue;
+    if (!prefix.empty()) {
+      const bool inside = e.name.rfind(prefix, 0) == 0;
+      if (!inside && fixture.count(e.name) == 0) continue;
+      strip(e.name);
+      for (std::string& node : e.nodes) strip(node);
+      for (std::string& word : e.rest) strip(word);
+    }
+    kept.push_back(e);
+  }
+  n.elements = kept;
+}
+
 }  // namespace
 
 ImportResult ImportNetlist(std::string_view text, const ImportOptions& options) {
@@ -60,6 +117,7 @@ ImportResult ImportNetlist(std::string_view text, const ImportOptions& options) 
   if (!ReadDeck(text, deck, result.refusal)) return result;
   Netlist netlist;
   if (!FlattenDeck(deck, netlist, result.refusal)) return result;
+  KeepTheCircuit(netlist);
   Context context{netlist, options, {}, {}};
   bool ok = CheckCommands(context);
   if (ok) {

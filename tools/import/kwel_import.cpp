@@ -133,7 +133,7 @@ class KwelBuilder {
     return p;
   }
 
-  // circuit2spice's op amp: B v = mid + soft(1e12*(v(+)-v(-)), 0.95 half, 0.05 half)
+  // circuit2spice's op amp: B v = limit(1e12*(v(+)-v(-)), U+, U-, stop)
   // from an inner node to the common node, 10 Ohm from there to the output, 1 MOhm
   // between the inputs.
   bool OpAmpForms() {
@@ -149,9 +149,8 @@ class KwelBuilder {
       const auto& rn = E(static_cast<std::size_t>(out)).nodes;
       const std::string output = rn[0] == E(i).nodes[0] ? rn[1] : rn[0];
       p.nodes = {form.node[0], form.node[1], output, E(i).nodes[1]};
-      const double half = form.numbers[1] + form.numbers[2];
-      p.upper = form.numbers[0] + half;
-      p.lower = form.numbers[0] - half;
+      p.upper = form.numbers[0];
+      p.lower = form.numbers[1];
       used_[i] = true;
       used_[static_cast<std::size_t>(out)] = true;
       const long in = Resistor("r" + stem + "i");
@@ -533,9 +532,15 @@ class KwelBuilder {
     auto node = [&](std::size_t k) { return static_cast<std::uint8_t>(nodes[k]); };
     switch (p.kind) {
       case 'R': {
-        const double kiloOhm = p.value / 1000.0;
         if (!TwoNodes(p, nodes[0], nodes[1])) return false;
-        if (!InOpen(kiloOhm, 0.0, kLimit)) return c_.Refuse(p.line, p.name + ": a resistance beyond 1E20 kOhm");
+        if (!InOpen(p.value / 1000.0, 0.0, kLimit)) return c_.Refuse(p.line, p.name + ": a resistance beyond 1E20 kOhm");
+        // The kOhm typed whose conductance is 1000 / R, as the netlist's R reads.
+        const Real6 conductance = 1000.0 / p.value;
+        kwel::CircuitRecord& scratch = scratch_.record;
+        const double kiloOhm = NearestTyped(p.value / 1000.0, [&](double x) {
+          kwel::StoreResistor(scratch, 1, x);
+          return SameReal(scratch.ResistorConductance(1), conductance);
+        });
         r.ResistorNodeA(i) = node(0);
         r.ResistorNodeB(i) = node(1);
         kwel::StoreResistor(r, i, kiloOhm);
@@ -607,7 +612,7 @@ class KwelBuilder {
         kwel::StoreTransistor(r, i, p.type);
         return true;
       case 'I': {
-        const double typed = p.value * 1000.0;
+        const double typed = p.value / 1e-3;
         if (!TwoNodes(p, nodes[0], nodes[1]) || !TwoNodes(p, nodes[2], nodes[3])) return false;
         if (!InOpen(typed, 0.0, kLimit)) return c_.Refuse(p.line, p.name + ": a transconductance the entry does not take");
         r.VccsPlusControl(i) = node(0);

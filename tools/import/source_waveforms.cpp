@@ -150,10 +150,10 @@ SourceWave WaveOfForm(const WaveformForm& f) {
       w.rate = f.rate;
       break;
     case '8':
-      w.span = f.end - f.delay;
+      w.span = f.length;
       break;
     case '9':
-      w.span = f.end - f.delay;
+      w.span = f.length;
       w.omega = f.rate;
       break;
     default:
