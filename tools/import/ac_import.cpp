@@ -196,7 +196,8 @@ class AcBuilder {
       long across = -1;
       for (std::size_t i = 0; i < n_.elements.size(); ++i) {
         const auto& nodes = E(i).nodes;
-        if (used_[i] || E(i).letter != 'r' || nodes.size() != 2) continue;
+        double coefficient = 0.0;
+        if (used_[i] || E(i).letter != 'r' || nodes.size() != 2 || HertzResistance(E(i), coefficient)) continue;
         const bool here = (nodes[0] == outputPlus_ && nodes[1] == outputMinus_) ||
                           (nodes[1] == outputPlus_ && nodes[0] == outputMinus_);
         if (!here) continue;
@@ -322,14 +323,14 @@ class AcBuilder {
     return true;
   }
 
-  // Lines: T (lossless), circuit2spice's T with a resistive pad after it, and a
-  // distortionless LTRA (R/L = G/C: the constant attenuation of the programs' line).
+  // Lines: T (lossless), and T with circuit2spice's resistive pad after it (the
+  // programs' lossy line: its loss is the same at every frequency).
   bool Lines() {
     for (std::size_t i = 0; i < n_.elements.size(); ++i) {
       const Element& e = E(i);
-      if (used_[i] || (e.letter != 't' && e.letter != 'o')) continue;
+      if (used_[i] || e.letter != 't') continue;
       Part p = NewPart('V', i);
-      if (e.letter == 't' ? !LosslessLine(e, p) : !LossyLine(e, p)) return false;
+      if (!LosslessLine(e, p)) return false;
       used_[i] = true;
       parts_.push_back(p);
     }
@@ -369,35 +370,6 @@ class AcBuilder {
       p.attenuationKnown = true;
       used_[static_cast<std::size_t>(a)] = used_[static_cast<std::size_t>(b)] = used_[static_cast<std::size_t>(c)] = true;
     }
-    return true;
-  }
-
-  bool LossyLine(const Element& e, Part& p) {
-    if (e.rest.empty() || n_.models.count(e.rest[0]) == 0) {
-      return c_.Refuse(e.line, e.name + ": no .model for the lossy line");
-    }
-    const Model& m = n_.models.at(e.rest[0]);
-    if (m.type != "ltra") return c_.Refuse(e.line, e.name + ": the model " + e.rest[0] + " is no LTRA");
-    auto param = [&](const char* name) {
-      double v = 0.0;
-      const auto found = m.params.find(name);
-      return found != m.params.end() && SpiceNumber(found->second, v) ? v : 0.0;
-    };
-    const double r = param("r");
-    const double l = param("l");
-    const double g = param("g");
-    const double cap = param("c");
-    const double len = param("len");
-    if (!(l > 0.0) || !(cap > 0.0) || !(len > 0.0)) return c_.Refuse(e.line, e.name + ": an LTRA needs L, C and LEN");
-    if (std::fabs(r * cap - g * l) > 1e-9 * std::max(r * cap, g * l)) {
-      return c_.Refuse(e.line, e.name + ": a lossy line the programs hold has R/L = G/C (its loss the same at every "
-                                        "frequency)");
-    }
-    p.value = std::sqrt(l / cap);
-    p.delay = len * std::sqrt(l * cap);
-    p.attenuation = len * std::sqrt(r * g);
-    p.attenuationKnown = true;
-    p.nodes = {e.nodes[0], e.nodes[1], e.nodes[2], e.nodes[3]};
     return true;
   }
 
@@ -474,6 +446,9 @@ class AcBuilder {
             p.value = -p.value;
           }
           break;
+        case 'o':
+          return c_.Refuse(e.line, e.name + ": a lossy line the programs hold loses the same at every frequency; "
+                                            "write it as T with the resistive pad RVna, RVnb, RVnc after it");
         default:
           return c_.Refuse(e.line, e.name + ": " + kind->what + " has no counterpart in the AC programs");
       }
@@ -661,6 +636,10 @@ class AcBuilder {
         });
         // The loss |b(f)| / Q against the resistance coefficient x f: Q = |b| f0 c / 1000.
         const double q = p.coefficient > 0.0 ? p.coefficient / (1.0 / (std::fabs(double(b)) * 1e-3 * f0_)) : kIdealQ;
+        if (p.coefficient == 0.0) {
+          c_.Warn(p.line, p.name + ": an ideal inductor; it gets the quality factor 1E9 (write its loss as a "
+                                   "resistance R={c*hertz} across it for another)");
+        }
         if (!TwoNodes(p, nodes[0], nodes[1])) return false;
         if (!InOpen(typed, 0.0, kLimit)) return c_.Refuse(p.line, p.name + ": an inductance the entry does not take");
         if (!InOpen(q, 0.0, kQLimit)) return c_.Refuse(p.line, p.name + ": a quality factor the entry does not take");

@@ -21,7 +21,7 @@ constexpr SpiceKind kKinds[] = {
     {'m', 4, "a MOSFET", 'T', 0},
     {'x', 0, "a subcircuit", 'O', 'O'},
     {'t', 4, "a lossless line", 0, 'V'},
-    {'o', 4, "a lossy line", 0, 'V'},
+    {'o', 4, "a lossy line (LTRA)", 0, 0},
     {'e', 4, "a voltage-controlled voltage source", 0, 0},
     {'f', 2, "a current-controlled current source", 0, 0},
     {'h', 2, "a current-controlled voltage source", 0, 0},
