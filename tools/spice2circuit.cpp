@@ -145,13 +145,13 @@ int main(int argc, char** argv) {
   // The name the AC programs keep in the record (a .KWE keeps none).
   r.options.fileName = FileName(r.out.empty() ? BesideNetlist(r.in, circuit_import::Target::FrequencyDomain) : r.out);
   circuit_import::ImportResult result = circuit_import::ImportNetlist(text, r.options);
-  for (const circuit_import::Warning& w : result.warnings) {
-    std::fprintf(stderr, "%s: %s: line %d: warning: %s\n", kName, r.in.c_str(), w.line, w.text.c_str());
-  }
   if (!result.ok) {
     std::fprintf(stderr, "%s: %s: line %d: %s\n", kName, r.in.c_str(), result.refusal.line,
                  result.refusal.reason.c_str());
     return 1;
+  }
+  for (const circuit_import::Warning& w : result.warnings) {
+    std::fprintf(stderr, "%s: %s: line %d: warning: %s\n", kName, r.in.c_str(), w.line, w.text.c_str());
   }
   const std::string out = r.out.empty() ? BesideNetlist(r.in, result.target) : r.out;
   std::string why;

@@ -459,10 +459,8 @@ class AcBuilder {
   }
 
   bool Numbering() {
-    double inMinus = 0.0;
-    if (c_.NoteNumber("puxan", "inminus", inMinus) && c_.options.inputPlus.empty()) {
-      numbering_.Fix("0", static_cast<int>(inMinus));
-    }
+    int inMinus = 0;
+    if (c_.NoteNode("puxan", "inminus", inMinus) && c_.options.inputPlus.empty()) numbering_.Fix("0", inMinus);
     for (const std::string* port : {&inputPlus_, &inputMinus_, &outputPlus_, &outputMinus_}) {
       numbering_.Meet(*port, 1);
     }
@@ -471,15 +469,10 @@ class AcBuilder {
     }
     if (!numbering_.Assign(c_)) return false;
     // With circuit2spice's note the ports are node numbers.
-    double number = 0.0;
-    if (c_.options.inputPlus.empty() && c_.NoteNumber("puxan", "inplus", number)) {
-      ports_[0] = static_cast<int>(number);
-      c_.NoteNumber("puxan", "inminus", number);
-      ports_[1] = static_cast<int>(number);
-      c_.NoteNumber("puxan", "outplus", number);
-      ports_[2] = static_cast<int>(number);
-      c_.NoteNumber("puxan", "outminus", number);
-      ports_[3] = static_cast<int>(number);
+    if (c_.options.inputPlus.empty() && c_.NoteNode("puxan", "inplus", ports_[0])) {
+      c_.NoteNode("puxan", "inminus", ports_[1]);
+      c_.NoteNode("puxan", "outplus", ports_[2]);
+      c_.NoteNode("puxan", "outminus", ports_[3]);
     } else {
       const std::string* names[4] = {&inputPlus_, &inputMinus_, &outputPlus_, &outputMinus_};
       for (int k = 0; k < 4; ++k) ports_[k] = numbering_.Of(*names[k]);
@@ -525,8 +518,8 @@ class AcBuilder {
     bool mutuals = false;
     for (const Part& p : parts_) mutuals = mutuals || p.kind == 'M';
     int count = std::max(numbering_.Highest(), 3);
-    double nodes = 0.0;
-    if (c_.NoteNumber("puxan", "nodes", nodes) && nodes > count && nodes <= ac::NodeLimit) count = static_cast<int>(nodes);
+    int nodes = 0;
+    if (c_.NoteNode("puxan", "nodes", nodes) && nodes > count) count = nodes;
     r.NodeCount = static_cast<std::uint8_t>(count);
     for (int k = 0; k < 4; ++k) {
       if (ports_[k] < 1 || ports_[k] > count) return c_.Refuse(1, "a port node that is no node of the circuit");

@@ -1,5 +1,6 @@
 #include "tools/import/behavioural_forms.h"
 
+#include <map>
 #include <regex>
 
 #include "tools/import/spice_number.h"
@@ -33,8 +34,16 @@ std::string NodeOf(const std::ssub_match& m) { return m.matched ? m.str() : "0";
 // is none of them (and is kept from the recursive matcher).
 constexpr std::size_t kFormLimit = 1000;
 
+// The patterns are few and fixed: each is compiled once.
+const std::regex& Compiled(const std::string& pattern) {
+  static std::map<std::string, std::regex> compiled;
+  auto found = compiled.find(pattern);
+  if (found == compiled.end()) found = compiled.emplace(pattern, std::regex(pattern)).first;
+  return found->second;
+}
+
 bool Match(const std::string& text, const std::string& pattern, std::smatch& m) {
-  return text.size() <= kFormLimit && std::regex_match(text, m, std::regex(pattern));
+  return text.size() <= kFormLimit && std::regex_match(text, m, Compiled(pattern));
 }
 
 }  // namespace

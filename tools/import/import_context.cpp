@@ -30,6 +30,15 @@ bool Context::NoteNumber(const std::string& subject, const std::string& key, dou
   return NoteText(subject, key, text) && SpiceNumber(text, value);
 }
 
+bool Context::NoteNode(const std::string& subject, const std::string& key, int& node) const {
+  double value = 0.0;
+  if (!NoteNumber(subject, key, value) || !(value >= 1.0 && value <= platform::NodeLimit) || value != std::floor(value)) {
+    return false;
+  }
+  node = static_cast<int>(value);
+  return true;
+}
+
 const Card* Context::Command(const std::string& name) const {
   for (const Card& card : netlist.commands) {
     if (!card.tokens.empty() && card.tokens[0] == name) return &card;

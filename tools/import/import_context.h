@@ -31,6 +31,8 @@ struct Context {
   // A number of a note; false when the note or the key is missing or not a number.
   bool NoteNumber(const std::string& subject, const std::string& key, double& value) const;
   bool NoteText(const std::string& subject, const std::string& key, std::string& value) const;
+  // A node number of a note, 1..50; false otherwise.
+  bool NoteNode(const std::string& subject, const std::string& key, int& node) const;
   // The first dot command of that name, or nullptr.
   const Card* Command(const std::string& name) const;
 };

@@ -404,8 +404,8 @@ class KwelBuilder {
   }
 
   bool Numbering() {
-    double ground = 0.0;
-    if (c_.NoteNumber("kwel", "ground", ground)) numbering_.Fix("0", static_cast<int>(ground));
+    int ground = 0;
+    if (c_.NoteNode("kwel", "ground", ground)) numbering_.Fix("0", ground);
     for (const Part& p : parts_) {
       for (const std::string& node : p.nodes) numbering_.Meet(node, p.line);
     }
@@ -444,9 +444,9 @@ class KwelBuilder {
 
     bool couplings = false;
     for (const Part& p : parts_) couplings = couplings || p.kind == 'M';
-    double nodes = 0.0;
+    int nodes = 0;
     int count = numbering_.Highest();
-    if (c_.NoteNumber("kwel", "nodes", nodes) && nodes > count && nodes <= kwel::ListSize) count = static_cast<int>(nodes);
+    if (c_.NoteNode("kwel", "nodes", nodes) && nodes > count) count = nodes;
     count = std::max(count, couplings ? 3 : 2);
     r.NodeCount = static_cast<std::uint8_t>(count);
     const int ground = Node("0");
@@ -500,12 +500,7 @@ class KwelBuilder {
 
   // The scope nodes: the note's, else the first two node voltages of .print tran.
   void Scopes(int scope[2]) {
-    double first = 0.0;
-    double second = 0.0;
-    if (c_.NoteNumber("kwel", "scope1", first) && c_.NoteNumber("kwel", "scope2", second)) {
-      scope[0] = static_cast<int>(first);
-      scope[1] = static_cast<int>(second);
-    } else {
+    if (!c_.NoteNode("kwel", "scope1", scope[0]) || !c_.NoteNode("kwel", "scope2", scope[1])) {
       std::vector<std::string> printed;
       for (const Card& card : n_.commands) {
         if (card.tokens.empty() || card.tokens[0] != ".print") continue;
