@@ -29,7 +29,8 @@ constexpr const char* kHelp =
     "  --nodes           print the node numbers given to the netlist's node names\n"
     "Refusals name the netlist's line and the reason; a model parameter the programs cannot\n"
     "keep is named in a warning on standard error.\n"
-    "Exit status: 0 written, 1 refused (nothing written), 2 bad usage.\n";
+    "Exit status: 0 written, 1 refused (nothing written), 2 bad usage.\n"
+    "The manual: spice2circuit(1), read with: man spice2circuit\n";
 constexpr std::size_t kNetlistLimit = 16u << 20;
 
 struct Request {
