@@ -30,9 +30,9 @@ double Number(const std::string& text) {
 
 std::string NodeOf(const std::ssub_match& m) { return m.matched ? m.str() : "0"; }
 
-// The longest form circuit2spice writes is a few hundred characters; a longer text
+// The longest form circuit2spice writes is under 200 characters; a longer text
 // is none of them (and is kept from the recursive matcher).
-constexpr std::size_t kFormLimit = 1000;
+constexpr std::size_t kFormLimit = 400;
 
 // The patterns are few and fixed: each is compiled once.
 const std::regex& Compiled(const std::string& pattern) {
