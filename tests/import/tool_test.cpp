@@ -84,9 +84,9 @@ struct Usage {
 class BadUsage : public ::testing::TestWithParam<Usage> {};
 
 TEST_P(BadUsage, IsStatusTwo) {
+  // A folder of each case's own: the cases may run side by side.
   const std::string dir =
-      export_test::Work("tool_usage_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+      export_test::Work(std::string("tool_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
   Write(dir, "rc.cir", kRc);
   const auto run = Tool(SPICE2CIRCUIT, GetParam().args, dir);
   EXPECT_EQ(2, run.status);
