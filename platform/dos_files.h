@@ -67,9 +67,9 @@ class FileSystem {
 // The files of a real folder of the host.
 std::unique_ptr<FileSystem> MakeHostFileSystem(std::string directory);
 
-// Writes a whole file safely: the data go to a temporary file in the same folder,
-// which replaces the old file only when it is complete, so a failure leaves the old
-// file as it was.  The file keeps the name it already has on the disk if one exists
+// Writes a whole file safely: the data go to a temporary file of this save's own in
+// the same folder, which replaces the old file only when it is complete, so a
+// failure leaves the old file as it was and two sessions' saves never mix.  The file keeps the name it already has on the disk if one exists
 // in another case; a name that is a symbolic link gets its target replaced and stays
 // a link.  Anything but a regular file is refused.  Returns an error number.
 int WriteFileSafely(FileSystem& files, std::string_view name, const void* data, std::size_t bytes);

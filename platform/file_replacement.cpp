@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/dos_files.h"
@@ -13,6 +16,22 @@
 namespace platform {
 
 using host_files::ErrnoToError;
+
+namespace {
+
+constexpr int kNameAttempts = 64;
+// A temporary file's name stays within the 255 bytes a name may have.
+constexpr std::size_t kLongestBase = 200;
+
+// The next number of a sequence (splitmix64): draws far apart from close seeds.
+std::uint64_t NextDraw(std::uint64_t& state) {
+  std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+}  // namespace
 
 FileReplacement::~FileReplacement() { Abandon(); }
 
@@ -39,10 +58,26 @@ int FileReplacement::Begin(const std::string& path) {
   const bool exists = ::stat(target_.c_str(), &st) == 0;
   if (exists && !S_ISREG(st.st_mode)) return file_error::kAccessDenied;
   const std::size_t slash = target_.rfind('/');
-  const std::string temp = target_.substr(0, slash + 1) + "~" + target_.substr(slash + 1) + ".tmp";
-  const int error = host_files::OpenRegular(temp, O_WRONLY | O_CREAT | O_NOFOLLOW, 0644, fd_);
-  if (error != file_error::kNone) return error;
-  temp_ = temp;
+  const std::string folder = target_.substr(0, slash + 1);
+  std::string base = target_.substr(slash + 1);
+  if (base.size() > kLongestBase) base.resize(kLongestBase);
+  // A name of its own: this process's number and a draw from the clock and this
+  // object's address.  The exclusive create never takes a file that is there already
+  // (another session's temporary file); then the next draw is tried.
+  std::uint64_t draw = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                       reinterpret_cast<std::uintptr_t>(this);
+  for (int attempt = 0; fd_ < 0; ++attempt) {
+    char suffix[48];
+    std::snprintf(suffix, sizeof suffix, ".%ld-%08x.tmp", static_cast<long>(::getpid()),
+                  static_cast<unsigned>(NextDraw(draw) & 0xFFFFFFFFu));
+    const std::string temp = folder + "~" + base + suffix;
+    fd_ = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644);
+    if (fd_ >= 0) {
+      temp_ = temp;
+    } else if (errno != EEXIST || attempt + 1 == kNameAttempts) {
+      return ErrnoToError(errno, true);
+    }
+  }
   if (exists) ::fchmod(fd_, st.st_mode & 07777);  // the file keeps its permissions
   return file_error::kNone;
 }

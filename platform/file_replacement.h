@@ -1,6 +1,7 @@
 // Replacing one file of the host whole: the new content goes to a temporary file
-// beside the file it replaces, which takes the old file's place only when it is
-// complete, so a failure leaves the old file as it was.  A path that is a symbolic
+// of this replacement's own beside the file it replaces, which takes the old file's
+// place only when it is complete, so a failure leaves the old file as it was and
+// saves of several sessions never write into one another's file.  A path that is a symbolic
 // link gets its target replaced and stays a link.  The steps are apart so that two
 // sessions' saves into one folder can be interleaved step by step.
 #pragma once
