@@ -70,6 +70,7 @@ bool PictureFile::SavePicture(const console::ChooseRules& rules, const std::func
   const std::size_t bytes = BuildPicture(g, PictureRows(program, display_.Mode480()), image_.data());
   const int error = platform::WriteFileSafely(con.Machine().Files(), name, image_.data(), bytes);
   if (error == platform::file_error::kNone) return true;
+  con.ErrorBeep();  // as a circuit or listing that cannot be written
   display_.ClearStatusLine();
   display_.ShowStatus("Error " + std::to_string(error) + " (" + platform::FileErrorMeaning(error) + ") on " + name +
                       " - press a key");

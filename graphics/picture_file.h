@@ -37,7 +37,8 @@ class PictureFile {
   // Asks for a picture-file name on the text screen, goes back to the graph,
   // `redrawLabels` redraws the graph's value labels (may be empty), and writes the
   // file.  A write that fails is shown on the status line with its number and
-  // meaning; after a key the graph stays and the old file is as it was.  Returns
+  // meaning and the error tone; after a key the graph stays and the old file is as
+  // it was.  Returns
   // whether the file was written.
   bool SavePicture(const console::ChooseRules& rules, const std::function<void()>& redrawLabels);
 
