@@ -124,6 +124,11 @@ class HostFileSystem final : public FileSystem {
     std::string onDisk = ExistingName(name);
     if (mode == Mode::Read && onDisk.empty()) return file_error::kFileNotFound;
     if (onDisk.empty()) onDisk = std::string(name);
+    struct stat st {};
+    if (mode == Mode::Create && ::stat(Path(onDisk).c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+      const int refused = host_files::WriteOverError(Path(onDisk), st.st_mode);
+      if (refused != file_error::kNone) return refused;
+    }
     auto slot = std::find(fds_.begin(), fds_.end(), -1);
     if (slot == fds_.end()) return file_error::kTooManyOpenFiles;
     const int flags = mode == Mode::Read ? O_RDONLY : (O_WRONLY | O_CREAT);

@@ -57,6 +57,12 @@ int FileReplacement::Begin(const std::string& path) {
   }
   const bool exists = ::stat(target_.c_str(), &st) == 0;
   if (exists && !S_ISREG(st.st_mode)) return file_error::kAccessDenied;
+  // The rename would replace a read-only file as well: it is refused as opening it
+  // to write would be.
+  if (exists) {
+    const int refused = host_files::WriteOverError(target_, st.st_mode);
+    if (refused != file_error::kNone) return refused;
+  }
   const std::size_t slash = target_.rfind('/');
   const std::string folder = target_.substr(0, slash + 1);
   std::string base = target_.substr(slash + 1);

@@ -20,7 +20,8 @@ class FileReplacement {
   ~FileReplacement();
 
   // Settles the file that `path` replaces and creates the temporary file; anything
-  // but a regular file is refused.  Each step returns an error number (0: done).
+  // but a regular file is refused, and so is a read-only file.  Each step returns an
+  // error number (0: done).
   int Begin(const std::string& path);
   int Write(const void* data, std::size_t bytes);
   // Closes the temporary file and puts it in the old file's place.

@@ -58,4 +58,10 @@ int OpenRegular(const std::string& path, int flags, mode_t createMode, int& fd) 
   return error;
 }
 
+int WriteOverError(const std::string& path, mode_t mode) {
+  if ((mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return file_error::kAccessDenied;
+  if (::access(path.c_str(), W_OK) != 0) return ErrnoToError(errno, true);
+  return file_error::kNone;
+}
+
 }  // namespace platform::host_files

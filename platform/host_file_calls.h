@@ -21,4 +21,9 @@ int WriteAll(int fd, const void* buffer, std::size_t bytes);
 // truncation of a file to be written follows the check, so a device is never cut.
 int OpenRegular(const std::string& path, int flags, mode_t createMode, int& fd);
 
+// Whether an existing file may be written over: 0, or the error that refuses it.  A
+// file without any write permission is read-only, also to root, whom the system
+// lets write anything: its user marked it so.
+int WriteOverError(const std::string& path, mode_t mode);
+
 }  // namespace platform::host_files
