@@ -97,9 +97,14 @@ int FileReplacement::Write(const void* data, std::size_t bytes) {
 
 int FileReplacement::Commit() {
   if (fd_ < 0) return file_error::kFileNotOpen;
+  // The content reaches the disk before the name does: a crash or a late write error
+  // after "saved" must not leave the new name on a file that is not whole.  A file
+  // system that cannot sync (EINVAL) has nothing more to flush.
+  int error = file_error::kNone;
+  if (::fsync(fd_) != 0 && errno != EINVAL) error = ErrnoToError(errno, true);
   const int closed = ::close(fd_);
   fd_ = -1;
-  int error = closed != 0 ? ErrnoToError(errno, true) : file_error::kNone;
+  if (error == file_error::kNone && closed != 0) error = ErrnoToError(errno, true);
   if (error == file_error::kNone && ::rename(temp_.c_str(), target_.c_str()) != 0) error = ErrnoToError(errno, true);
   if (error != file_error::kNone) {
     Abandon();
