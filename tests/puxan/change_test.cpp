@@ -38,6 +38,22 @@ TEST(ChangeMenu, NodesAsksThePairsButNotTheNodeCount) {
   EXPECT_DOUBLE_EQ(1.0, s.Rec().ReferenceFrequency);
 }
 
+// Enter in both fields of the output pair keeps the pair shown above them (2 - 3 of
+// four nodes), not the node count.
+TEST(ChangeMenu, NodesEnterKeepsTheOutputPairShown) {
+  Session s;
+  const std::string circuit = "KR{Enter}4{Enter}" + Pair(1, 4) + Pair(2, 3) + "K1{Enter}G" + "1{Enter}" + Pair(1, 2) +
+                              "1{Enter}G" + "0.05{Enter}1{Enter}N";
+  ASSERT_EQ(platform::kExitKeysRanOut, s.Run(circuit + "CN{Enter}{Enter}{Enter}{Enter}{snap after}"));
+  const auto after = s.Snapshot("after");
+  EXPECT_EQ("Input nodes : 1 - 4, Output nodes : 2 - 3", after[0]);
+  EXPECT_NE(after.end(), std::find(after.begin(), after.end(), "Output nodes : 2  -   3"));
+  EXPECT_EQ(2, s.Rec().OutputPlus);
+  EXPECT_EQ(3, s.Rec().OutputMinus);
+  EXPECT_EQ(1, s.Rec().InputPlus);
+  EXPECT_EQ(4, s.Rec().InputMinus);
+}
+
 TEST(ChangeMenu, TerminateShowsAndTakesRgAndRl) {
   Session s;
   ASSERT_EQ(platform::kExitKeysRanOut, s.Run(RcAtMenu("0.05", "10") + "CE{snap rg}2{Enter}8{Enter}"));
