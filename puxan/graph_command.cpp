@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "graphics/picture_file.h"
 #include "graphics/picture_offer.h"
 #include "puxan/gain_graph.h"
 #include "puxan/graph_settings.h"
@@ -33,7 +34,7 @@ char GraphState(Session& s, char g) {
 
 void SavePicture(Session& s) {
   ac::AcCircuitRecord& r = s.record;
-  s.files.pictureFileName = r.PictureFileName.Str();
+  s.files.pictureFileName = graphics::WholePictureName(r.PictureFileName.Str());
   const std::string used = r.UsedElements.Str();
   s.pictures.SavePicture(console::ChooseRules{used, false}, [&s] { DrawLabels(s.Device(), s.console, s.record); });
   r.PictureFileName.Set(s.files.pictureFileName);

@@ -152,7 +152,7 @@ TEST(Sweep, AKeyStopsTheCurveAndAnswersThePrompt) {
 
   Session s;
   ASSERT_EQ(platform::kExitKeysRanOut, s.Run(RcAtMenu() + Graph('U', "0.1", "100", "20", "-40", "10") + "{busy 50}S"));
-  EXPECT_NE(0, s.FindRow("The name for file with picture : anonym ? (Y/N)")) << "S went to the prompt at once";
+  EXPECT_NE(0, s.FindRow("The name for file with picture : ANONYM.OBR ? (Y/N)")) << "S went to the prompt at once";
 }
 
 // The sweep takes four columns at a time through the analysis where the processor
