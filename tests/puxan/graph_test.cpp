@@ -90,6 +90,34 @@ TEST(GraphSettings, GainBoundsInEitherOrderAndEqualBoundsRefused) {
   EXPECT_EQ(1, s.ErrorTones()) << "the second 20";
 }
 
+// Each bound is shown again over what was typed and written before it: no typed
+// digit and no character of the earlier text stays beside the value.
+TEST(GraphSettings, ValuesShownAgainOverClearedFields) {
+  const struct {
+    const char* band;  // typed
+    const char* gain;
+    const char* row1;  // the rows at the gain step's question
+    const char* row2;
+  } cases[] = {
+      {"200{Enter}5000{Enter}", "-100{Enter}200{Enter}", "Band [kHz]:  100.000     \u2500\u25BA   5000.000",
+       "Gain [dB]:   200.00       \u2500\u25BA  -100.00, step :"},
+      {"1500{Enter}20000{Enter}", "20{Enter}-40{Enter}", "Band [kHz]:  1000.000     \u2500\u25BA  20000.000",
+       "Gain [dB]:    20.00      \u2500\u25BA   -40.00, step :"},
+      {"1{Enter}5{Enter}0.5{Enter}", "-5{Enter}-10{Enter}", "Band [kHz]:   1.000      \u2500\u25BA     5.000, step :0.5",
+       "Gain [dB]:    -5.00      \u2500\u25BA   -10.00, step :"},
+      {"0.1{Enter}100{Enter}", "-40{Enter}20{Enter}", "Band [kHz]:    0.100     \u2500\u25BA   100.000",
+       "Gain [dB]:    20.00      \u2500\u25BA   -40.00, step :"},
+  };
+  for (const auto& k : cases) {
+    Session s;
+    EXPECT_EQ(platform::kExitKeysRanOut, s.Run(RcAtMenu() + "U" + k.band + k.gain + "{snap rows}"));
+    const auto rows = s.Snapshot("rows");
+    ASSERT_LE(2u, rows.size()) << k.band;
+    EXPECT_EQ(k.row1, rows[0]) << k.band;
+    EXPECT_EQ(k.row2, rows[1]) << k.gain;
+  }
+}
+
 TEST(GraphSettings, CorrectAsksAgain) {
   Session s;
   EXPECT_EQ(platform::kExitKeysRanOut,
