@@ -232,6 +232,22 @@ TEST(KeptGraph, ThreeChangesGiveTheNextColoursAndTheOldCurveStays) {
   EXPECT_EQ(1, s.Pixel(100, 200)) << "the frame of the old picture";
 }
 
+// The graph kept over a change comes back as it was drawn, with the curve's parts
+// beyond the gain range on rows 9 and 311 and the frame down to row 311.
+TEST(KeptGraph, ComesBackWithEveryRowTheCurveWasDrawnOn) {
+  // About 0 dB at the band's start (above -5), below -10 from about 3 kHz on.
+  const std::string graph = RcAtMenu() + Graph('U', "0.1", "100", "-5", "-10", "1");
+  Session drawn;
+  ASSERT_EQ(platform::kExitKeysRanOut, drawn.Run(graph));
+  ASSERT_EQ(std::vector<int>{9}, drawn.RowsOf(101, 2));
+  ASSERT_EQ(std::vector<int>{311}, drawn.RowsOf(600, 2));
+  Session kept;
+  ASSERT_EQ(platform::kExitKeysRanOut, kept.Run(graph + "D" + "CQ" + "U"));  // at "Clear this graph ?"
+  // Everything above the status strip (rows 341 on) is as drawn.
+  for (int y = 0; y <= 340; ++y)
+    for (int x = 0; x < 640; ++x) ASSERT_EQ(drawn.Pixel(x, y), kept.Pixel(x, y)) << x << ", " << y;
+}
+
 TEST(KeptGraph, ColoursCycleThroughTwoToFifteen) {
   // The colour screen starts at 2 and each Change command adds one; 16 is never
   // used: the step after 15 is 2 again.

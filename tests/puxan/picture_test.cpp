@@ -79,6 +79,28 @@ TEST(PictureFile, AnnotatedGainGraphSavedAndShownByObr2png) {
   }
 }
 
+// The picture holds the graph as it was drawn, the curve's parts beyond the gain
+// range on rows 9 and 311 among it.
+TEST(PictureFile, HoldsEveryRowTheCurveWasDrawnOn) {
+  // About 0 dB at the band's start (above -5), below -10 from about 3 kHz on.
+  const std::string graph = RcAtMenu() + "U0.1{Enter}100{Enter}-5{Enter}-10{Enter}1{Enter}G";
+  Session drawn;
+  ASSERT_EQ(platform::kExitKeysRanOut, drawn.Run(graph));
+  ASSERT_EQ(2, drawn.Pixel(101, 9));
+  ASSERT_EQ(2, drawn.Pixel(600, 311));
+  Session saved;
+  ASSERT_EQ(platform::kExitKeysRanOut, saved.Run(graph + "SY"));
+  const std::string file = saved.ReadFile("ANONYM.OBR");
+  ASSERT_EQ(static_cast<std::size_t>(kPictureRows) * 81, file.size());
+  for (int row = 0; row < kPictureRows; ++row) {
+    const char* record = file.data() + static_cast<std::size_t>(row) * 81;
+    for (int x = 0; x < 640; ++x) {
+      const bool background = (static_cast<unsigned char>(record[1 + x / 8]) >> (7 - x % 8) & 1) != 0;
+      ASSERT_EQ(drawn.Pixel(x, row) == 0, background) << "x " << x << ", row " << row;
+    }
+  }
+}
+
 // A typed circuit's picture is offered as ANONYM.OBR, also when its circuit file,
 // which keeps the name as "anonym", comes in through Change -> File: kept with Y it
 // is written under that name, and the picture chooser of the next graph lists it.
