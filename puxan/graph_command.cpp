@@ -14,6 +14,9 @@ namespace {
 // 'A' a new graph, 'N' the new curve over the graph in place.
 char GraphState(Session& s, char g) {
   ac::AcCircuitRecord& r = s.record;
+  // A circuit of another frequency unit (Change -> File) would be drawn under the
+  // old graph's axes, labelled in the new unit: its graph is new.
+  if (g == r.LastGraph && r.FrequencyUnit != s.graphUnit) return 'A';
   if (g == r.LastGraph && r.LastMode == 'Z') {
     // The circuit changed since this graph was drawn: show it and ask.
     s.display.RestoreGraph();
@@ -59,6 +62,7 @@ void GraphCommand(Session& s, char g) {
   graphics::OfferPicture(s.display, s.annotator, "Text / Save to disk / Don't save", [&s] { SavePicture(s); });
   r.LastGraph = g;
   r.LastMode = g;
+  s.graphUnit = r.FrequencyUnit;
   s.display.ClearStatusLine();
   s.display.SwitchScreen('A');
 }

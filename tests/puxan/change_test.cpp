@@ -3,11 +3,13 @@
 // circuit file), and a circuit file written again after a load.
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tests/kwel/graphics_check.h"
 #include "tests/puxan/puxan_session.h"
 
 namespace {
@@ -106,6 +108,37 @@ TEST(ChangeFile, AnotherCircuitKeepsTheGraphSettings) {
   bool summary = false;
   for (const std::string& row : s.Snapshot("loaded")) summary = summary || row == "Number of nodes : 3";
   EXPECT_TRUE(summary);
+}
+
+// Change -> F into a circuit of another frequency unit (the MHz quarter-wave line
+// after a graph in kHz): the next graph of the same letter is new, its settings asked
+// in the new unit, also after a numeric result; a circuit of the graph's unit has the
+// kept graph offered.
+TEST(ChangeFile, AnotherFrequencyUnitGetsANewGraph) {
+  const struct {
+    const char* file;
+    const char* between;
+    bool fresh;
+  } cases[] = {{"QWLINE", "", true}, {"QWLINE", "N1{Enter}", true}, {"RCLOW", "", false}};
+  for (const auto& k : cases) {
+    Session s;
+    for (const char* name : {"QWLINE.PUX", "RCLOW.PUX"})
+      std::filesystem::copy_file(std::filesystem::path(EXAMPLES_DIR) / name, s.Dir() / name);
+    const std::string graph = "U0.1{Enter}100{Enter}20{Enter}-40{Enter}10{Enter}GD";
+    const std::string name = std::string(k.file) + k.between;
+    EXPECT_EQ(platform::kExitKeysRanOut,
+              s.Run(RcAtMenu() + graph + "CF" + k.file + "{Enter}" + k.between + "U{snap next}"))
+        << name;
+    EXPECT_EQ(!k.fresh, s.Machine().Graphics().InGraphicsMode()) << name;
+    if (k.fresh) {
+      const auto next = s.Snapshot("next");
+      EXPECT_EQ("Band [MHz]:", next.empty() ? "(no text screen)" : next[0]) << name;
+    } else {
+      EXPECT_TRUE(kwel_test::ShowsText(s.Machine().Graphics(), "* * Clear this graph ? * *", 350, 345,
+                                       platform::GraphicsDevice::kCenterText, platform::GraphicsDevice::kCenterText, 6))
+          << name;
+    }
+  }
 }
 
 // A file whose reference frequency is 0 or below (no entry stores one; every analysis

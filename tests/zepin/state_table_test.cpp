@@ -108,6 +108,22 @@ TEST(ChangeMenu, FileKeepsTheChartOnOffer) {
   EXPECT_TRUE(s.GraphicsTextStarts("refer. admit.  10.000 mS.", 3));
 }
 
+// Change -> F into a circuit of another frequency unit (kHz after a chart in MHz):
+// the next chart is new, its settings asked in the new unit, and the old chart with
+// its MHz readout is not offered.
+TEST(ChangeMenu, FileOfAnotherUnitGetsANewChart) {
+  ProgramSession s;
+  fs::copy_file(fs::path(ZEPIN_EXAMPLES) / "RCLOW.PUX", s.Dir() / "RCLOW.PUX");
+  const std::string loaded = LoadSeriesRlc() + SeriesRlcChart() + "DCFNRCLOW{Enter}";
+  EXPECT_EQ(platform::kExitKeysRanOut, s.Run(loaded + "I{snap settings}"));
+  EXPECT_EQ(s.Rec().FrequencyUnit, 2) << "the kHz circuit";
+  EXPECT_TRUE(s.SnapshotHolds("settings", "Band [kHz] :"));
+  EXPECT_EQ(s.GraphicsTextColour(kClearQuestion), -1);
+  // Back to a circuit of the chart's unit: the kept chart is offered again.
+  EXPECT_EQ(platform::kExitKeysRanOut, s.Run(loaded + "CFNRLCSER{Enter}I"));
+  EXPECT_EQ(s.GraphicsTextColour(kClearQuestion), kStatusColour);
+}
+
 // Change -> F in a folder without circuit files: the chooser says so, the typed
 // circuit stays, no load is left pending and the menu goes on; the next chart is
 // drawn from the same circuit.
