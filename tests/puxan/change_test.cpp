@@ -141,6 +141,38 @@ TEST(ChangeFile, AnotherFrequencyUnitGetsANewGraph) {
   }
 }
 
+// Change -> File is left with Esc — at the question offering the circuit's own
+// file, at the name prompt after N, after a file that is not there, while a name is
+// typed, and in the picker — back to a cleared screen and the menu with the circuit
+// as it was, its unsaved change and its file name included: its listing is that of
+// the circuit before the File command.
+TEST(ChangeFile, EscLeavesTheChooserWithTheCircuitUnchanged) {
+  const std::string changed = "DRCLOW{Enter}CR1{Enter}{Enter}{Enter}2{Enter}N";  // R1 2 kOhm, not saved
+  const auto folder = [](Session& s) {
+    for (const char* name : {"RCLOW.PUX", "QWLINE.PUX"})
+      std::filesystem::copy_file(std::filesystem::path(EXAMPLES_DIR) / name, s.Dir() / name);
+  };
+  Session before;
+  folder(before);
+  ASSERT_EQ(platform::kExitKeysRanOut, before.Run(changed + "L"));
+  const std::string listing = before.ReadFile("RCLOW.PU0");
+  ASSERT_NE(std::string::npos, listing.find("2.000")) << listing;
+
+  const std::string menu = std::string(11, ' ') + "Numeric / U graph / P graph / Change / List / Quit";
+  for (const char* way : {"{Esc}", "N{Esc}", "NMISSING{Enter}{Esc}", "NQW{Esc}", "N{Up}{Esc}"}) {
+    Session s;
+    folder(s);
+    EXPECT_EQ(platform::kExitKeysRanOut, s.Run(changed + "CF" + way + "{snap menu}L")) << way;
+    const auto shown = s.Snapshot("menu");
+    EXPECT_EQ(25u, shown.size()) << way;
+    for (std::size_t row = 0; row + 1 < shown.size(); ++row) EXPECT_EQ("", shown[row]) << way << " row " << row + 1;
+    EXPECT_EQ(menu, shown.empty() ? std::string() : shown.back()) << way;
+    EXPECT_EQ(listing, s.ReadFile("RCLOW.PU0")) << way;
+    EXPECT_EQ("RCLOW.PUX", s.Rec().CircuitFileName.Str()) << way;
+    EXPECT_NE('S', s.Rec().CurrentKind) << way << ": no load left pending";
+  }
+}
+
 // A file whose reference frequency is 0 or below (no entry stores one; every analysis
 // frequency is divided by it) is refused with its reason, the chooser asks again, and
 // the circuit in memory stays as typed.
