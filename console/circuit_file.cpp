@@ -66,9 +66,9 @@ void ShowFileError(Console& console, int error, const std::string& name) {
 CircuitFile::CircuitFile(Console& console, CircuitFileSettings& settings, FileState& state)
     : console_(console), settings_(settings), state_(state), picker_(console) {}
 
-ChooseRules CircuitFile::Rules(std::string& usedStorage) const {
+ChooseRules CircuitFile::Rules(std::string& usedStorage, bool escapable) const {
   usedStorage = settings_.usedElements ? settings_.usedElements() : std::string();
-  return ChooseRules{usedStorage, settings_.inChangeFile};
+  return ChooseRules{usedStorage, settings_.inChangeFile, escapable};
 }
 
 void CircuitFile::MirrorState() {
@@ -112,10 +112,21 @@ LoadResult CircuitFile::LoadCircuit() {
   if (settings_.circuitName) state_.circuitFileName = settings_.circuitName();
   platform::FileSystem& files = console_.Machine().Files();
   std::string& name = state_.circuitFileName;
+  // What Esc puts back: the circuit stays, and so do its name and the last answer.
+  const std::string nameBefore = name;
+  const char answerBefore = state_.lastAnswer;
   for (;;) {
     std::string used;
-    const int found = picker_.ChooseFile(settings_.extension, name, state_.lastAnswer, Rules(used));
+    const int found =
+        picker_.ChooseFile(settings_.extension, name, state_.lastAnswer, Rules(used, settings_.inChangeFile));
     state_.noFileFlag = static_cast<std::uint8_t>(std::min(found, 255));
+    if (picker_.Escaped()) {
+      name = nameBefore;
+      state_.lastAnswer = answerBefore;
+      console_.ClrScr();
+      MirrorState();
+      return LoadResult::Escaped;
+    }
     if (found != platform::file_error::kNone) {
       MirrorState();
       return LoadResult::NoFiles;

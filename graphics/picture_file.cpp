@@ -13,6 +13,14 @@ int PictureRows(const console::ProgramDescription& program, bool mode480) {
   return mode480 ? program.pictureRows480 : program.pictureRows;
 }
 
+std::string WholePictureName(std::string_view name) {
+  std::string whole(name);
+  if (whole.empty() || whole.find('.') != std::string::npos) return whole;
+  for (char& c : whole)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return whole + ".OBR";
+}
+
 void ReadScreenRow(const platform::GraphicsDevice& device, int row, std::uint8_t out[80]) {
   device.ReadRowBackgroundMask(row, out);
 }

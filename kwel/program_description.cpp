@@ -30,7 +30,9 @@ const console::ProgramDescription kKwelDescription{
                .skipAfterPair = true},
     .vgaMediumMode = true,
     .adapterColoursAfterLoad = false,
-    .savedAreas = {.count = 2, .rects = {{{100, 10, 635, 150}, {100, 151, 635, 310}}}, .lastBottom480 = 0},
+    // The graph area with rows 9 and 311, where voltages beyond the range are
+    // drawn, split at row 150.
+    .savedAreas = {.count = 2, .rects = {{{100, 9, 635, 150}, {100, 151, 635, 311}}}, .lastBottom480 = 0},
     .fill = {},
     .restoreBackground = -1,
     .status = {.height = 12, .fullWidth = true, .pastCentre = 0, .textX = 347, .textRaise = 7, .clearsFirst = true},

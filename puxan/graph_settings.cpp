@@ -24,16 +24,28 @@ void WriteArrow(console::Console& c, int blanks) {
   c.Write("   ");
 }
 
+// Clears a row from `column` on: a value is shown again where it was typed, and no
+// typed character may stay beside it.
+void ClearFrom(console::Console& c, int column, int row) {
+  c.GotoXY(column, row);
+  c.ClrEol();
+}
+
 void AskBand(Session& s) {
   ac::AcCircuitRecord& r = s.record;
   console::Console& c = s.console;
   using platform::FormatFixed;
   c.Write(std::string("Band [") + ac::UnitLetter(r, r.FrequencyUnit) + "Hz]: ");
+  const int startTyped = c.WhereX();
   r.BandStart = s.fields.ReadRealOpen(0.0, kFrequencyLimit);
+  ClearFrom(c, startTyped, 1);
   c.GotoXY(13, 1);
-  c.Write(FormatFixed(r.BandStart, 7, 3));
+  const std::string startText = FormatFixed(r.BandStart, 7, 3);
+  c.Write(startText);
   WriteArrow(c, 6);
+  const int endTyped = c.WhereX();
   r.BandEnd = s.fields.ReadRealOpen(r.BandStart, kFrequencyLimit);
+  ClearFrom(c, endTyped, 1);
   c.GotoXY(31, 1);
   c.Write(FormatFixed(r.BandEnd, 7, 3));
   if (r.BandEnd / r.BandStart <= 10.0) {
@@ -46,6 +58,9 @@ void AskBand(Session& s) {
     r.BandStart = DecadeBelow(r.BandStart);
     r.FrequencyStep = r.BandStart;
     c.MarkField();
+    // The new start one column on: the old one is blanked first, up to the arrow.
+    c.GotoXY(13, 1);
+    c.Write(std::string(startText.size(), ' '));
     c.GotoXY(14, 1);
     c.WriteLine(FormatFixed(r.BandStart, 7, 3));
     c.GotoField(0);
@@ -59,11 +74,16 @@ void AskGain(Session& s) {
   c.Write(10);
   c.Write(13);
   c.Write("Gain [dB]: ");
+  const int firstTyped = c.WhereX();
   const double first = s.fields.ReadRealOpen(-kGainLimit, kGainLimit);
+  ClearFrom(c, firstTyped, 2);
   c.GotoXY(13, 2);
-  c.Write(FormatFixed(first, 6, 2));
+  const std::string firstText = FormatFixed(first, 6, 2);
+  c.Write(firstText);
+  const int arrowColumn = c.WhereX();
   WriteArrow(c, 7);
   c.MarkField();
+  const int secondTyped = c.WhereX();
   double second = s.fields.ReadRealOpen(-kGainLimit, kGainLimit);
   while (second == first) {
     c.ErrorBeep();
@@ -75,6 +95,11 @@ void AskGain(Session& s) {
   c.MarkField();
   r.GainLow = std::min(first, second);
   r.GainHigh = std::max(first, second);
+  // Both bounds shown again: the first one's text blanked up to the arrow, the
+  // second one's typed text cleared.
+  c.GotoXY(firstTyped, 2);
+  c.Write(std::string(static_cast<std::size_t>(std::max(0, arrowColumn - firstTyped)), ' '));
+  ClearFrom(c, secondTyped, 2);
   c.GotoXY(14, 2);
   c.Write(FormatFixed(r.GainHigh, 6, 2));
   c.GotoXY(31, 2);

@@ -18,13 +18,22 @@ void ChartSettings(ac::AcCircuitRecord& r, ChartMarkers& markers, console::Field
 
   const std::string prefix(1, UnitPrefix(r));
   c.Write("Band [" + prefix + "Hz] :");
+  // Each value is shown again where it was typed: the typed text is cleared first,
+  // so that none of it stays beside the value.
+  const int startTyped = c.WhereX();
   r.BandStart = fields.ReadRealOpen(0.0, 1.0E20);
+  c.GotoXY(startTyped, 1);
+  c.ClrEol();
   c.GotoXY(13, 1);
-  c.Write(platform::FormatFixed(r.BandStart, 7, 3));
+  const std::string startText = platform::FormatFixed(r.BandStart, 7, 3);
+  c.Write(startText);
   c.Write("      ");
   c.Write(std::uint8_t{196});
   c.Write("   ");
+  const int endTyped = c.WhereX();
   r.BandEnd = fields.ReadRealOpen(r.BandStart, 1.0E20);
+  c.GotoXY(endTyped, 1);
+  c.ClrEol();
   c.GotoXY(31, 1);
   c.Write(platform::FormatFixed(r.BandEnd, 7, 3));
 
@@ -32,6 +41,9 @@ void ChartSettings(ac::AcCircuitRecord& r, ChartMarkers& markers, console::Field
     r.DecadeGrid = 1;
     r.BandStart = ac::DecadeBelow(r.BandStart);
     c.MarkField();
+    // The new start one column on, over the old one blanked.
+    c.GotoXY(13, 1);
+    c.Write(std::string(startText.size(), ' '));
     c.GotoXY(14, 1);
     c.WriteLine(platform::FormatFixed(r.BandStart, 7, 3));
     c.GotoField(0);

@@ -136,7 +136,9 @@ void ZepinProgram::ChartCommand(char key) {
   d.SwitchScreen('G');
 
   bool clear = true;
-  if (key == r.LastGraph && r.LastMode == 'Z') {
+  // A circuit of another frequency unit (Change -> File) gets a new chart: its band
+  // would be read in the old chart's unit.
+  if (key == r.LastGraph && r.LastMode == 'Z' && r.FrequencyUnit == s.chartUnit) {
     d.RestoreGraph();
     d.Device().SetColor(r.DrawColour);
     d.ShowStatus("* * To clear old graph ? * *");
@@ -162,6 +164,7 @@ void ZepinProgram::ChartCommand(char key) {
 
   r.LastGraph = key;
   r.LastMode = key;
+  s.chartUnit = r.FrequencyUnit;
   d.ClearStatusLine();
   d.SwitchScreen('A');
 }

@@ -44,7 +44,9 @@ const console::ProgramDescription kPuxanDescription{
     .fields = kAcFields,
     .vgaMediumMode = true,
     .adapterColoursAfterLoad = true,
-    .savedAreas = {.count = 2, .rects = {{{100, 10, 635, 150}, {100, 151, 635, 310}}}, .lastBottom480 = 0},
+    // The graph area with rows 9 and 311, where a curve's values beyond the gain
+    // range are drawn and the frame ends, split at row 150.
+    .savedAreas = {.count = 2, .rects = {{{100, 9, 635, 150}, {100, 151, 635, 311}}}, .lastBottom480 = 0},
     .fill = {.set = true, .pattern = GraphicsDevice::kLightBackSlashFill, .colour = 14},
     .restoreBackground = -1,
     .status = {.height = 8, .fullWidth = true, .pastCentre = 0, .textX = 350, .textRaise = 4, .clearsFirst = false},

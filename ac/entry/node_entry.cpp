@@ -37,7 +37,8 @@ void AcEntry::EnterNodes(bool changeOnly) {
     c_.Write(13);
     c_.Write("Output nodes : ");
     c_.MarkField();
-    r_.OutputPlus = r_.NodeCount;
+    // A new circuit offers the node count; a change keeps the pair the screen shows.
+    if (!changeOnly) r_.OutputPlus = r_.NodeCount;
     fields_.ReadNodePair(r_.OutputPlus, r_.OutputMinus, r_.NodeCount);
     if (!SamePair(r_)) break;
     c_.ErrorBeep();

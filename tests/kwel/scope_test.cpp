@@ -179,6 +179,24 @@ TEST(OldGraph, KeptAfterAChangeWithTheSameTimeUnit) {
   EXPECT_EQ("Scope periode [\u00B5s] since :", v.Snapshot("again")[0]);
 }
 
+// The graph kept over a change comes back as it was drawn, with the curves' parts
+// beyond the voltage range on rows 9 and 311.
+TEST(OldGraph, ComesBackWithEveryRowTheCurvesWereDrawnOn) {
+  // The squares of 0 and 1 V between 0.2 and 0.8 V: both curves leave the range.
+  const std::string graph =
+      kwel_test::RcLowPass() + "NG" + "0{Enter}510{Enter}100{Enter}0.2{Enter}0.8{Enter}0.1{Enter}G";
+  Session drawn;
+  ASSERT_EQ(platform::kExitKeysRanOut, drawn.Run(graph));
+  int beyond = 0;
+  for (int x = 101; x <= 610; ++x) beyond += (drawn.Pixel(x, 9) == 2) + (drawn.Pixel(x, 311) == 2);
+  ASSERT_LT(100, beyond) << "the curves are drawn on rows 9 and 311";
+  Session kept;
+  ASSERT_EQ(platform::kExitKeysRanOut, kept.Run(graph + "D" + "CKN" + "G"));  // at the old-graph question
+  // Everything above the status strip (rows 337 on) is as drawn.
+  for (int y = 0; y <= 336; ++y)
+    for (int x = 0; x < 640; ++x) ASSERT_EQ(drawn.Pixel(x, y), kept.Pixel(x, y)) << x << ", " << y;
+}
+
 TEST(OldGraph, CurveColoursCycleOnAColourScreenOnly) {
   std::string keys = kwel_test::RcLowPass() + "NG" + kRcSettings + "D";
   for (int i = 0; i < 14; ++i) keys += "CKN";
@@ -264,6 +282,26 @@ TEST(Plot, RcLowPassMatchesTheBackwardEulerCurve) {
 }  // namespace
 
 namespace {
+
+// The picture holds the graph as it was drawn, the curves' parts beyond the voltage
+// range on rows 9 and 311 among it.
+TEST(Picture, HoldsEveryRowTheCurvesWereDrawnOn) {
+  const std::string graph =
+      kwel_test::RcLowPass() + "NG" + "0{Enter}510{Enter}100{Enter}0.2{Enter}0.8{Enter}0.1{Enter}G";
+  Session drawn;
+  ASSERT_EQ(platform::kExitKeysRanOut, drawn.Run(graph));
+  ASSERT_EQ(2, drawn.Pixel(101, 9));
+  Session saved;
+  ASSERT_EQ(platform::kExitKeysRanOut, saved.Run(graph + "S" + "PIC{Enter}Y"));
+  const std::string picture = saved.ReadFile("PIC.OBR");
+  ASSERT_EQ(335u * 81u, picture.size());
+  for (int y = 0; y < 335; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      const bool background = (static_cast<unsigned char>(picture[y * 81 + 1 + x / 8]) >> (7 - x % 8)) & 1;
+      ASSERT_EQ(drawn.Pixel(x, y) == 0, background) << x << ", " << y;
+    }
+  }
+}
 
 TEST(Picture, AnnotatedGraphSavedAsAPictureFile) {
   Session s;

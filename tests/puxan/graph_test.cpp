@@ -90,6 +90,34 @@ TEST(GraphSettings, GainBoundsInEitherOrderAndEqualBoundsRefused) {
   EXPECT_EQ(1, s.ErrorTones()) << "the second 20";
 }
 
+// Each bound is shown again over what was typed and written before it: no typed
+// digit and no character of the earlier text stays beside the value.
+TEST(GraphSettings, ValuesShownAgainOverClearedFields) {
+  const struct {
+    const char* band;  // typed
+    const char* gain;
+    const char* row1;  // the rows at the gain step's question
+    const char* row2;
+  } cases[] = {
+      {"200{Enter}5000{Enter}", "-100{Enter}200{Enter}", "Band [kHz]:  100.000     \u2500\u25BA   5000.000",
+       "Gain [dB]:   200.00       \u2500\u25BA  -100.00, step :"},
+      {"1500{Enter}20000{Enter}", "20{Enter}-40{Enter}", "Band [kHz]:  1000.000     \u2500\u25BA  20000.000",
+       "Gain [dB]:    20.00      \u2500\u25BA   -40.00, step :"},
+      {"1{Enter}5{Enter}0.5{Enter}", "-5{Enter}-10{Enter}", "Band [kHz]:   1.000      \u2500\u25BA     5.000, step :0.5",
+       "Gain [dB]:    -5.00      \u2500\u25BA   -10.00, step :"},
+      {"0.1{Enter}100{Enter}", "-40{Enter}20{Enter}", "Band [kHz]:    0.100     \u2500\u25BA   100.000",
+       "Gain [dB]:    20.00      \u2500\u25BA   -40.00, step :"},
+  };
+  for (const auto& k : cases) {
+    Session s;
+    EXPECT_EQ(platform::kExitKeysRanOut, s.Run(RcAtMenu() + "U" + k.band + k.gain + "{snap rows}"));
+    const auto rows = s.Snapshot("rows");
+    ASSERT_LE(2u, rows.size()) << k.band;
+    EXPECT_EQ(k.row1, rows[0]) << k.band;
+    EXPECT_EQ(k.row2, rows[1]) << k.gain;
+  }
+}
+
 TEST(GraphSettings, CorrectAsksAgain) {
   Session s;
   EXPECT_EQ(platform::kExitKeysRanOut,
@@ -152,7 +180,7 @@ TEST(Sweep, AKeyStopsTheCurveAndAnswersThePrompt) {
 
   Session s;
   ASSERT_EQ(platform::kExitKeysRanOut, s.Run(RcAtMenu() + Graph('U', "0.1", "100", "20", "-40", "10") + "{busy 50}S"));
-  EXPECT_NE(0, s.FindRow("The name for file with picture : anonym ? (Y/N)")) << "S went to the prompt at once";
+  EXPECT_NE(0, s.FindRow("The name for file with picture : ANONYM.OBR ? (Y/N)")) << "S went to the prompt at once";
 }
 
 // The sweep takes four columns at a time through the analysis where the processor
@@ -202,6 +230,22 @@ TEST(KeptGraph, ThreeChangesGiveTheNextColoursAndTheOldCurveStays) {
   EXPECT_EQ(std::vector<int>{ExpectedRow(old, -40, 20)}, s.RowsOf(101, 2, 9, 311));
   EXPECT_EQ(std::vector<int>{ExpectedRow(now, -40, 20)}, s.RowsOf(101, 5, 9, 311));
   EXPECT_EQ(1, s.Pixel(100, 200)) << "the frame of the old picture";
+}
+
+// The graph kept over a change comes back as it was drawn, with the curve's parts
+// beyond the gain range on rows 9 and 311 and the frame down to row 311.
+TEST(KeptGraph, ComesBackWithEveryRowTheCurveWasDrawnOn) {
+  // About 0 dB at the band's start (above -5), below -10 from about 3 kHz on.
+  const std::string graph = RcAtMenu() + Graph('U', "0.1", "100", "-5", "-10", "1");
+  Session drawn;
+  ASSERT_EQ(platform::kExitKeysRanOut, drawn.Run(graph));
+  ASSERT_EQ(std::vector<int>{9}, drawn.RowsOf(101, 2));
+  ASSERT_EQ(std::vector<int>{311}, drawn.RowsOf(600, 2));
+  Session kept;
+  ASSERT_EQ(platform::kExitKeysRanOut, kept.Run(graph + "D" + "CQ" + "U"));  // at "Clear this graph ?"
+  // Everything above the status strip (rows 341 on) is as drawn.
+  for (int y = 0; y <= 340; ++y)
+    for (int x = 0; x < 640; ++x) ASSERT_EQ(drawn.Pixel(x, y), kept.Pixel(x, y)) << x << ", " << y;
 }
 
 TEST(KeptGraph, ColoursCycleThroughTwoToFifteen) {

@@ -13,16 +13,19 @@ struct BandCase {
   double start, end, step;
   int decadeGrid;
   // The first row after the dialogue: the start at column 13, the dash, the end
-  // typed at column 30 and written again from column 31 (the 2-50 band also shows
-  // its new start from column 14).
+  // typed at column 30 and written again from column 31 over the cleared field (a
+  // band beyond a decade also shows its new start from column 14, over the old one
+  // blanked).
   const char* row1;
 };
 
 const BandCase kBands[] = {
-    {"1{Enter}5{Enter}2{Enter}3{Enter}1{Enter}", 1.0, 5.0, 0.1, 0, "Band [kHz] :  1.000      \xC4   5  5.000"},
-    {"2{Enter}50{Enter}3{Enter}4{Enter}1{Enter}", 1.0, 50.0, 0.1, 1, "Band [kHz] :   1.000     \xC4   5 50.000"},
-    {"0.5{Enter}2{Enter}1{Enter}1.5{Enter}20{Enter}", 0.5, 2.0, 0.01, 0, "Band [kHz] :  0.500      \xC4   2  2.000"},
+    {"1{Enter}5{Enter}2{Enter}3{Enter}1{Enter}", 1.0, 5.0, 0.1, 0, "Band [kHz] :  1.000      \xC4      5.000"},
+    {"2{Enter}50{Enter}3{Enter}4{Enter}1{Enter}", 1.0, 50.0, 0.1, 1, "Band [kHz] :   1.000     \xC4     50.000"},
+    {"0.5{Enter}2{Enter}1{Enter}1.5{Enter}20{Enter}", 0.5, 2.0, 0.01, 0, "Band [kHz] :  0.500      \xC4      2.000"},
     {"20000{Enter}50000{Enter}30000{Enter}40000{Enter}2{Enter}", 20000.0, 50000.0, 1000.0, 0, "Band [kHz] :20000.000      \xC4  50000.000"},
+    {"1{Enter}11{Enter}2{Enter}3{Enter}1{Enter}", 1.0, 11.0, 0.1, 1, "Band [kHz] :   1.000     \xC4     11.000"},
+    {"1500{Enter}20000{Enter}2000{Enter}3000{Enter}1{Enter}", 1000.0, 20000.0, 100.0, 1, "Band [kHz] : 1000.000     \xC4   20000.000"},
 };
 
 class BandTest : public ::testing::TestWithParam<BandCase> {};

@@ -1,6 +1,8 @@
 // Scripted sessions of the chart command's keep-or-clear rule and the Change menu:
 // which chart command offers the kept chart, what N draws over it, which ones ask the
 // settings again, the Change menu's Q and F, and a key that ends a long locus run.
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "tests/zepin/program_session.h"
@@ -106,6 +108,53 @@ TEST(ChangeMenu, FileKeepsTheChartOnOffer) {
   EXPECT_EQ(s.Rec().DrawColour, 3);
   EXPECT_GT(s.ChartPixels(3), 50);
   EXPECT_TRUE(s.GraphicsTextStarts("refer. admit.  10.000 mS.", 3));
+}
+
+// Change -> F into a circuit of another frequency unit (kHz after a chart in MHz):
+// the next chart is new, its settings asked in the new unit, and the old chart with
+// its MHz readout is not offered.
+TEST(ChangeMenu, FileOfAnotherUnitGetsANewChart) {
+  ProgramSession s;
+  fs::copy_file(fs::path(ZEPIN_EXAMPLES) / "RCLOW.PUX", s.Dir() / "RCLOW.PUX");
+  const std::string loaded = LoadSeriesRlc() + SeriesRlcChart() + "DCFNRCLOW{Enter}";
+  EXPECT_EQ(platform::kExitKeysRanOut, s.Run(loaded + "I{snap settings}"));
+  EXPECT_EQ(s.Rec().FrequencyUnit, 2) << "the kHz circuit";
+  EXPECT_TRUE(s.SnapshotHolds("settings", "Band [kHz] :"));
+  EXPECT_EQ(s.GraphicsTextColour(kClearQuestion), -1);
+  // Back to a circuit of the chart's unit: the kept chart is offered again.
+  EXPECT_EQ(platform::kExitKeysRanOut, s.Run(loaded + "CFNRLCSER{Enter}I"));
+  EXPECT_EQ(s.GraphicsTextColour(kClearQuestion), kStatusColour);
+}
+
+// Change -> F is left with Esc — at the question offering the circuit's own file,
+// at the name prompt after N, after a file that is not there, while a name is typed,
+// and in the picker — back to a cleared screen and the menu with the circuit as it
+// was, its unsaved change and its file name included: its listing is that of the
+// circuit before the File command.
+TEST(ChangeMenu, EscLeavesTheChooserWithTheCircuitUnchanged) {
+  const std::string changed = LoadSeriesRlc() + "CR1{Enter}{Enter}{Enter}2{Enter}N";  // R1 2 kOhm, not saved
+  const auto listing = [](const ProgramSession& s) {
+    std::ifstream in(s.Dir() / "RLCSER.PU0", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  ProgramSession before;
+  ASSERT_EQ(platform::kExitKeysRanOut, before.Run(changed + "L"));
+  const std::string listed = listing(before);
+  ASSERT_NE(std::string::npos, listed.find("2.000")) << listed;
+
+  const std::string menu = std::string(9, ' ') + "Input admittance / Output admittance / Change / List / Quit";
+  for (const char* way : {"{Esc}", "N{Esc}", "NMISSING{Enter}{Esc}", "NRC{Esc}", "N{Up}{Esc}"}) {
+    ProgramSession s;
+    fs::copy_file(fs::path(ZEPIN_EXAMPLES) / "RCLOW.PUX", s.Dir() / "RCLOW.PUX");
+    EXPECT_EQ(platform::kExitKeysRanOut, s.Run(changed + "CF" + way + "{snap menu}L")) << way;
+    const auto shown = s.Snapshot("menu");
+    EXPECT_EQ(25u, shown.size()) << way;
+    for (std::size_t row = 0; row + 1 < shown.size(); ++row) EXPECT_EQ("", shown[row]) << way << " row " << row + 1;
+    EXPECT_EQ(menu, shown.empty() ? std::string() : shown.back()) << way;
+    EXPECT_EQ(listed, listing(s)) << way;
+    EXPECT_EQ("RLCSER.PUX", s.Rec().CircuitFileName.Str()) << way;
+    EXPECT_NE('S', s.Rec().CurrentKind) << way << ": no load left pending";
+  }
 }
 
 // Change -> F in a folder without circuit files: the chooser says so, the typed
