@@ -97,7 +97,7 @@ std::string UsageText(const ProgramInfo& info, const FrontendFactories& frontend
       << "                    a FILE with a '/' is a path, a plain name goes to the snapshot folder\n"
       << "  --tones=FILE      log every tone as a line \"HZ MS\"\n"
       << "  --adapter=vga|ega|ega-mono|hercules|cga|none  the display adapter found (default vga)\n"
-      << "  --help, --version\n"
+      << "  --help, --version  (the manual: " << info.name << "(1), read with: man " << info.name << ")\n"
       << "\n"
       << "front-ends in this build: headless";
   if (frontends.terminal) out << ", terminal";
