@@ -9,6 +9,7 @@
 
 #include "ac/image_check.h"
 #include "tests/ac/circuit_builder.h"
+#include "tests/ac/one_decade_bands.h"
 #include "tests/export/ngspice_run.h"
 #include "tools/export/ac_table.h"
 #include "tools/export/number_text.h"
@@ -90,6 +91,18 @@ TEST_P(LocusTableBand, RowsAreTheChartsPoints) {
 
 INSTANTIATE_TEST_SUITE_P(TypedBands, LocusTableBand, ::testing::ValuesIn(kBands),
                          [](const ::testing::TestParamInfo<Band>& info) { return std::string(info.param.name); });
+
+// --band FROM TO of one decade keeps its start, as the dialogues do.
+TEST(TypedBand, OneDecadeBandsKeepTheirStart) {
+  for (const ac_test::TypedBand& band : ac_test::OneDecadeBands()) {
+    ac_test::CircuitBuilder circuit = StageInHertz();
+    ac::AcCircuitRecord& r = circuit.Record();
+    const double from = std::stod(band.from);
+    circuit_export::SetTypedBand(r, from, std::stod(band.to));
+    EXPECT_EQ(r.DecadeGrid, 0) << band.from << " - " << band.to;
+    EXPECT_EQ(static_cast<double>(r.BandStart), static_cast<double>(platform::Real6(from))) << band.from;
+  }
+}
 
 }  // namespace
 }  // namespace export_test

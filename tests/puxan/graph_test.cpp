@@ -9,6 +9,7 @@
 
 #include "ac/wide_division.h"
 
+#include "tests/ac/one_decade_bands.h"
 #include "tests/kwel/graphics_check.h"
 #include "tests/puxan/puxan_session.h"
 
@@ -59,6 +60,20 @@ TEST(GraphSettings, BandBeyondTenStartsAtTheDecadeBelow) {
   EXPECT_EQ("Band [kHz]:    1.000     \u2500\u25BA    11.000", s.Snapshot("band")[0]);
   EXPECT_EQ("Gain [dB]:", s.Snapshot("band")[1]) << "no step question";
   EXPECT_EQ(1, s.Rec().DecadeGrid);
+}
+
+// A band of exactly one decade asks the step and keeps its start, however the
+// record's reals round its two ends.
+TEST(GraphSettings, OneDecadeBandsAskTheStep) {
+  for (const ac_test::TypedBand& band : ac_test::OneDecadeBands()) {
+    Session s;
+    ASSERT_EQ(platform::kExitKeysRanOut, s.Run(RcAtMenu() + "U" + band.from + "{Enter}" + band.to + "{Enter}"));
+    const std::string row = s.Row(1);
+    EXPECT_EQ(", step :", row.substr(row.size() - 8)) << band.from << " - " << band.to << ": " << row;
+    EXPECT_EQ(0, s.Rec().DecadeGrid) << band.from;
+    EXPECT_EQ(static_cast<double>(platform::Real6(std::stod(band.from))), static_cast<double>(s.Rec().BandStart))
+        << band.from;
+  }
 }
 
 TEST(GraphSettings, BandFromTwoToFiveHundredDrawsEachDecadesMultiples) {

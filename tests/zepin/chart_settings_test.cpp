@@ -2,11 +2,23 @@
 // reference admittance.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
+#include "ac/decade_below.h"
+#include "tests/ac/one_decade_bands.h"
 #include "tests/zepin/chart_session.h"
 #include "zepin/chart_settings.h"
 
 namespace zepin_test {
 namespace {
+
+// A frequency as a typed text.
+std::string Text(double f) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.6g", f);
+  return buf;
+}
 
 struct BandCase {
   const char* typed;  // band start and end, markers, reference admittance
@@ -49,6 +61,23 @@ TEST_P(BandTest, StartStepAndEcho) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bands, BandTest, ::testing::ValuesIn(kBands));
+
+// A band of exactly one decade keeps its start and steps by a tenth of its
+// decade, however the record's reals round its two ends.
+TEST(ChartSettings, OneDecadeBandsKeepTheirStart) {
+  for (const ac_test::TypedBand& band : ac_test::OneDecadeBands()) {
+    const double from = std::stod(band.from);
+    const std::string markers = Text(2.0 * from) + "{Enter}" + Text(5.0 * from) + "{Enter}";
+    ChartSession s(band.from + "{Enter}" + band.to + "{Enter}" + markers + "1{Enter}");
+    ac_test::CircuitBuilder circuit(3, 1, 3, 2, 3);
+    ac::AcCircuitRecord& r = circuit.Record();
+    zepin::ChartSettings(r, s.markers, s.fields, s.display, s.chart);
+    EXPECT_EQ(s.ErrorTones(), 0) << band.from;
+    EXPECT_EQ(r.DecadeGrid, 0) << band.from << " - " << band.to;
+    EXPECT_EQ(static_cast<double>(r.BandStart), static_cast<double>(platform::Real6(from))) << band.from;
+    EXPECT_NEAR(static_cast<double>(r.FrequencyStep), ac::DecadeBelow(from) / 10.0, from * 1E-11) << band.from;
+  }
+}
 
 // Values outside the bounds sound the error tone and are typed again: a marker
 // outside the band, an end below the start, a zero reference admittance.
