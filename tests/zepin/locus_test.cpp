@@ -244,18 +244,19 @@ TEST(Locus, WorkersGiveThePointByPointPicture) {
   };
   Rig plain("", build()), ahead("", build());
   for (Rig* r : {&plain, &ahead}) r->Band(0.01, 9.99, 0.1, 0.5, 1.0);
-  const long long count = zepin::LocusPointCount(0.01, 0.001, 9.99);
+  const ac::Locus locus = zepin::LocusOf(0.01, 0.001, 9.99);
+  const long long count = locus.count;
   ASSERT_GT(count, 2 * zepin::LocusPoints::kThreadedFrom);
   EXPECT_EQ(plain.Plot(zepin::AdmittanceKind::Output, 0), count);
   EXPECT_EQ(ahead.Plot(zepin::AdmittanceKind::Output, 3), count);
   EXPECT_EQ(FirstDifference(plain.s.G(), ahead.s.G()), "");
 
   auto check = std::make_unique<ac::AcAnalysis>();
-  zepin::LocusPoints points(ahead.R(), *ahead.s.analysis, zepin::AdmittanceKind::Output, 0.01, 0.001, count, 2);
+  zepin::LocusPoints points(ahead.R(), *ahead.s.analysis, zepin::AdmittanceKind::Output, locus, 2);
   for (long long k = 0; k < points.Count(); ++k) {
     const zepin::Normalised p = points.At(k);
     const zepin::Normalised q =
-        zepin::AdmittanceAt(plain.R(), *check, zepin::AdmittanceKind::Output, zepin::LocusFrequency(0.01, 0.001, k));
+        zepin::AdmittanceAt(plain.R(), *check, zepin::AdmittanceKind::Output, locus.Frequency(k));
     ASSERT_EQ(std::memcmp(&p, &q, sizeof p), 0) << k;
   }
 }
@@ -269,6 +270,34 @@ TEST(LocusPointCount, LastPointIsTheLastFrequencyNotAboveTheEnd) {
   for (long long n : {2LL, 17LL, 1000LL, 123457LL}) {
     const long long count = zepin::LocusPointCount(3.0, 0.25, 3.0 + (n - 1) * 0.25 + 0.1);
     EXPECT_EQ(count, n);
+  }
+}
+
+// A band whose end lies a whole number of steps from its start ends on the band
+// end itself, however the record's reals round the two: the locus' last point is
+// the readout's last row.
+struct WholeBand {
+  double from, to;  // as typed
+  double step;      // a tenth of the decade below the start
+  long long steps;  // (to - from) / step
+};
+constexpr WholeBand kWholeBands[] = {{0.1, 0.5, 0.01, 40},    {0.2, 1.0, 0.01, 80},  {1E-5, 5E-5, 1E-6, 40},
+                                     {1.0, 5.0, 0.1, 40},     {0.25, 0.5, 0.01, 25}, {0.3, 0.9, 0.01, 60},
+                                     {0.7, 7.0, 0.01, 630},   {2E-3, 8E-3, 1E-4, 60}, {20000.0, 50000.0, 1000.0, 30}};
+
+TEST(Locus, AWholeNumberOfStepsEndsOnTheBandEnd) {
+  for (const WholeBand& band : kWholeBands) {
+    Rig rig("");
+    rig.Band(band.from, band.to, band.from + band.step, band.from + 2 * band.step, 1.0);
+    const double start = rig.R().BandStart, end = rig.R().BandEnd;
+    EXPECT_EQ(zepin::LocusPointCount(start, zepin::LocusStep(rig.R()), end), band.steps + 1) << band.from;
+    ASSERT_EQ(rig.Plot(), band.steps + 1) << band.from << " - " << band.to;
+    // The last point drawn is the admittance at the band end, as in the readout.
+    auto analysis = std::make_unique<ac::AcAnalysis>();
+    auto copy = std::make_unique<ac::AcCircuitRecord>(rig.R());
+    const zepin::Normalised last = zepin::AdmittanceAt(*copy, *analysis, zepin::AdmittanceKind::Input, end);
+    EXPECT_EQ(static_cast<double>(rig.R().WorkReals[3]), static_cast<double>(platform::Real6(last.g))) << band.from;
+    EXPECT_EQ(static_cast<double>(rig.R().WorkReals[4]), static_cast<double>(platform::Real6(last.b))) << band.from;
   }
 }
 
