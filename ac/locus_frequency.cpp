@@ -14,8 +14,8 @@ Locus LocusOf(double start, double step, double end) {
   locus.count = 1;
   if (!(step > 0.0)) return locus;
   const double span = (end - start) / step;
-  if (!(span < 4.0E18)) {  // no band typed can come near; refuse rather than overflow
-    locus.count = 0;
+  if (!(span < static_cast<double>(kEndlessLocusCount - 1))) {
+    locus.count = kEndlessLocusCount;
     return locus;
   }
   // The stored start and end each lie within half a unit of their 39-bit fraction

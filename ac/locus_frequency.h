@@ -16,6 +16,10 @@ double LocusStep(const AcCircuitRecord& record);
 // The k-th frequency of the locus, start + k step, taken as one product and one sum.
 inline double LocusFrequency(double start, double step, long long k) { return start + static_cast<double>(k) * step; }
 
+// The point count of a band of more points than a run can draw (1 to 1E19 has
+// 1E20): such a locus runs until a key ends it.
+inline constexpr long long kEndlessLocusCount = 1LL << 62;
+
 // The points of a locus: count of them from start by step.  When the end lies a
 // whole number of steps from the start, allowing for the rounding of the two
 // stored values, the last point is the end itself (0.1 to 0.5 by 0.01 ends on

@@ -301,5 +301,20 @@ TEST(Locus, AWholeNumberOfStepsEndsOnTheBandEnd) {
   }
 }
 
+// A band of more points than a count holds (1 Hz to 1E19 Hz: 1E20 points) draws
+// as any long locus does, until a key ends it.
+TEST(Locus, ABandBeyondCountingDrawsUntilAKey) {
+  EXPECT_GT(zepin::LocusPointCount(1.0, 0.1, 1.0E19), 4.0E18);
+  Rig rig("{busy 40}D");
+  rig.Band(1.0, 1.0E19, 2.0, 5.0, 1.0);
+  EXPECT_EQ(rig.Plot(zepin::AdmittanceKind::Input, 2), 41);
+  int locus = 0;
+  for (int y = 61; y <= 479; ++y)
+    for (int x = 211; x < 640; ++x) locus += rig.s.G().GetPixel(x, y) == 2;
+  EXPECT_GT(locus, 20);
+  EXPECT_TRUE(rig.s.machine.KeyPressed());
+  EXPECT_EQ(rig.s.machine.ReadKey(), 'D');
+}
+
 }  // namespace
 }  // namespace zepin_test
