@@ -85,7 +85,7 @@ void Display::SwitchScreen(char to) {
   } else {
     g.SetGraphMode(mode_);
     sets_.InstallGlyphTable();
-    g.SetBkColor(colourScreen_ * 15);
+    g.SetBkColor(colourScreen_ * kPaperColour);
   }
 }
 

@@ -14,6 +14,9 @@
 
 namespace graphics {
 
+// The colour the background of the graphics screen shows on colour screens: white.
+inline constexpr int kPaperColour = 15;
+
 class Display {
  public:
   // `drawColour` and `colourScreen` are the circuit record's adapter colours.

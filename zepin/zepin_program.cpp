@@ -172,7 +172,8 @@ void ZepinProgram::ChangeMenu() {
   console::Console& c = s.console;
   c.GotoXY(17, 1);
   r.LastMode = 'Z';
-  graphics::NextCurveColour(r.DrawColour, r.ColourScreen);
+  // Not the chart's background or grid, where a locus would not be seen.
+  graphics::NextCurveColour(r.DrawColour, r.ColourScreen, {kChartBackground, kGridColour});
 
   c.Write(13);
   c.Write(10);
