@@ -16,6 +16,7 @@
 #include "zepin/chart_settings.h"
 #include "zepin/draw_chart.h"
 #include "zepin/plot_locus.h"
+#include "zepin/readout.h"
 
 namespace zepin {
 
@@ -147,7 +148,7 @@ void ZepinProgram::ChartCommand(char key) {
     d.SwitchScreen('G');
     ChartSettings(r, s.markers, s.fields, d, s.chart);
   } else {
-    d.ClearReadout();
+    d.ClearReadout(kReadoutRight, kReadoutBottom);
     DrawChart(d.Device(), s.chart, true, r.DrawColour);
   }
 

@@ -2,6 +2,7 @@
 // run, a key ending the run, and loci computed ahead on worker threads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "zepin/locus_admittance.h"
 #include "zepin/locus_points.h"
 #include "zepin/plot_locus.h"
+#include "zepin/readout.h"
 
 namespace zepin_test {
 namespace {
@@ -109,6 +111,28 @@ TEST(Readout, SeriesRlcAgainstItsClosedForm) {
     e->OutTextXY(10, 55, "refer. admit. " + Fixed(reference, 7, 3) + " mS.");
     EXPECT_EQ(FirstDifference(rig.s.G(), *e, 0, 0, 250, 60), "") << reference;
   }
+}
+
+// The corner a kept chart clears holds every pixel of the widest rows a readout
+// writes: the largest band end, negative values of three-digit exponents, the
+// largest reference admittance.
+TEST(Readout, TheClearedCornerHoldsTheWidestRows) {
+  ChartSession s("");
+  G& g = s.G();
+  g.SetColor(2);
+  g.SetTextJustify(G::kLeftText, G::kCenterText);
+  for (int row : {10, 20, 30, 40}) zepin::ShowReadout(g, 'k', 0.99999999999999E20, -8.88E-88, -8.88E-88, row);
+  g.OutTextXY(10, 55, "refer. admit. " + Fixed(99999.999, 7, 3) + " mS.");
+  int right = -1, bottom = -1;
+  for (int y = 0; y <= g.GetMaxY(); ++y)
+    for (int x = 0; x <= g.GetMaxX(); ++x)
+      if (g.GetPixel(x, y) != 0) {
+        right = std::max(right, x);
+        bottom = std::max(bottom, y);
+      }
+  EXPECT_EQ(right, 251) << "the last digit's column";
+  EXPECT_LE(right, zepin::kReadoutRight);
+  EXPECT_LE(bottom, zepin::kReadoutBottom);
 }
 
 // The locus and its markers: every point of the band at its chart place, in order,

@@ -72,6 +72,28 @@ TEST(StateTable, EveryLocusColourShowsOnTheChart) {
   EXPECT_EQ(12u, colours.size()) << "2 to 14 but the background's 7, each in turn";
 }
 
+// Over a kept chart the old readout is cleared whole, its last digits at x 251
+// included: the readout's texts show what those of a new chart of the changed
+// circuit show (in another colour; the legends left of x 10 are dotted over a kept
+// chart).
+TEST(StateTable, KeptChartShowsOnlyTheNewReadout) {
+  auto corner = [](const ProgramSession& s) {
+    std::string lit;
+    for (int y = 0; y <= 60; ++y)
+      for (int x = 10; x <= 260; ++x) lit += s.Graphics().GetPixel(x, y) != 0 ? '#' : '.';
+    return lit;
+  };
+  // R1 becomes 1 kOhm: the susceptances' exponents change, their last digits too.
+  const std::string kChange = "CR1{Enter}1{Enter}2{Enter}1{Enter}N";
+  ProgramSession kept, fresh;
+  ASSERT_EQ(platform::kExitKeysRanOut, kept.Run(LoadSeriesRlc() + SeriesRlcChart() + "D" + kChange + "IN"));
+  ASSERT_EQ(platform::kExitKeysRanOut, fresh.Run(LoadSeriesRlc() + kChange + SeriesRlcChart()));
+  const std::string want = corner(fresh), got = corner(kept);
+  ASSERT_EQ(want.size(), got.size());
+  for (std::size_t i = 0; i < want.size(); ++i)
+    ASSERT_EQ(want[i], got[i]) << "at x " << 10 + i % 251 << ", y " << i / 251;
+}
+
 // After the question, Y clears: a new chart with its settings asked again.
 TEST(StateTable, YesClearsAndAsksTheSettings) {
   ProgramSession s;
