@@ -79,6 +79,37 @@ TEST(ChartSettings, OneDecadeBandsKeepTheirStart) {
   }
 }
 
+// A refused band start of 127 digits wrapped onto the next row: while the start is
+// typed again, the dialogue's first row holds its prompt alone and nothing is left
+// on the next; the band then goes on as typed.
+TEST(ChartSettings, ALongRefusedEntryLeavesNoDigits) {
+  const std::string refused = std::string(127, '9') + "{Enter}";
+  auto row = [](const ChartSession& s, int y) {
+    std::string text;
+    for (int col = 1; col <= 80; ++col) text.push_back(static_cast<char>(s.machine.Text().At(col, y).ch));
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+  };
+  {
+    ChartSession s(refused);
+    ac_test::CircuitBuilder circuit(3, 1, 3, 2, 3);
+    circuit.Unit(2, 1.0);
+    EXPECT_THROW(zepin::ChartSettings(circuit.Record(), s.markers, s.fields, s.display, s.chart),
+                 platform::KeysExhausted);
+    EXPECT_EQ(s.ErrorTones(), 1);
+    EXPECT_EQ(row(s, 1), "Band [kHz] :");
+    EXPECT_EQ(row(s, 2), "");
+    EXPECT_EQ(s.machine.Text().WhereX(), 13);
+    EXPECT_EQ(s.machine.Text().WhereY(), 1);
+  }
+  ChartSession s(refused + kBands[0].typed);
+  ac_test::CircuitBuilder circuit(3, 1, 3, 2, 3);
+  circuit.Unit(2, 1.0);
+  zepin::ChartSettings(circuit.Record(), s.markers, s.fields, s.display, s.chart);
+  EXPECT_EQ(row(s, 1), kBands[0].row1);
+  EXPECT_EQ(row(s, 2), "1. marke [kHz] :2");
+}
+
 // Values outside the bounds sound the error tone and are typed again: a marker
 // outside the band, an end below the start, a zero reference admittance.
 TEST(ChartSettings, BoundsRefuseWithTheErrorTone) {
