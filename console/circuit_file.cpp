@@ -26,7 +26,9 @@ void WriteArrowMessage(Console& console, const std::string& text) {
     std::size_t end = text.size();
     std::size_t next = text.size();
     if (text.size() - start > room) {
-      const std::size_t space = text.rfind(' ', start + room);
+      std::size_t space = text.rfind(' ', start + room);
+      // Not at the closing blank: it stays before the arrows, the line breaks earlier.
+      if (space == text.size() - 1 && space > start) space = text.rfind(' ', space - 1);
       if (space != std::string::npos && space > start) {
         end = space;
         next = space + 1;

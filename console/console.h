@@ -50,6 +50,7 @@ class Console {
   int FieldColumn() const { return fieldColumn_; }
   int FieldRow() const { return fieldRow_; }
   void SetFieldColumn(int column) { fieldColumn_ = static_cast<std::uint8_t>(column); }
+  void SetFieldRow(int row) { fieldRow_ = static_cast<std::uint8_t>(row); }
 
   void DrawRule(std::uint8_t ch);
   // Sounds the program's short tone, then waits for one of the letters (a letter

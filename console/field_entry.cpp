@@ -1,5 +1,6 @@
 #include "console/field_entry.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/base/number_format.h"
@@ -28,18 +29,48 @@ void FieldEntry::PlaceAfterField(int shift) {
   console_.GotoField(fixed >= 0 ? fixed : shift);
 }
 
+std::string FieldEntry::ReadFieldLine() {
+  console_.ClrEol();
+  echoColumn_ = console_.WhereX();
+  echoRow_ = console_.WhereY();
+  std::string text = console_.Machine().ReadLine();
+  echoLength_ = static_cast<int>(text.size());
+  console_.GotoField(-3);
+  return text;
+}
+
+void FieldEntry::ClearWrappedEcho() {
+  constexpr int kColumns = platform::TextScreen::kColumns;
+  constexpr int kRows = platform::TextScreen::kRows;
+  // The echo's cells counted from column 1 of its first row; a long line wraps
+  // (up to 127 characters, over two rows more).
+  const int reach = echoColumn_ - 1 + echoLength_;
+  const int wrapped = reach / kColumns;
+  if (wrapped == 0) return;  // the field's own row is cleared as the line is read again
+  // The line end after the echo went down a row more; each row past the last one
+  // scrolled the screen, the echo with it.
+  const int scrolled = std::max(0, echoRow_ + wrapped + 1 - kRows);
+  const int top = echoRow_ - scrolled;
+  platform::TextScreen& screen = console_.Screen();
+  const platform::Cell blank{' ', screen.TextAttr()};
+  for (int i = 1; i <= wrapped; ++i) {
+    const int cells = i < wrapped ? kColumns : reach - wrapped * kColumns;
+    for (int column = 1; column <= cells; ++column) screen.Put(column, top + i, blank);
+  }
+  console_.SetFieldRow(top);
+}
+
 std::uint8_t FieldEntry::ReadSmallInt(int lo, int hi) {
   console_.MarkField();
   for (;;) {
-    console_.ClrEol();
-    const std::string text = console_.Machine().ReadLine();
-    console_.GotoField(-3);
+    const std::string text = ReadFieldLine();
     long value = 0;
     if (platform::ParseInt(text, value) && value > lo && value < hi && value >= 0 && value <= 255) {
       PlaceAfterField(0);
       return static_cast<std::uint8_t>(value);
     }
     console_.ErrorBeep();
+    ClearWrappedEcho();
     console_.GotoField(-3);
   }
 }
@@ -47,9 +78,7 @@ std::uint8_t FieldEntry::ReadSmallInt(int lo, int hi) {
 double FieldEntry::ReadRealLine(double lo, double hi, Bounds bounds, bool tidy) {
   console_.MarkField();
   for (;;) {
-    console_.ClrEol();
-    const std::string text = console_.Machine().ReadLine();
-    console_.GotoField(-3);
+    const std::string text = ReadFieldLine();
     double value = 0;
     if (platform::ParseReal(text, value) && (bounds == Bounds::Open ? value > lo : value >= lo) && value < hi) {
       if (tidy) {
@@ -61,6 +90,7 @@ double FieldEntry::ReadRealLine(double lo, double hi, Bounds bounds, bool tidy) 
       return value;
     }
     console_.ErrorBeep();
+    ClearWrappedEcho();
     console_.GotoField(-3);
   }
 }

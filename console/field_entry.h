@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "console/console.h"
 
@@ -47,12 +48,21 @@ class FieldEntry {
  private:
   enum class Bounds { Open, HalfOpen };
   double ReadRealLine(double lo, double hi, Bounds bounds, bool tidy);
+  // Clears to the end of the line, reads a line with its echo (noting where the echo
+  // began and how long it is) and goes back to the field start.
+  std::string ReadFieldLine();
+  // After a rejected line: blanks what its echo wrote on the rows below the field's,
+  // and where the echo scrolled the screen, takes the field up to its row's new place.
+  void ClearWrappedEcho();
   // Reads one node of a pair into `node`; Enter alone takes `old`, the node the
   // pair held when its entry began.
   void ReadNode(std::uint8_t& node, std::uint8_t old, int maxNode, bool second);
   void PlaceAfterField(int shift);
 
   Console& console_;
+  int echoColumn_ = 1;
+  int echoRow_ = 1;
+  int echoLength_ = 0;
 };
 
 }  // namespace console

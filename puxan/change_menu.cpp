@@ -5,7 +5,9 @@
 #include "ac/console/reload_keeping_graph.h"
 #include "console/banner.h"
 #include "graphics/curve_colour.h"
+#include "graphics/display.h"
 #include "platform/base/number_format.h"
+#include "puxan/gain_graph.h"
 
 namespace puxan {
 
@@ -70,7 +72,8 @@ void ChangeMenu(Session& s) {
   c.GotoXY(17, 1);
   r.ChangeKindChosen = 0;
   r.LastMode = 'Z';
-  graphics::NextCurveColour(r.DrawColour, r.ColourScreen);
+  // Not white, the graph's paper, where a curve would not be seen.
+  graphics::NextCurveColour(r.DrawColour, r.ColourScreen, {graphics::kPaperColour, kFrameColour});
 
   c.Write(10);
   c.Write(13);

@@ -88,7 +88,7 @@ std::string FrequencyLabel(const console::Console& c, const ac::AcCircuitRecord&
 
 void DrawFrame(G& g, const console::Console& c, ac::AcCircuitRecord& r) {
   if (r.CurrentKind != 'N') {
-    g.SetColor(1);
+    g.SetColor(kFrameColour);
     g.Line(kGraphLeft, kGraphTop, kGraphLeft, kFrameBottom);
     g.Line(kGraphRight, kGraphTop, kGraphRight, kFrameBottom);
     g.SetLineStyle(G::kDottedLine, 1, G::kNormalWidth);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ac/decade_below.h"
 #include "ac/start_constants.h"
 #include "console/banner.h"
 #include "platform/base/number_format.h"
@@ -48,7 +49,7 @@ void AskBand(Session& s) {
   ClearFrom(c, endTyped, 1);
   c.GotoXY(31, 1);
   c.Write(FormatFixed(r.BandEnd, 7, 3));
-  if (r.BandEnd / r.BandStart <= 10.0) {
+  if (!ac::WiderThanDecade(r.BandStart, r.BandEnd)) {
     r.DecadeGrid = 0;
     c.Write(", step :");
     r.FrequencyStep = s.fields.ReadRealOpen(0.0, kFrequencyLimit);

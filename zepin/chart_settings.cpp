@@ -37,7 +37,7 @@ void ChartSettings(ac::AcCircuitRecord& r, ChartMarkers& markers, console::Field
   c.GotoXY(31, 1);
   c.Write(platform::FormatFixed(r.BandEnd, 7, 3));
 
-  if (static_cast<double>(r.BandEnd) / static_cast<double>(r.BandStart) > 10.0) {
+  if (ac::WiderThanDecade(r.BandStart, r.BandEnd)) {
     r.DecadeGrid = 1;
     r.BandStart = ac::DecadeBelow(r.BandStart);
     c.MarkField();

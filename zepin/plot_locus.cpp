@@ -50,8 +50,8 @@ long long PlotLocus(const LocusRun& run) {
   ShowReadout(g, prefix, end, last.g, last.b, 40);
   g.OutTextXY(10, 55, "refer. admit. " + platform::FormatFixed(ReferenceAdmittance(r), 7, 3) + " mS.");
 
-  const double step = LocusStep(r);
-  LocusPoints points(r, run.analysis, run.kind, start, step, LocusPointCount(start, step, end), run.workers);
+  const ac::Locus locus = ac::LocusOf(r);
+  LocusPoints points(r, run.analysis, run.kind, locus, run.workers);
   long long drawn = 0;
   Normalised y = first;
   ScreenPoint p = previous;
@@ -68,7 +68,7 @@ long long PlotLocus(const LocusRun& run) {
 
   // The work values of the record: the frequency stepped past the last point drawn
   // (each pass steps before the end test), and that point's admittance and place.
-  const double f = LocusFrequency(start, step, drawn);
+  const double f = LocusFrequency(start, locus.step, drawn);
   r.NumericFrequency = f;
   r.FrequencyRatio = f / static_cast<double>(r.ReferenceFrequency);
   r.WorkReals[3] = y.g;

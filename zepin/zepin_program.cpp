@@ -16,6 +16,7 @@
 #include "zepin/chart_settings.h"
 #include "zepin/draw_chart.h"
 #include "zepin/plot_locus.h"
+#include "zepin/readout.h"
 
 namespace zepin {
 
@@ -149,7 +150,7 @@ void ZepinProgram::ChartCommand(char key) {
     d.SwitchScreen('G');
     ChartSettings(r, s.markers, s.fields, d, s.chart);
   } else {
-    d.ClearReadout();
+    d.ClearReadout(kReadoutRight, kReadoutBottom);
     DrawChart(d.Device(), s.chart, true, r.DrawColour);
   }
 
@@ -175,7 +176,8 @@ void ZepinProgram::ChangeMenu() {
   console::Console& c = s.console;
   c.GotoXY(17, 1);
   r.LastMode = 'Z';
-  graphics::NextCurveColour(r.DrawColour, r.ColourScreen);
+  // Not the chart's background or grid, where a locus would not be seen.
+  graphics::NextCurveColour(r.DrawColour, r.ColourScreen, {kChartBackground, kGridColour});
 
   c.Write(13);
   c.Write(10);

@@ -149,12 +149,12 @@ TEST(Display, ShowStatusPlaceAndClearing) {
 TEST(Display, ClearReadoutClearsTheChartsCorner) {
   GraphSession s(Program::Zepin, "");
   FillScreen(s, 4);
-  s.display.ClearReadout();
+  s.display.ClearReadout(252, 60);
   const Box cleared = BoxOf(s, [](int c) { return c != 4; });
-  EXPECT_EQ(251L * 61, cleared.count);
+  EXPECT_EQ(253L * 61, cleared.count);
   EXPECT_EQ(0, cleared.x1);
   EXPECT_EQ(0, cleared.y1);
-  EXPECT_EQ(250, cleared.x2);
+  EXPECT_EQ(252, cleared.x2);
   EXPECT_EQ(60, cleared.y2);
 }
 

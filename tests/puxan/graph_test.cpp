@@ -9,6 +9,7 @@
 
 #include "ac/wide_division.h"
 
+#include "tests/ac/one_decade_bands.h"
 #include "tests/kwel/graphics_check.h"
 #include "tests/puxan/puxan_session.h"
 
@@ -59,6 +60,20 @@ TEST(GraphSettings, BandBeyondTenStartsAtTheDecadeBelow) {
   EXPECT_EQ("Band [kHz]:    1.000     \u2500\u25BA    11.000", s.Snapshot("band")[0]);
   EXPECT_EQ("Gain [dB]:", s.Snapshot("band")[1]) << "no step question";
   EXPECT_EQ(1, s.Rec().DecadeGrid);
+}
+
+// A band of exactly one decade asks the step and keeps its start, however the
+// record's reals round its two ends.
+TEST(GraphSettings, OneDecadeBandsAskTheStep) {
+  for (const ac_test::TypedBand& band : ac_test::OneDecadeBands()) {
+    Session s;
+    ASSERT_EQ(platform::kExitKeysRanOut, s.Run(RcAtMenu() + "U" + band.from + "{Enter}" + band.to + "{Enter}"));
+    const std::string row = s.Row(1);
+    EXPECT_EQ(", step :", row.substr(row.size() - 8)) << band.from << " - " << band.to << ": " << row;
+    EXPECT_EQ(0, s.Rec().DecadeGrid) << band.from;
+    EXPECT_EQ(static_cast<double>(platform::Real6(std::stod(band.from))), static_cast<double>(s.Rec().BandStart))
+        << band.from;
+  }
 }
 
 TEST(GraphSettings, BandFromTwoToFiveHundredDrawsEachDecadesMultiples) {
@@ -248,13 +263,13 @@ TEST(KeptGraph, ComesBackWithEveryRowTheCurveWasDrawnOn) {
     for (int x = 0; x < 640; ++x) ASSERT_EQ(drawn.Pixel(x, y), kept.Pixel(x, y)) << x << ", " << y;
 }
 
-TEST(KeptGraph, ColoursCycleThroughTwoToFifteen) {
-  // The colour screen starts at 2 and each Change command adds one; 16 is never
-  // used: the step after 15 is 2 again.
+TEST(KeptGraph, ColoursCycleThroughTwoToFourteen) {
+  // The colour screen starts at 2 and each Change command adds one; 15, the white
+  // of the graph's paper, and 16 are never used: the step after 14 is 2 again.
   const struct {
     int changes;
     int colour;
-  } cases[] = {{13, 15}, {14, 2}, {15, 3}};
+  } cases[] = {{12, 14}, {13, 2}, {14, 3}};
   for (const auto& c : cases) {
     Session s;
     std::string keys = RcAtMenu();
@@ -262,6 +277,26 @@ TEST(KeptGraph, ColoursCycleThroughTwoToFifteen) {
     ASSERT_EQ(platform::kExitKeysRanOut, s.Run(keys)) << c.changes;
     EXPECT_EQ(c.colour, s.Rec().DrawColour) << c.changes << " changes";
   }
+}
+
+// Every curve drawn over a kept graph shows on the graph's paper, and none is in the
+// colour of the frame and grid.
+TEST(KeptGraph, EveryCurveColourShowsOnThePaper) {
+  std::set<int> colours;
+  for (int changes = 1; changes <= 14; ++changes) {
+    Session s;
+    std::string keys = RcAtMenu() + Graph('U', "0.1", "100", "20", "-40", "10") + "D";
+    for (int i = 0; i < changes; ++i) keys += "CQ";
+    ASSERT_EQ(platform::kExitKeysRanOut, s.Run(keys + "UN")) << changes;
+    const G& g = s.Machine().Graphics();
+    const int colour = s.Rec().DrawColour;
+    EXPECT_NE(G::kPalette[static_cast<std::size_t>(colour)], G::kPalette[static_cast<std::size_t>(g.GetBkColor())])
+        << changes << " changes: colour " << colour;
+    EXPECT_NE(s.Pixel(100, 200), colour) << changes << " changes: the frame's colour";
+    EXPECT_EQ(1u, s.RowsOf(101, colour, 9, 311).size()) << changes << " changes: the new curve";
+    colours.insert(colour);
+  }
+  EXPECT_EQ(13u, colours.size()) << "2 to 14, each in turn";
 }
 
 TEST(KeptGraph, MonochromeKeepsItsColour) {

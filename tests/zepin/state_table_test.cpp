@@ -3,6 +3,7 @@
 // settings again, the Change menu's Q and F, and a key that ends a long locus run.
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "tests/zepin/program_session.h"
@@ -39,6 +40,60 @@ TEST(StateTable, ChangeThenSameChartOffersTheKeptChart) {
   for (const char* row : {"  0.50 MHz: ", "  1.00 MHz: ", "  3.00 MHz: ", "  5.00 MHz: ", "refer. admit.  10.000 mS."}) {
     EXPECT_TRUE(s.GraphicsTextStarts(row, 3)) << row;
   }
+}
+
+// The colour of the chart's grid on the VGA: the commonest colour of the real axis
+// (dotted, crossed by a locus in a few places) but the background's.
+int AxisColour(const ProgramSession& s) {
+  int count[16] = {};
+  for (int x = 218; x <= 628; ++x) ++count[s.Graphics().GetPixel(x, 220) & 15];
+  int commonest = 1;
+  for (int c = 2; c < 16; ++c)
+    if (count[c] > count[commonest]) commonest = c;
+  return commonest;
+}
+
+// Every locus drawn over a kept chart shows: none is in the colour of the chart's
+// background or of its grid.
+TEST(StateTable, EveryLocusColourShowsOnTheChart) {
+  std::set<int> colours;
+  for (int changes = 1; changes <= 14; ++changes) {
+    ProgramSession s;
+    std::string keys = LoadSeriesRlc() + SeriesRlcChart() + "D";
+    for (int i = 0; i < changes; ++i) keys += "CQ";
+    ASSERT_EQ(platform::kExitKeysRanOut, s.Run(keys + "IN")) << changes;
+    const platform::GraphicsDevice& g = s.Graphics();
+    const int colour = s.Rec().DrawColour;
+    using G = platform::GraphicsDevice;
+    EXPECT_NE(G::kPalette[static_cast<std::size_t>(colour)], G::kPalette[static_cast<std::size_t>(g.GetBkColor())])
+        << changes << " changes: colour " << colour;
+    EXPECT_NE(AxisColour(s), colour) << changes << " changes: the grid's colour";
+    EXPECT_GT(s.ChartPixels(colour), 50) << changes << " changes: the new locus";
+    colours.insert(colour);
+  }
+  EXPECT_EQ(12u, colours.size()) << "2 to 14 but the background's 7, each in turn";
+}
+
+// Over a kept chart the old readout is cleared whole, its last digits at x 251
+// included: the readout's texts show what those of a new chart of the changed
+// circuit show (in another colour; the legends left of x 10 are dotted over a kept
+// chart).
+TEST(StateTable, KeptChartShowsOnlyTheNewReadout) {
+  auto corner = [](const ProgramSession& s) {
+    std::string lit;
+    for (int y = 0; y <= 60; ++y)
+      for (int x = 10; x <= 260; ++x) lit += s.Graphics().GetPixel(x, y) != 0 ? '#' : '.';
+    return lit;
+  };
+  // R1 becomes 1 kOhm: the susceptances' exponents change, their last digits too.
+  const std::string kChange = "CR1{Enter}1{Enter}2{Enter}1{Enter}N";
+  ProgramSession kept, fresh;
+  ASSERT_EQ(platform::kExitKeysRanOut, kept.Run(LoadSeriesRlc() + SeriesRlcChart() + "D" + kChange + "IN"));
+  ASSERT_EQ(platform::kExitKeysRanOut, fresh.Run(LoadSeriesRlc() + kChange + SeriesRlcChart()));
+  const std::string want = corner(fresh), got = corner(kept);
+  ASSERT_EQ(want.size(), got.size());
+  for (std::size_t i = 0; i < want.size(); ++i)
+    ASSERT_EQ(want[i], got[i]) << "at x " << 10 + i % 251 << ", y " << i / 251;
 }
 
 // After the question, Y clears: a new chart with its settings asked again.
