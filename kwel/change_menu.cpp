@@ -3,8 +3,10 @@
 #include <string>
 
 #include "graphics/curve_colour.h"
+#include "graphics/display.h"
 #include "kwel/element_choice.h"
 #include "kwel/node_entry.h"
+#include "kwel/scope_geometry.h"
 #include "kwel/save_question.h"
 #include "kwel/session.h"
 #include "platform/base/number_format.h"
@@ -80,7 +82,8 @@ void ChangeMenu(Session& s) {
   console::Console& c = s.console;
   s.graphUnit = r.TimeUnit;
   r.GraphState = 'Z';
-  graphics::NextCurveColour(r.DrawColour, r.ColourScreen);
+  // White is the paper and the grid's colour is the grid: a curve in either is not seen.
+  graphics::NextCurveColour(r.DrawColour, r.ColourScreen, {graphics::kPaperColour, GridColour});
 
   c.TextColor(7);
   c.Write(10);

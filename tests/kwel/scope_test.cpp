@@ -199,10 +199,10 @@ TEST(OldGraph, ComesBackWithEveryRowTheCurvesWereDrawnOn) {
 
 TEST(OldGraph, CurveColoursCycleOnAColourScreenOnly) {
   std::string keys = kwel_test::RcLowPass() + "NG" + kRcSettings + "D";
-  for (int i = 0; i < 14; ++i) keys += "CKN";
+  for (int i = 0; i < 13; ++i) keys += "CKN";
   Session s;
   EXPECT_EQ(platform::kExitKeysRanOut, s.Run(keys));
-  EXPECT_EQ(2, s.Rec().DrawColour) << "3, 4, ... 15, then 2 again";
+  EXPECT_EQ(2, s.Rec().DrawColour) << "3, 4, ... 14, then 2 again: 15 is the white paper";
   Session mono;
   EXPECT_EQ(platform::kExitKeysRanOut, mono.Run(keys, G::Adapter::EgaMono));
   EXPECT_EQ(3, mono.Rec().DrawColour);
