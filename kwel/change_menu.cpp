@@ -67,7 +67,6 @@ void PutBack(CircuitRecord& r, const DisplaySettings& d) {
 
 void LoadAnotherCircuit(Session& s) {
   CircuitRecord& r = s.Rec();
-  s.graphUnit = r.TimeUnit;
   const DisplaySettings kept = Remember(r);
   s.fileSettings.inChangeFile = true;
   s.circuitFile.LoadCircuit();
@@ -80,7 +79,6 @@ void LoadAnotherCircuit(Session& s) {
 void ChangeMenu(Session& s) {
   CircuitRecord& r = s.Rec();
   console::Console& c = s.console;
-  s.graphUnit = r.TimeUnit;
   r.GraphState = 'Z';
   // White is the paper and the grid's colour is the grid: a curve in either is not seen.
   graphics::NextCurveColour(r.DrawColour, r.ColourScreen, {graphics::kPaperColour, GridColour});

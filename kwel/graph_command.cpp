@@ -58,6 +58,7 @@ void GraphCommand(Session& s) {
   }
   OfferPicture(s);
   r.LastDisplay = 'G';
+  s.graphUnit = r.TimeUnit;
   r.GraphState = 'G';
   s.display.SwitchScreen('A');
 }

@@ -221,6 +221,18 @@ TEST(OldGraph, AnotherTimeUnitFromChangeFileStartsANewGraph) {
   EXPECT_EQ(1.5, r.VoltageTo);
 }
 
+// A Change with no change after the load still leaves the graph one of another unit.
+TEST(OldGraph, AChangeWithoutChangeAfterTheLoadKeepsTheGraphsUnit) {
+  Session again;
+  ASSERT_EQ(0, again.Run("K{Enter}1" + kwel_test::Nodes(2, 2, 1, 2) +
+                         "1{Enter}1{Enter}2{Enter}2{Enter}1{Enter}1{Enter}0{Enter}GYNS{Enter}Q"));
+  EXPECT_EQ(platform::kExitKeysRanOut, again.Run(kwel_test::RcLowPass() + "YRC{Enter}G" + kRcSettings + "D" +
+                                                 "CFNNS{Enter}N" + "CKN" + "G{snap settings}"));
+  const auto settings = again.Snapshot("settings");
+  ASSERT_FALSE(settings.empty()) << "the graph command reached no snapshot";
+  EXPECT_EQ("Scope periode [ns] since :", settings[0]);
+}
+
 TEST(Plot, AKeyEndsTheCurveAtOnceAndAnswersThePrompt) {
   Session s;
   EXPECT_EQ(platform::kExitKeysRanOut, s.Run(kwel_test::RcLowPass() + "NG" + kRcSettings + "{busy 100}D"));
