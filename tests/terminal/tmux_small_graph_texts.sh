@@ -2,8 +2,10 @@
 # The texts of the graphs in the smallest terminals, 80 x 25 and 80 x 24, shown as
 # character art: ZEPIN's readout, four lines of f, g and b written ten pixels apart,
 # reads whole, each line on a row of its own in their order, the reference
-# admittance below them; KWEL's axis labels read whole, the end label of the time
-# axis with its unit; text typed into KWEL's graph reads as typed.
+# admittance below them, also over the kept chart after a change, whose scale
+# labels, put back from the screen images, read as characters; KWEL's axis labels
+# read whole, the end label of the time axis with its unit; text typed into KWEL's
+# graph reads as typed.
 # Arguments: the terminal's rows, kwel, zepin (each may be empty), the examples folder.
 set -eu
 . "$(dirname "$0")/tmux_lib.sh"
@@ -38,6 +40,23 @@ if [ -n "$zepin" ]; then
     [ -n "$below" ] && [ "$below" -gt "$4" ]
   }
   wait_until "the four readout lines do not read whole in their order: $(readout_rows | tr '\n' ' ')" in_order
+  t send-keys d
+  whole 'Input admittance / Output admittance / Change / List / Quit'
+  # R1 typed again as 50 Ohm, and the kept chart put back from its screen images:
+  # its scale labels read as characters again, the new readout whole.
+  t send-keys c r 1 Enter 1 Enter 2 Enter
+  t send-keys -l 0.05
+  t send-keys Enter n
+  whole 'Input admittance / Output admittance / Change / List / Quit'
+  t send-keys i n
+  whole "Text / Save to disk / Don't save"
+  labels() {
+    for label in '+1.0' '+2.0' '+0.5' '2.0' '1.0' '0.5' '0.0' '-2.0' '-0.5' '-1.0'; do
+      pane | grep -qE -- "(^|[^0-9.+-])$(printf '%s' "$label" | sed 's/[.+]/\\&/g')([^0-9]|\$)" || return 1
+    done
+  }
+  wait_until "the kept chart's scale labels do not read as characters" labels
+  wait_until "the four readout lines of the kept chart do not read whole in their order" in_order
   t send-keys d
   whole 'Input admittance / Output admittance / Change / List / Quit'
   t send-keys q
