@@ -69,9 +69,10 @@ void TextPlacement::BuildPhrases(const std::vector<WrittenText>& texts, int glyp
   members_.clear();
   order_.resize(texts.size());
   std::iota(order_.begin(), order_.end(), 0);
+  blanksOnly_.resize(texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) blanksOnly_[i] = BlanksOnly(texts[i]);
   std::erase_if(order_, [&](int i) {
-    const WrittenText& t = texts[static_cast<std::size_t>(i)];
-    return !HasLetter(t) && !BlanksOnly(t);
+    return !blanksOnly_[static_cast<std::size_t>(i)] && !HasLetter(texts[static_cast<std::size_t>(i)]);
   });
   std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
     const WrittenText& x = texts[static_cast<std::size_t>(a)];
@@ -105,7 +106,7 @@ void TextPlacement::BuildPhrases(const std::vector<WrittenText>& texts, int glyp
     for (int s = 0; s < static_cast<int>(p.slot.size()); ++s) {
       const int owner = p.slotText[static_cast<std::size_t>(s)];
       if (owner < 0 || p.slot[static_cast<std::size_t>(s)] == GlyphShows::kHidden ||
-          !HasLetter(texts[static_cast<std::size_t>(owner)]))
+          blanksOnly_[static_cast<std::size_t>(owner)])
         continue;
       if (p.last < 0) p.first = s;
       p.last = s;

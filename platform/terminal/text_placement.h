@@ -73,6 +73,7 @@ class TextPlacement {
   std::vector<Phrase> phrases_;
   std::vector<int> order_;
   std::vector<int> members_;
+  std::vector<bool> blanksOnly_;  // per text: written as blanks only
   std::vector<bool> taken_;
 };
 
