@@ -54,7 +54,10 @@ void Machine::TakeScriptSnapshots() {
 }
 
 std::uint8_t Machine::ReadKey() {
-  TakeScriptSnapshots();  // the program waits for a key: the screen is written first
+  // The program waits for a key: the screen is written first.  The scan code of an
+  // extended key belongs to the key just read and is no wait of its own.
+  const bool scanCode = midExtendedKey_ && !keys_.empty();
+  if (!scanCode) TakeScriptSnapshots();
   while (keys_.empty()) {
     TakeScriptSnapshots();
     if (next_ < options_.script.size()) {
@@ -73,6 +76,7 @@ std::uint8_t Machine::ReadKey() {
   }
   const std::uint8_t key = keys_.front();
   keys_.pop_front();
+  midExtendedKey_ = !scanCode && key == 0;
   return key;
 }
 

@@ -97,6 +97,7 @@ class Machine {
   std::deque<std::uint8_t> userKeys_;  // typed while the script is still running
   std::size_t next_ = 0;  // next script item
   int busyCountdown_ = -1;
+  bool midExtendedKey_ = false;  // the last key read was the 0 of an extended key
 
   int toneHz_ = 0;
   std::uint64_t toneStart_ = 0;
