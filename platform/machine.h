@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,11 @@ class Machine {
   // key where it is.  A busy key of the script is found by this test as by KeyPressed,
   // also behind keys already waiting.
   bool TakeWaitingKey(std::uint8_t code);
+  // Asked about every extended key before the program reads it, with its scan code;
+  // a filter that returns true has taken the key (and may read keys itself: those
+  // are not filtered), and the program reads the next one; one that returns false
+  // has read none.  Empty: none.
+  void SetExtendedKeyFilter(std::function<bool(std::uint8_t scan)> filter) { extendedKeyFilter_ = std::move(filter); }
   // A key from the front-end.  While a key script is still being typed, the user's
   // keys wait behind it.
   void PushKey(std::uint8_t code, std::uint8_t scan = 0);
@@ -85,6 +91,7 @@ class Machine {
   void ReleaseUserKeys();
   // Throws the ProgramHalt the front-end asked for, if it asked.
   void EndIfHalted();
+  bool TakenByFilter(std::uint8_t scan);
 
   MachineOptions options_;
   TextScreen text_;
@@ -98,6 +105,8 @@ class Machine {
   std::size_t next_ = 0;  // next script item
   int busyCountdown_ = -1;
   bool midExtendedKey_ = false;  // the last key read was the 0 of an extended key
+  std::function<bool(std::uint8_t)> extendedKeyFilter_;
+  bool filtering_ = false;
 
   int toneHz_ = 0;
   std::uint64_t toneStart_ = 0;

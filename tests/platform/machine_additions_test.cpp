@@ -1,11 +1,13 @@
-// What the machine offers the programs' help and hints: snapshots that wait for the
-// next key rather than an extended key's scan code.
+// What the machine offers the programs' help and hints: a filter of extended keys,
+// snapshots that wait for the next key rather than an extended key's scan code, and
+// screens put back exactly as they were.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "platform/machine.h"
 
@@ -20,6 +22,37 @@ MachineOptions Script(const std::string& text, const std::string& snapDir = ".")
   EXPECT_TRUE(platform::ParseKeyScript(text, o.script, error)) << error.Text();
   o.snapDirectory = snapDir;
   return o;
+}
+
+TEST(ExtendedKeyFilter, TakesTheKeysItWantsAndReadsOnItsOwn) {
+  Machine m(Script("a{F1}b{F2}c"));
+  std::vector<int> seen;
+  std::vector<int> readInside;
+  m.SetExtendedKeyFilter([&](std::uint8_t scan) {
+    seen.push_back(scan);
+    if (scan != 59) return false;
+    readInside.push_back(m.ReadKey());  // the filter's own read is not filtered
+    return true;
+  });
+  EXPECT_EQ('a', m.ReadKey());
+  EXPECT_EQ(0, m.ReadKey());  // F1 and the b the filter read are gone: F2 comes
+  EXPECT_EQ(60, m.ReadKey());
+  EXPECT_EQ('c', m.ReadKey());
+  EXPECT_EQ((std::vector<int>{59, 60}), seen);
+  EXPECT_EQ((std::vector<int>{'b'}), readInside);
+}
+
+TEST(ExtendedKeyFilter, AnExtendedKeyInsideTheFilterIsReadWhole) {
+  Machine m(Script("{F1}{F1}x"));
+  int calls = 0;
+  m.SetExtendedKeyFilter([&](std::uint8_t) {
+    ++calls;
+    EXPECT_EQ(0, m.ReadKey());
+    EXPECT_EQ(59, m.ReadKey());
+    return true;
+  });
+  EXPECT_EQ('x', m.ReadKey());
+  EXPECT_EQ(1, calls);
 }
 
 // "{snap}: when the program next waits for a key": reading the scan code of an
@@ -38,6 +71,51 @@ TEST(Snapshots, AfterAnExtendedKeyTheyWaitForTheProgramsNextRead) {
   std::getline(in, line);
   EXPECT_EQ("moved", line);
   std::filesystem::remove_all(dir);
+}
+
+TEST(RestoreFrom, PutsTheTextScreenBackAndMovesTheGenerationOn) {
+  Machine m(Script(""));
+  platform::TextScreen& t = m.Text();
+  t.TextColor(14);
+  t.Write("kept");
+  t.GotoXY(7, 3);
+  const platform::TextScreen copy = t;
+  t.TextColor(1);
+  t.ClrScr();
+  t.Write("a window over it");
+  const std::uint64_t generation = t.Generation();
+  t.RestoreFrom(copy);
+  EXPECT_EQ('k', t.At(1, 1).ch);
+  EXPECT_EQ(14, t.At(1, 1).attr & 0x0F);
+  EXPECT_EQ(7, t.WhereX());
+  EXPECT_EQ(3, t.WhereY());
+  EXPECT_EQ(copy.TextAttr(), t.TextAttr());
+  EXPECT_GT(t.Generation(), generation);
+}
+
+TEST(RestoreFrom, PutsTheGraphicsBackAndMovesTheGenerationOn) {
+  Machine m(Script(""));
+  platform::GraphicsDevice& g = m.Graphics();
+  int driver = platform::GraphicsDevice::kDetect;
+  int mode = 0;
+  ASSERT_EQ(platform::GraphicsDevice::kOk, g.InitGraph(driver, mode));
+  g.SetColor(2);
+  g.Line(0, 0, 100, 100);
+  g.OutTextXY(10, 200, "kept");
+  const platform::GraphicsDevice copy = g;
+  g.SetColor(15);
+  g.SetViewPort(10, 10, 300, 300, true);
+  g.Bar(0, 0, 200, 200);
+  g.OutTextXY(10, 200, "over it");
+  const std::uint64_t generation = g.Generation();
+  g.RestoreFrom(copy);
+  for (int y = 0; y < g.Height(); ++y)
+    for (int x = 0; x < g.Width(); ++x) ASSERT_EQ(copy.GetPixel(x, y), g.GetPixel(x, y)) << x << "," << y;
+  EXPECT_EQ(2, g.GetColor());
+  EXPECT_EQ(0, g.GetViewSettings().left);
+  ASSERT_EQ(1u, g.TextLayer().Runs().size());
+  EXPECT_EQ("kept", g.TextLayer().Runs()[0].codes);
+  EXPECT_GT(g.Generation(), generation);
 }
 
 }  // namespace
