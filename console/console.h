@@ -16,12 +16,17 @@ namespace console {
 // Key codes returned by ReadKeyCode.
 namespace key {
 inline constexpr int kEnter = 13, kEsc = 27, kBackspace = 8, kUp = -72, kDown = -80, kLeft = -75, kRight = -77,
-                     kPgDown = -81, kAltM = -50, kAltO = -24;
+                     kPgDown = -81, kAltM = -50, kAltO = -24, kF1 = -59;
 }
 
 class Console {
  public:
-  Console(platform::Machine& machine, const ProgramDescription& program) : machine_(machine), program_(program) {}
+  // The console takes F1 from the machine's keys while a prompt with help waits
+  // (ShowPromptHelp).
+  Console(platform::Machine& machine, const ProgramDescription& program);
+  ~Console();
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
 
   platform::Machine& Machine() { return machine_; }
   platform::TextScreen& Screen() { return machine_.Text(); }
@@ -43,6 +48,15 @@ class Console {
   char ReadUpperKey();
   // Waits for a key: the character code, or minus the scan code of an extended key.
   int ReadKeyCode();
+
+  // The keys of the prompt that waits now (prompt_help.h), for the help window.
+  const PromptHelp* Prompt() const { return prompt_; }
+  void SetPrompt(const PromptHelp* help) { prompt_ = help; }
+  // Draws the help window of the waiting prompt over the screen, waits for any key
+  // and puts the screen back as it was; false (nothing shown) without a prompt's
+  // help.  F1 calls it wherever the program reads a key while a prompt with help
+  // waits.
+  bool ShowPromptHelp();
 
   void MarkField();
   void GotoField(int shift);
@@ -93,6 +107,7 @@ class Console {
   const ProgramDescription& program_;
   std::uint8_t fieldColumn_ = 1;
   std::uint8_t fieldRow_ = 1;
+  const PromptHelp* prompt_ = nullptr;
 };
 
 }  // namespace console

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/prompt_help.h"
 #include "platform/base/number_format.h"
 
 namespace console {
@@ -29,6 +30,7 @@ void FieldEntry::PlaceAfterField(int shift) {
 }
 
 std::uint8_t FieldEntry::ReadSmallInt(int lo, int hi) {
+  const PromptKeys keys(console_, console_.Description().help.numberField);
   console_.MarkField();
   for (;;) {
     console_.ClrEol();
@@ -45,6 +47,7 @@ std::uint8_t FieldEntry::ReadSmallInt(int lo, int hi) {
 }
 
 double FieldEntry::ReadRealLine(double lo, double hi, Bounds bounds, bool tidy) {
+  const PromptKeys keys(console_, console_.Description().help.numberField);
   console_.MarkField();
   for (;;) {
     console_.ClrEol();
@@ -81,7 +84,8 @@ int FieldEntry::ReadDigitKey() {
   }
 }
 
-int FieldEntry::ReadNumberField(int maxDigits) {
+int FieldEntry::ReadNumberField(int maxDigits, const PromptHelp* keys) {
+  const PromptKeys shown(console_, keys != nullptr ? *keys : console_.Description().help.digitField);
   int key = ReadDigitKey();
   if (key == digit_key::kEsc) return -1;
   console_.Write(static_cast<std::uint8_t>(key));

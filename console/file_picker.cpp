@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "console/file_name.h"
+#include "console/prompt_help.h"
 #include "platform/base/number_format.h"
 
 namespace console {
@@ -118,6 +119,7 @@ int FilePicker::ChooseFile(std::string_view extension, std::string& name, char& 
     Print();
     if (!name.empty()) {
       console_.Write(" ? [Y/N]");
+      const PromptKeys keys(console_, console_.Description().help.keepName);
       if (console_.AskChoice("YNN") == 'Y') {
         lastAnswer = 'A';
         return found;
@@ -137,6 +139,7 @@ void FilePicker::AskFileName(std::string& name, std::string_view extension) {
   console_.Write(name);
   console_.Write(' ');
   console_.Write(8);
+  const PromptKeys keys(console_, console_.Description().help.fileName);
   while (name.empty()) {
     const int key = console_.ReadKeyCode();
     if (key == key::kUp) {
@@ -182,6 +185,7 @@ std::string FilePicker::PickFromList(int count) {
   int x = 1;
   int y = first;
   console_.GotoXY(x, y);
+  const PromptKeys keys(console_, console_.Description().help.picker);
   for (;;) {
     int at = x;
     std::string name = ReadHighlighted(at, y);

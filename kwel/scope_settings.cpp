@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "console/prompt_help.h"
 #include "kwel/scope_geometry.h"
 #include "kwel/scope_grid.h"
 #include "kwel/session.h"
@@ -60,7 +61,10 @@ bool AskScopeSettings(Session& s) {
   s.display.SwitchScreen('G');
   DrawGrid(s.display.Device(), c, r);
   s.display.ShowStatus(" Go on   /   Correct ");
-  const bool goOn = c.ReadUpperKey() == 'G';
+  const bool goOn = [&c] {
+    const console::PromptKeys keys(c, c.Description().help.graphGoOn);
+    return c.ReadUpperKey() == 'G';
+  }();
   r.Answer = goOn ? 'P' : 'O';
   s.display.ClearStatusLine();
   return goOn;

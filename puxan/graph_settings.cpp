@@ -5,6 +5,7 @@
 
 #include "ac/start_constants.h"
 #include "console/banner.h"
+#include "console/prompt_help.h"
 #include "platform/base/number_format.h"
 #include "puxan/gain_graph.h"
 
@@ -96,6 +97,7 @@ bool GraphSettings(Session& s) {
   r.CurrentKind = 'A';
   DrawFrame(s.Device(), s.console, r);
   s.display.ShowStatus("Go on  /  Correct");
+  const console::PromptKeys keys(s.console, s.console.Description().help.graphGoOn);
   const char key = console::WaitForKey(s.console, "GC");
   s.display.ClearStatusLine();
   return key == 'G';

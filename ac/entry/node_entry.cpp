@@ -4,6 +4,7 @@
 
 #include "ac/entry/ac_entry.h"
 #include "ac/start_constants.h"
+#include "console/prompt_help.h"
 #include "platform/base/node_limit.h"
 
 namespace ac {
@@ -53,9 +54,12 @@ void AcEntry::EnterNodes(bool changeOnly) {
   c_.Write("Reference frequency in MHz, kHz or Hz ? ");
   c_.MarkField();
   char key = 0;
-  do {
-    key = c_.ReadUpperKey();
-  } while (key != 'H' && key != 'K' && key != 'M');
+  {
+    const console::PromptKeys keys(c_, c_.Description().help.unitChoice);
+    do {
+      key = c_.ReadUpperKey();
+    } while (key != 'H' && key != 'K' && key != 'M');
+  }
   switch (key) {
     case 'H':
       r_.FrequencyUnit = 1;
