@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/codepage.h"
 #include "platform/graphics_device.h"
 
 namespace console {
@@ -154,6 +155,29 @@ bool Console::ShowPromptHelp() {
     machine_.Text().RestoreFrom(before);
   }
   return true;
+}
+
+std::string KeysText(const HelpTexts& help) {
+  const PromptHelp* const prompts[] = {
+      &help.inputChoice, &help.mainMenu,      &help.changeMenu,    &help.kinds,        &help.unitChoice,
+      &help.goOnCorrect, &help.elementNumber, &help.removalNumber, &help.saveQuestion, &help.keepName,
+      &help.fileName,    &help.nameEntry,     &help.picker,        &help.numberField,  &help.digitField,
+      &help.graphGoOn,   &help.clearOldGraph, &help.stopDialogue,  &help.graphOffer,   &help.pictureName,
+      &help.annotation};
+  std::string out = "Keys (F1 at a prompt shows the keys it takes):\n";
+  for (const PromptHelp* p : prompts) {
+    if (p->empty()) continue;
+    out += "\n" + platform::CodesToUtf8(std::string(p->title)) + "\n";
+    const std::vector<KeyLine> keys = SplitKeys(p->keys);
+    std::size_t keyWidth = 0;
+    for (const KeyLine& k : keys) keyWidth = std::max(keyWidth, k.keys.size());
+    for (const KeyLine& k : keys) {
+      std::string line = "  " + std::string(k.keys);
+      if (!k.what.empty()) line += std::string(keyWidth - k.keys.size() + 2, ' ') + std::string(k.what);
+      out += platform::CodesToUtf8(line) + "\n";
+    }
+  }
+  return out;
 }
 
 }  // namespace console

@@ -2,8 +2,10 @@
 // prompts otherwise pass over) shows a window with the keys that prompt takes and
 // what they do; the next key closes it and the screen is as it was before, its
 // cells, cursor and colours or its graphics pixels alike.  The texts are the
-// program description's (HelpTexts).
+// program description's (HelpTexts), which --help lists too.
 #pragma once
+
+#include <string>
 
 #include "console/console.h"
 
@@ -24,5 +26,8 @@ class PromptKeys {
   Console& console_;
   const PromptHelp* outer_;
 };
+
+// Every prompt's keys as --help lists them, in UTF-8.
+std::string KeysText(const HelpTexts& help);
 
 }  // namespace console

@@ -110,6 +110,7 @@ std::string UsageText(const ProgramInfo& info, const FrontendFactories& frontend
          "(--screen, --tones, a snapshot in --snap-dir) could not be written (each is named on\n"
          "standard error), 1 when the terminal went away or the window or terminal front-end failed\n"
          "(named on standard error).\n";
+  if (info.keys != nullptr) out << "\n" << info.keys();
   return out.str();
 }
 

@@ -17,6 +17,8 @@ struct ProgramInfo {
   std::string name;     // "kwel"
   std::string title;    // shown in a window title
   std::string version;  // "3.3"
+  // The keys of the program's menus and dialogues, for --help (made only there).
+  std::string (*keys)() = nullptr;
 };
 
 enum class Display { Auto, Window, Terminal, Headless };
