@@ -29,6 +29,11 @@ void Console::Tone(int hz, int ms) {
   machine_.NoSound();
 }
 
+void Console::ErrorBeep() {
+  if (!fieldHint_.empty()) machine_.ShowHint(fieldHint_);
+  Tone(220, 150);
+}
+
 void Console::FatalError(int kind) {
   std::string message;
   if (kind == 1) {

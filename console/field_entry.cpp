@@ -1,7 +1,9 @@
 #include "console/field_entry.h"
 
+#include <algorithm>
 #include <string>
 
+#include "console/field_hint.h"
 #include "console/prompt_help.h"
 #include "platform/base/number_format.h"
 
@@ -29,8 +31,14 @@ void FieldEntry::PlaceAfterField(int shift) {
   console_.GotoField(fixed >= 0 ? fixed : shift);
 }
 
-std::uint8_t FieldEntry::ReadSmallInt(int lo, int hi) {
+std::string FieldEntry::LineHint(std::string_view what, const std::string& range) const {
+  if (what.empty() && !console_.FieldHintText().empty()) return console_.FieldHintText();
+  return HintLine(what, range);
+}
+
+std::uint8_t FieldEntry::ReadSmallInt(int lo, int hi, std::string_view what) {
   const PromptKeys keys(console_, console_.Description().help.numberField);
+  const FieldHint hint(console_, LineHint(what, WholeRange(std::max(lo + 1, 0), std::min(hi - 1, 255))));
   console_.MarkField();
   for (;;) {
     console_.ClrEol();
@@ -46,8 +54,9 @@ std::uint8_t FieldEntry::ReadSmallInt(int lo, int hi) {
   }
 }
 
-double FieldEntry::ReadRealLine(double lo, double hi, Bounds bounds, bool tidy) {
+double FieldEntry::ReadRealLine(double lo, double hi, Bounds bounds, bool tidy, std::string_view what) {
   const PromptKeys keys(console_, console_.Description().help.numberField);
+  const FieldHint hint(console_, LineHint(what, RealRange(lo, hi, bounds == Bounds::HalfOpen)));
   console_.MarkField();
   for (;;) {
     console_.ClrEol();
@@ -68,11 +77,17 @@ double FieldEntry::ReadRealLine(double lo, double hi, Bounds bounds, bool tidy) 
   }
 }
 
-double FieldEntry::ReadRealOpen(double lo, double hi) { return ReadRealLine(lo, hi, Bounds::Open, false); }
+double FieldEntry::ReadRealOpen(double lo, double hi, std::string_view what) {
+  return ReadRealLine(lo, hi, Bounds::Open, false, what);
+}
 
-double FieldEntry::ReadRealHalfOpen(double lo, double hi) { return ReadRealLine(lo, hi, Bounds::HalfOpen, false); }
+double FieldEntry::ReadRealHalfOpen(double lo, double hi, std::string_view what) {
+  return ReadRealLine(lo, hi, Bounds::HalfOpen, false, what);
+}
 
-double FieldEntry::ReadRealTidy(double lo, double hi) { return ReadRealLine(lo, hi, Bounds::Open, true); }
+double FieldEntry::ReadRealTidy(double lo, double hi, std::string_view what) {
+  return ReadRealLine(lo, hi, Bounds::Open, true, what);
+}
 
 int FieldEntry::ReadDigitKey() {
   for (;;) {
@@ -148,8 +163,9 @@ void FieldEntry::ReadNode(std::uint8_t& node, std::uint8_t old, int maxNode, boo
   }
 }
 
-void FieldEntry::ReadNodePair(std::uint8_t& first, std::uint8_t& second, int maxNode) {
+void FieldEntry::ReadNodePair(std::uint8_t& first, std::uint8_t& second, int maxNode, std::string_view what) {
   const FieldStyle& style = console_.Description().fields;
+  const FieldHint hint(console_, HintLine(what, WholeRange(1, maxNode) + ", the two different"));
   if (style.pairScrollsLastRow && console_.WhereY() == platform::TextScreen::kRows) {
     const int column = console_.WhereX();
     console_.Write(13);

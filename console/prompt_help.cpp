@@ -42,10 +42,11 @@ struct Row {
 
 constexpr std::uint8_t kTitleAttr = 0x1E;   // yellow on blue
 constexpr std::uint8_t kKeyAttr = 0x1F;     // white on blue
+constexpr std::uint8_t kHintAttr = 0x1B;    // light cyan on blue
 constexpr std::uint8_t kFooterAttr = 0x17;  // light grey on blue
 
-// The rows below the title: the keys and the closing line.
-std::vector<Row> InsideRows(const PromptHelp& help) {
+// The rows below the title: the keys, what the field takes, the closing line.
+std::vector<Row> InsideRows(const PromptHelp& help, const std::string& fieldHint) {
   const std::vector<KeyLine> keys = SplitKeys(help.keys);
   std::size_t keyWidth = 0;
   for (const KeyLine& k : keys) keyWidth = std::max(keyWidth, k.keys.size());
@@ -58,6 +59,7 @@ std::vector<Row> InsideRows(const PromptHelp& help) {
     rows.push_back({text, kKeyAttr});
   }
   rows.push_back({"", kKeyAttr});
+  if (!fieldHint.empty()) rows.push_back({fieldHint, kHintAttr});
   rows.push_back({std::string(kFooter), kFooterAttr});
   return rows;
 }
@@ -142,7 +144,7 @@ void WaitForAnyKey(platform::Machine& machine) {
 
 bool Console::ShowPromptHelp() {
   if (prompt_ == nullptr || prompt_->empty()) return false;
-  const std::vector<Row> rows = InsideRows(*prompt_);
+  const std::vector<Row> rows = InsideRows(*prompt_, fieldHint_);
   if (machine_.Graphics().InGraphicsMode()) {
     const platform::GraphicsDevice before = machine_.Graphics();
     DrawOnGraphics(machine_.Graphics(), *prompt_, rows);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/coupling_removal.h"
+#include "console/field_hint.h"
 #include "kwel/column_header.h"
 #include "kwel/edit_kind.h"
 #include "kwel/element_lines.h"
@@ -30,6 +31,7 @@ int AskElementNumber(Session& s, int count) {
   const char kind = s.Rec().CurrentKind;
   c.Write(std::string(1, kind) + "(?)   ");
   c.MarkField();
+  const console::FieldHint hint(c, console::ElementNumberHint(kind, count, ListSize));
   int n = 0;
   for (;;) {
     c.GotoField(-3);
@@ -111,6 +113,7 @@ void RemoveElement(Session& s) {
   const char kind = r.CurrentKind;
   std::uint8_t& count = ElementCount(r, kind);
   const int row = c.WhereY();
+  const console::FieldHint hint(c, std::string("Remove ") + kind + "(?): " + console::WholeRange(1, count));
   int n = 0;
   for (;;) {
     c.Write(std::string("Remove ") + kind + "(?): ");

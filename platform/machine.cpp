@@ -179,6 +179,12 @@ std::string Machine::ReadLine() {
   }
 }
 
+void Machine::ShowHint(const std::string& codes) {
+  if (!options_.hints || codes == hint_) return;
+  hint_ = codes;
+  ++hintGeneration_;
+}
+
 void Machine::Sound(int hz) {
   if (toneHz_ != 0) NoSound();
   toneHz_ = hz;

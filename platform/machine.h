@@ -28,6 +28,8 @@ struct MachineOptions {
   std::string directory = ".";  // the current folder of the programs' files
   std::string snapDirectory = ".";
   std::vector<ScriptItem> script;
+  // Whether the program's hints (Hint below) are shown beside the screen.
+  bool hints = true;
 };
 
 class Machine {
@@ -67,6 +69,15 @@ class Machine {
   // Reads a line with echo: Backspace removes the last character, at most 127
   // characters, extended keys ignored; Enter ends it and moves to the next row.
   std::string ReadLine();
+
+  // A one-line hint in the programs' code page that the program publishes for the
+  // front-ends to show beside the screen, never on it (what a refused field takes);
+  // empty: none.  With hints switched off nothing is published.
+  void ShowHint(const std::string& codes);
+  const std::string& Hint() const { return hint_; }
+  bool HintsOn() const { return options_.hints; }
+  // Bumped by every change of the hint, so that front-ends redraw only when needed.
+  std::uint64_t HintGeneration() const { return hintGeneration_; }
 
   // Speaker and clock.
   void Sound(int hz);
@@ -114,6 +125,8 @@ class Machine {
   std::vector<Tone> tones_;
   std::vector<std::string> snapshots_;
   std::vector<std::string> snapshotsFailed_;
+  std::string hint_;
+  std::uint64_t hintGeneration_ = 0;
 };
 
 }  // namespace platform

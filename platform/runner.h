@@ -30,6 +30,7 @@ struct RunOptions {
   std::string screenFile;  // last screen written as a snapshot of this name (a path when it has a '/')
   std::string tonesFile;
   GraphicsDevice::Adapter adapter = GraphicsDevice::Adapter::Vga;
+  bool hints = true;  // the window and the web page show the program's hints beside the screen
   bool help = false;
   bool version = false;
 };

@@ -5,6 +5,7 @@
 
 #include "ac/start_constants.h"
 #include "console/banner.h"
+#include "console/field_hint.h"
 #include "console/prompt_help.h"
 #include "platform/base/number_format.h"
 #include "puxan/gain_graph.h"
@@ -30,17 +31,17 @@ void AskBand(Session& s) {
   console::Console& c = s.console;
   using platform::FormatFixed;
   c.Write(std::string("Band [") + ac::UnitLetter(r, r.FrequencyUnit) + "Hz]: ");
-  r.BandStart = s.fields.ReadRealOpen(0.0, kFrequencyLimit);
+  r.BandStart = s.fields.ReadRealOpen(0.0, kFrequencyLimit, "band from, in " + ac::FrequencyUnitName(r));
   c.GotoXY(13, 1);
   c.Write(FormatFixed(r.BandStart, 7, 3));
   WriteArrow(c, 6);
-  r.BandEnd = s.fields.ReadRealOpen(r.BandStart, kFrequencyLimit);
+  r.BandEnd = s.fields.ReadRealOpen(r.BandStart, kFrequencyLimit, "band to, in " + ac::FrequencyUnitName(r));
   c.GotoXY(31, 1);
   c.Write(FormatFixed(r.BandEnd, 7, 3));
   if (r.BandEnd / r.BandStart <= 10.0) {
     r.DecadeGrid = 0;
     c.Write(", step :");
-    r.FrequencyStep = s.fields.ReadRealOpen(0.0, kFrequencyLimit);
+    r.FrequencyStep = s.fields.ReadRealOpen(0.0, kFrequencyLimit, "step in " + ac::FrequencyUnitName(r));
   } else {
     // A grid of 1, 2, ... 9 times each decade, from the decade below the start.
     r.DecadeGrid = 1;
@@ -60,11 +61,13 @@ void AskGain(Session& s) {
   c.Write(10);
   c.Write(13);
   c.Write("Gain [dB]: ");
-  const double first = s.fields.ReadRealOpen(-kGainLimit, kGainLimit);
+  const double first = s.fields.ReadRealOpen(-kGainLimit, kGainLimit, "gain in dB");
   c.GotoXY(13, 2);
   c.Write(FormatFixed(first, 6, 2));
   WriteArrow(c, 7);
   c.MarkField();
+  const console::FieldHint secondHint(
+      c, "gain in dB: not " + console::Bound(first) + ", " + console::RealRange(-kGainLimit, kGainLimit, false));
   double second = s.fields.ReadRealOpen(-kGainLimit, kGainLimit);
   while (second == first) {
     c.ErrorBeep();
@@ -81,7 +84,7 @@ void AskGain(Session& s) {
   c.GotoXY(31, 2);
   c.Write(FormatFixed(r.GainLow, 6, 2));
   c.Write(", step :");
-  r.GainStep = s.fields.ReadRealOpen(0.0, kFrequencyLimit);
+  r.GainStep = s.fields.ReadRealOpen(0.0, kFrequencyLimit, "gain step in dB");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "ac/entry/shift_elements.h"
 #include "ac/kind_letters.h"
 #include "console/coupling_removal.h"
+#include "console/field_hint.h"
 
 namespace ac {
 
@@ -16,6 +17,7 @@ constexpr int kDoubleRule = 205;
 int AcEntry::AskElementNumber(int count) {
   c_.Write(std::string(1, r_.CurrentKind) + "(?)   ");
   c_.MarkField();
+  const console::FieldHint hint(c_, console::ElementNumberHint(r_.CurrentKind, count, kElementLimit));
   int choice = kEscChoice;
   for (;;) {
     c_.GotoField(-3);
@@ -70,6 +72,7 @@ void AcEntry::RemoveElement() {
   if (!IsKindLetter(kind)) return;
   std::uint8_t& count = ElementCount(r_, kind);
   if (count == 0) return;
+  const console::FieldHint hint(c_, std::string("To be removed ") + kind + "(?): " + console::WholeRange(1, count));
   int n = 0;
   for (;;) {
     c_.Write(std::string("To be removed ") + kind + "(?) : ");

@@ -1,6 +1,6 @@
 // What the machine offers the programs' help and hints: a filter of extended keys,
-// snapshots that wait for the next key rather than an extended key's scan code, and
-// screens put back exactly as they were.
+// snapshots that wait for the next key rather than an extended key's scan code, the
+// published hint and its option, and screens put back exactly as they were.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/machine.h"
+#include "platform/runner.h"
 
 namespace {
 
@@ -71,6 +72,37 @@ TEST(Snapshots, AfterAnExtendedKeyTheyWaitForTheProgramsNextRead) {
   std::getline(in, line);
   EXPECT_EQ("moved", line);
   std::filesystem::remove_all(dir);
+}
+
+TEST(Hints, ArePublishedUnlessSwitchedOff) {
+  Machine on(Script(""));
+  EXPECT_EQ("", on.Hint());
+  on.ShowHint("R in k\xEA");
+  EXPECT_EQ("R in k\xEA", on.Hint());
+  const std::uint64_t after = on.HintGeneration();
+  on.ShowHint("R in k\xEA");
+  EXPECT_EQ(after, on.HintGeneration()) << "the same hint again is no change";
+  on.ShowHint("");
+  EXPECT_GT(on.HintGeneration(), after);
+
+  MachineOptions o = Script("");
+  o.hints = false;
+  Machine off(o);
+  off.ShowHint("R in k\xEA");
+  EXPECT_EQ("", off.Hint());
+  EXPECT_EQ(0u, off.HintGeneration());
+}
+
+TEST(Hints, TheOptionSwitchesThem) {
+  platform::RunOptions options;
+  std::string error;
+  EXPECT_TRUE(options.hints);
+  ASSERT_TRUE(platform::ParseRunOptions({"--hints=off"}, options, error)) << error;
+  EXPECT_FALSE(options.hints);
+  ASSERT_TRUE(platform::ParseRunOptions({"--hints=on"}, options, error)) << error;
+  EXPECT_TRUE(options.hints);
+  EXPECT_FALSE(platform::ParseRunOptions({"--hints=maybe"}, options, error));
+  EXPECT_NE(std::string::npos, error.find("on or off"));
 }
 
 TEST(RestoreFrom, PutsTheTextScreenBackAndMovesTheGenerationOn) {

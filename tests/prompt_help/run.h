@@ -1,7 +1,7 @@
 // A scripted run of one of the three programs in a folder of its own holding the
 // example circuits, and what the run leaves: every snapshot the script asked for
-// as its files' bytes, the last screen (cells, cursor, colours, pixels), the tones
-// and the exit status.
+// as its files' bytes, the last screen (cells, cursor, colours, pixels), the tones,
+// the hint published last and the exit status.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -34,6 +34,20 @@ struct RunResult {
   bool graphics = false;
   std::vector<std::uint8_t> pixels;
   std::vector<std::pair<int, int>> tones;
+  std::string hint;  // while the program waited for the key the script lacked
+  std::uint64_t hintChanges = 0;
+};
+
+// The headless front-end that notes the hint shown when the script's keys ran out
+// (the program waits in a field; ending the run withdraws the hint).
+class HintAtEnd final : public platform::Frontend {
+ public:
+  std::string Name() const override { return "headless"; }
+  void WaitForKey(platform::Machine& machine) override {
+    hint = machine.Hint();
+    throw platform::KeysExhausted{};
+  }
+  std::string hint;
 };
 
 template <class P>
@@ -43,7 +57,7 @@ int RunIn(platform::Machine& machine) {
 }
 
 // Runs `keys` in a fresh folder with the examples; `tag` names the folder.
-inline RunResult RunScript(Program program, const std::string& keys, const std::string& tag) {
+inline RunResult RunScript(Program program, const std::string& keys, const std::string& tag, bool hints = true) {
   const fs::path dir = fs::temp_directory_path() / ("prompt_help_" + tag + "_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
@@ -56,7 +70,10 @@ inline RunResult RunScript(Program program, const std::string& keys, const std::
   EXPECT_TRUE(platform::ParseKeyScript(keys, o.script, error)) << error.Text();
   o.directory = dir.string();
   o.snapDirectory = dir.string();
+  o.hints = hints;
   platform::Machine machine(o);
+  HintAtEnd end;
+  machine.SetFrontend(&end);
   RunResult r;
   switch (program) {
     case Program::Kwel:
@@ -87,6 +104,8 @@ inline RunResult RunScript(Program program, const std::string& keys, const std::
   r.graphics = g.InGraphicsMode();
   r.pixels.assign(g.Pixels(), g.Pixels() + static_cast<std::size_t>(g.Width()) * static_cast<std::size_t>(g.Height()));
   for (const platform::Tone& tone : machine.Tones()) r.tones.push_back({tone.hz, tone.ms});
+  r.hint = end.hint;
+  r.hintChanges = machine.HintGeneration();
   fs::remove_all(dir);
   return r;
 }
