@@ -11,6 +11,7 @@
 
 #include "platform/machine.h"
 #include "platform/runner.h"
+#include "platform/screen_image.h"
 
 namespace {
 
@@ -103,6 +104,23 @@ TEST(Hints, TheOptionSwitchesThem) {
   EXPECT_TRUE(options.hints);
   EXPECT_FALSE(platform::ParseRunOptions({"--hints=maybe"}, options, error));
   EXPECT_NE(std::string::npos, error.find("on or off"));
+}
+
+TEST(Hints, AreDrawnAsOneTextRow) {
+  platform::RgbImage hint;
+  platform::RenderHint("|", hint);
+  EXPECT_EQ(640, hint.width);
+  EXPECT_EQ(16, hint.height);
+  int lit = 0;
+  for (int y = 0; y < hint.height; ++y)
+    for (int x = 0; x < hint.width; ++x) {
+      const std::uint32_t p = hint.pixels[static_cast<std::size_t>(y * hint.width + x)];
+      if (p == 0) continue;
+      EXPECT_LT(x, 8) << "only the first cell is drawn";
+      EXPECT_EQ(platform::PaletteColour(14), p);
+      ++lit;
+    }
+  EXPECT_GT(lit, 0);
 }
 
 TEST(RestoreFrom, PutsTheTextScreenBackAndMovesTheGenerationOn) {
