@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "console/field_hint.h"
+#include "console/prompt_help.h"
 #include "platform/base/number_format.h"
 
 namespace console {
@@ -60,7 +62,14 @@ void FieldEntry::ClearWrappedEcho() {
   console_.SetFieldRow(top);
 }
 
-std::uint8_t FieldEntry::ReadSmallInt(int lo, int hi) {
+std::string FieldEntry::LineHint(std::string_view what, const std::string& range) const {
+  if (what.empty() && !console_.FieldHintText().empty()) return console_.FieldHintText();
+  return HintLine(what, range);
+}
+
+std::uint8_t FieldEntry::ReadSmallInt(int lo, int hi, std::string_view what) {
+  const PromptKeys keys(console_, console_.Description().help.numberField);
+  const FieldHint hint(console_, LineHint(what, WholeRange(std::max(lo + 1, 0), std::min(hi - 1, 255))));
   console_.MarkField();
   for (;;) {
     const std::string text = ReadFieldLine();
@@ -75,7 +84,9 @@ std::uint8_t FieldEntry::ReadSmallInt(int lo, int hi) {
   }
 }
 
-double FieldEntry::ReadRealLine(double lo, double hi, Bounds bounds, bool tidy) {
+double FieldEntry::ReadRealLine(double lo, double hi, Bounds bounds, bool tidy, std::string_view what) {
+  const PromptKeys keys(console_, console_.Description().help.numberField);
+  const FieldHint hint(console_, LineHint(what, RealRange(lo, hi, bounds == Bounds::HalfOpen)));
   console_.MarkField();
   for (;;) {
     const std::string text = ReadFieldLine();
@@ -95,11 +106,17 @@ double FieldEntry::ReadRealLine(double lo, double hi, Bounds bounds, bool tidy) 
   }
 }
 
-double FieldEntry::ReadRealOpen(double lo, double hi) { return ReadRealLine(lo, hi, Bounds::Open, false); }
+double FieldEntry::ReadRealOpen(double lo, double hi, std::string_view what) {
+  return ReadRealLine(lo, hi, Bounds::Open, false, what);
+}
 
-double FieldEntry::ReadRealHalfOpen(double lo, double hi) { return ReadRealLine(lo, hi, Bounds::HalfOpen, false); }
+double FieldEntry::ReadRealHalfOpen(double lo, double hi, std::string_view what) {
+  return ReadRealLine(lo, hi, Bounds::HalfOpen, false, what);
+}
 
-double FieldEntry::ReadRealTidy(double lo, double hi) { return ReadRealLine(lo, hi, Bounds::Open, true); }
+double FieldEntry::ReadRealTidy(double lo, double hi, std::string_view what) {
+  return ReadRealLine(lo, hi, Bounds::Open, true, what);
+}
 
 int FieldEntry::ReadDigitKey() {
   for (;;) {
@@ -111,7 +128,8 @@ int FieldEntry::ReadDigitKey() {
   }
 }
 
-int FieldEntry::ReadNumberField(int maxDigits) {
+int FieldEntry::ReadNumberField(int maxDigits, const PromptHelp* keys) {
+  const PromptKeys shown(console_, keys != nullptr ? *keys : console_.Description().help.digitField);
   int key = ReadDigitKey();
   if (key == digit_key::kEsc) return -1;
   console_.Write(static_cast<std::uint8_t>(key));
@@ -174,8 +192,9 @@ void FieldEntry::ReadNode(std::uint8_t& node, std::uint8_t old, int maxNode, boo
   }
 }
 
-void FieldEntry::ReadNodePair(std::uint8_t& first, std::uint8_t& second, int maxNode) {
+void FieldEntry::ReadNodePair(std::uint8_t& first, std::uint8_t& second, int maxNode, std::string_view what) {
   const FieldStyle& style = console_.Description().fields;
+  const FieldHint hint(console_, HintLine(what, WholeRange(1, maxNode) + ", the two different"));
   if (style.pairScrollsLastRow && console_.WhereY() == platform::TextScreen::kRows) {
     const int column = console_.WhereX();
     console_.Write(13);

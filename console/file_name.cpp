@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "console/prompt_help.h"
+
 namespace console {
 
 namespace {
@@ -30,6 +32,7 @@ std::string EditFileName(Console& console, std::string_view extension, std::uint
     console.ClrEol();
   };
   show();
+  const PromptKeys keys(console, console.Description().help.nameEntry);
   while (text.size() < 8) {
     const auto key = static_cast<std::uint8_t>(console.ReadUpperKey());
     if (key == key::kEsc && escapable) return {};

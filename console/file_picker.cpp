@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "console/file_name.h"
+#include "console/prompt_help.h"
 #include "platform/base/number_format.h"
 
 namespace console {
@@ -123,6 +124,7 @@ int FilePicker::ChooseFile(std::string_view extension, std::string& name, char& 
       console_.Write(console_.Description().fileNamePrompt);
       console_.Write(name);
       console_.Write(" ? [Y/N]");
+      const PromptKeys keys(console_, console_.Description().help.keepName);
       const char answer = console_.AskChoice(escapable_ ? std::string_view("YN\x1B") : std::string_view("YNN"));
       if (answer == key::kEsc) {
         escaped_ = true;
@@ -147,6 +149,7 @@ void FilePicker::AskFileName(std::string& name, std::string_view extension) {
   console_.Write(name);
   console_.Write(' ');
   console_.Write(8);
+  const PromptKeys keys(console_, console_.Description().help.fileName);
   while (name.empty() && !escaped_) {
     const int key = console_.ReadKeyCode();
     if (key == key::kEsc && escapable_) {
@@ -195,6 +198,7 @@ std::string FilePicker::PickFromList(int count) {
   int x = 1;
   int y = first;
   console_.GotoXY(x, y);
+  const PromptKeys keys(console_, console_.Description().help.picker);
   for (;;) {
     int at = x;
     std::string name = ReadHighlighted(at, y);

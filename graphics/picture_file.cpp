@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/file_name.h"
+#include "console/prompt_help.h"
 #include "platform/dos_files.h"
 
 namespace graphics {
@@ -56,6 +57,7 @@ bool PictureFile::SavePicture(const console::ChooseRules& rules, const std::func
       con.Write(name);
       questionColumn = con.WhereX();
       con.Write(" ? (Y/N)");
+      const console::PromptKeys keys(con, program.help.pictureName);
       state_.lastAnswer = con.AskChoice("YNN");
     }
     if (state_.lastAnswer == 'N') {

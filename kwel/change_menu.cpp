@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/prompt_help.h"
 #include "graphics/curve_colour.h"
 #include "graphics/display.h"
 #include "kwel/element_choice.h"
@@ -17,6 +18,7 @@ namespace {
 
 char ReadChoice(Session& s) {
   const CircuitRecord& r = s.Rec();
+  const console::PromptKeys keys(s.console, s.console.Description().help.changeMenu);
   for (;;) {
     char key = s.console.ReadUpperKey();
     if (key == 'U') key = 'N';

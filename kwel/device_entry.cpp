@@ -49,10 +49,11 @@ void EnterOpAmp(Session& s, int k) {
   GotoColumn(s, kOpAmpOutputColumn);
   s.fields.ReadNodePair(r.OpAmpOutput(k), r.OpAmpCommon(k), r.NodeCount);
   GotoColumn(s, kOpAmpUpperColumn);
-  const double upper = s.fields.ReadRealOpen(-kLimitVolts, kLimitVolts);
+  const double upper = s.fields.ReadRealOpen(-kLimitVolts, kLimitVolts, "U+ in V");
   r.OpAmpUpperLimit(k) = upper;
   GotoColumn(s, kOpAmpLowerColumn);
-  r.OpAmpLowerLimit(k) = s.fields.ReadRealOpen(-kLimitVolts, static_cast<double>(r.OpAmpUpperLimit(k)));
+  r.OpAmpLowerLimit(k) =
+      s.fields.ReadRealOpen(-kLimitVolts, static_cast<double>(r.OpAmpUpperLimit(k)), "U- in V, below U+");
   r.OpAmpGain(k) = kStartGain;
 }
 
@@ -63,14 +64,14 @@ void EnterTransistor(Session& s, int k) {
   s.console.Write("-  ");
   ReadSingleNode(s, r.TransistorCollector(k), r.NodeCount);
   GotoColumn(s, kTypeColumn);
-  const int type = s.fields.ReadSmallInt(0, 7);
+  const int type = s.fields.ReadSmallInt(0, 7, "type");
   const char digit = static_cast<char>('0' + type);
   r.TransistorType(k) = digit;
   if (type >= 3) {
     GotoColumn(s, kSubstrateTextColumn);
     s.console.Write("       substrat: ");
     // A substrate that is not a node of the circuit is refused with the error tone.
-    r.TransistorSubstrate(k) = s.fields.ReadSmallInt(0, r.NodeCount + 1);
+    r.TransistorSubstrate(k) = s.fields.ReadSmallInt(0, r.NodeCount + 1, "substrate node");
   }
   const StartIterates start = StartFor(digit);
   r.TransistorVbe(k) = start.vbe;
@@ -87,7 +88,7 @@ void EnterVccs(Session& s, int k) {
   s.fields.ReadNodePair(r.VccsPlusOutput(k), r.VccsMinusOutput(k), r.NodeCount);
   GotoColumn(s, kTransconductanceColumn);
   s.console.MarkField();
-  r.Transconductance(k) = s.fields.ReadRealOpen(0.0, kValueLimit);
+  r.Transconductance(k) = s.fields.ReadRealOpen(0.0, kValueLimit, "S in mA/V");
 }
 
 void EnterDiode(Session& s, int k) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/prompt_help.h"
 #include "graphics/picture_offer.h"
 #include "kwel/picture_name.h"
 #include "kwel/scope_grid.h"
@@ -20,6 +21,7 @@ bool KeepOldGraph(Session& s) {
   s.display.RestoreGraph();
   DrawLabels(s.display.Device(), s.console, r);
   s.display.ShowStatus("* *  To clear old graph ?  * *");
+  const console::PromptKeys keys(s.console, s.console.Description().help.clearOldGraph);
   return s.console.AskChoice("YNN") == 'N';
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/prompt_help.h"
 #include "kwel/edit_kind.h"
 #include "kwel/kind_names.h"
 #include "kwel/node_entry.h"
@@ -43,9 +44,12 @@ void ChooseTimeUnit(Session& s) {
   c.Write(static_cast<std::uint8_t>(kMicro));
   c.Write("s (2), ms (3) :");
   char key = 0;
-  do {
-    key = c.ReadUpperKey();
-  } while (key < '1' || key > '3');
+  {
+    const console::PromptKeys keys(c, c.Description().help.unitChoice);
+    do {
+      key = c.ReadUpperKey();
+    } while (key < '1' || key > '3');
+  }
   c.GotoXY(1, c.WhereY());
   c.DelLine();
   switch (key) {
@@ -101,6 +105,7 @@ void ChooseKinds(Session& s) {
   r.CurrentIndex = 2;
   r.ElementOrder(1) = 'E';
   r.NotConverged = 1;  // no inductor chosen yet
+  const console::PromptKeys keys(c, c.Description().help.kinds);
   for (;;) {
     const char key = c.ReadUpperKey();
     if (key == 13) break;

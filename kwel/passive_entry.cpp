@@ -16,30 +16,30 @@ constexpr double kPercentLimit = 100.0;
 void EnterResistor(Session& s, int k) {
   CircuitRecord& r = s.Rec();
   s.fields.ReadNodePair(r.ResistorNodeA(k), r.ResistorNodeB(k), r.NodeCount);
-  const double kiloOhm = s.fields.ReadRealOpen(0.0, kValueLimit);
+  const double kiloOhm = s.fields.ReadRealOpen(0.0, kValueLimit, "R in k\xEA");
   r.ResistorConductance(k) = 1.0 / kiloOhm;
 }
 
 void EnterCapacitor(Session& s, int k) {
   CircuitRecord& r = s.Rec();
   s.fields.ReadNodePair(r.CapacitorNodeA(k), r.CapacitorNodeB(k), r.NodeCount);
-  r.Capacitance(k) = s.fields.ReadRealOpen(0.0, kValueLimit);
+  r.Capacitance(k) = s.fields.ReadRealOpen(0.0, kValueLimit, "C in " + r.CapacitancePrefix.Str() + "F");
 }
 
 void EnterInductor(Session& s, int k) {
   CircuitRecord& r = s.Rec();
   s.fields.ReadNodePair(r.InductorNodeB(k), r.InductorNodeE(k), r.NodeCount);
-  r.Inductance(k) = s.fields.ReadRealOpen(0.0, kValueLimit);
+  r.Inductance(k) = s.fields.ReadRealOpen(0.0, kValueLimit, "L in " + r.InductancePrefix.Str() + "H");
   s.console.GotoField(5);
-  const double ohm = s.fields.ReadRealOpen(0.0, kSeriesOhmLimit);
+  const double ohm = s.fields.ReadRealOpen(0.0, kSeriesOhmLimit, "r in \xEA");
   r.InductorResistance(k) = ohm / 1000.0;
 }
 
 void EnterCoupling(Session& s, int k) {
   CircuitRecord& r = s.Rec();
   // The two "nodes" of a coupling are the numbers of the coupled inductors.
-  s.fields.ReadNodePair(r.CouplingInductorA(k), r.CouplingInductorB(k), r.InductorCount);
-  const double percent = s.fields.ReadRealOpen(0.0, kPercentLimit);
+  s.fields.ReadNodePair(r.CouplingInductorA(k), r.CouplingInductorB(k), r.InductorCount, "inductors");
+  const double percent = s.fields.ReadRealOpen(0.0, kPercentLimit, "k in %");
   r.CouplingPercent(k) = percent;
   const double la = r.Inductance(r.CouplingInductorA(k));
   const double lb = r.Inductance(r.CouplingInductorB(k));

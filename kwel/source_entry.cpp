@@ -28,25 +28,27 @@ void EnterSource(Session& s, int k) {
 
   c.MarkAndSkip(1);
   c.MarkField();
-  const int type = f.ReadSmallInt(0, 10);
+  const int type = f.ReadSmallInt(0, 10, "waveform");
   const char digit = static_cast<char>('0' + type);
   r.SourceType(k) = digit;
   r.EntryWork[5] = static_cast<std::uint8_t>(digit);
 
   c.GotoField(3);
-  r.SourceAmplitude(k) = ReadNonzeroReal(s, -kValueLimit, kValueLimit);
+  r.SourceAmplitude(k) = ReadNonzeroReal(s, -kValueLimit, kValueLimit, "amplitude in V");
   c.MarkAndSkip(6);
-  const double ohm = f.ReadRealOpen(0.0, kOhmLimit);
+  const double ohm = f.ReadRealOpen(0.0, kOhmLimit, "Ri in \xEA");
   r.SourceConductance(k) = 1000.0 / ohm;
   c.GotoField(7);
-  r.SourceDelay(k) = f.ReadRealHalfOpen(0.0, kValueLimit);
+  const std::string timeUnit = std::string(1, r.TimeUnit) + "s";
+  r.SourceDelay(k) = f.ReadRealHalfOpen(0.0, kValueLimit, "delay in " + timeUnit);
 
   if (type >= 4) {
     r.AskStep = 0;
     c.GotoField(0);
     c.MarkAndSkip(3);
     c.Write(std::string(type <= 7 ? " periode" : " length") + " [" + r.TimeUnit + "s] : ");
-    const double span = f.ReadRealOpen(0.0, kValueLimit);
+    const double span =
+        f.ReadRealOpen(0.0, kValueLimit, std::string(type <= 7 ? "period" : "length") + " in " + timeUnit);
     r.SourceCarrier(k) = span;
     r.SourceRate(k) = 1.0 / span;
     if (type == 4) r.SourceAmplitude(k) = r.SourceAmplitude(k) * r.SourceRate(k);
@@ -57,7 +59,7 @@ void EnterSource(Session& s, int k) {
     c.GotoField(0);
     c.MarkAndSkip(54);
     c.Write("Carr. wave [MHz] : ");
-    const double megahertz = f.ReadRealOpen(0.0, kMegahertzLimit);
+    const double megahertz = f.ReadRealOpen(0.0, kMegahertzLimit, "carrier in MHz");
     double carrier = megahertz * 2.0 * kPi;  // radians per µs
     if (r.TimeUnit == 'n') carrier *= 0.001;
     if (r.TimeUnit == 'm') carrier *= 1000.0;

@@ -4,6 +4,7 @@
 
 #include "ac/console/reload_keeping_graph.h"
 #include "console/banner.h"
+#include "console/prompt_help.h"
 #include "graphics/curve_colour.h"
 #include "graphics/display.h"
 #include "platform/base/number_format.h"
@@ -19,6 +20,7 @@ constexpr char kTerminate = 'Z', kNodes = 'U', kFile = 'S', kQuit = 'K';
 // The key of a command, or a kind letter of the circuit.
 char ReadChoice(Session& s) {
   const ac::AcCircuitRecord& r = s.record;
+  const console::PromptKeys keys(s.console, s.console.Description().help.changeMenu);
   for (;;) {
     const char key = s.console.ReadUpperKey();
     switch (key) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/prompt_help.h"
 #include "graphics/picture_file.h"
 #include "graphics/picture_offer.h"
 #include "puxan/gain_graph.h"
@@ -22,6 +23,7 @@ char GraphState(Session& s, char g) {
     s.display.RestoreGraph();
     DrawLabels(s.Device(), s.console, r);
     s.display.ShowStatus("* * Clear this graph ? * *");
+    const console::PromptKeys keys(s.console, s.console.Description().help.clearOldGraph);
     const char answer = s.console.AskChoice("YNN");
     s.display.ClearStatusLine();
     return answer == 'Y' ? 'A' : 'N';

@@ -6,6 +6,8 @@
 #include "ac/decade_below.h"
 #include "ac/start_constants.h"
 #include "console/banner.h"
+#include "console/field_hint.h"
+#include "console/prompt_help.h"
 #include "platform/base/number_format.h"
 #include "puxan/gain_graph.h"
 
@@ -38,21 +40,21 @@ void AskBand(Session& s) {
   using platform::FormatFixed;
   c.Write(std::string("Band [") + ac::UnitLetter(r, r.FrequencyUnit) + "Hz]: ");
   const int startTyped = c.WhereX();
-  r.BandStart = s.fields.ReadRealOpen(0.0, kFrequencyLimit);
+  r.BandStart = s.fields.ReadRealOpen(0.0, kFrequencyLimit, "band from, in " + ac::FrequencyUnitName(r));
   ClearFrom(c, startTyped, 1);
   c.GotoXY(13, 1);
   const std::string startText = FormatFixed(r.BandStart, 7, 3);
   c.Write(startText);
   WriteArrow(c, 6);
   const int endTyped = c.WhereX();
-  r.BandEnd = s.fields.ReadRealOpen(r.BandStart, kFrequencyLimit);
+  r.BandEnd = s.fields.ReadRealOpen(r.BandStart, kFrequencyLimit, "band to, in " + ac::FrequencyUnitName(r));
   ClearFrom(c, endTyped, 1);
   c.GotoXY(31, 1);
   c.Write(FormatFixed(r.BandEnd, 7, 3));
   if (!ac::WiderThanDecade(r.BandStart, r.BandEnd)) {
     r.DecadeGrid = 0;
     c.Write(", step :");
-    r.FrequencyStep = s.fields.ReadRealOpen(0.0, kFrequencyLimit);
+    r.FrequencyStep = s.fields.ReadRealOpen(0.0, kFrequencyLimit, "step in " + ac::FrequencyUnitName(r));
   } else {
     // A grid of 1, 2, ... 9 times each decade, from the decade below the start.
     r.DecadeGrid = 1;
@@ -76,7 +78,7 @@ void AskGain(Session& s) {
   c.Write(13);
   c.Write("Gain [dB]: ");
   const int firstTyped = c.WhereX();
-  const double first = s.fields.ReadRealOpen(-kGainLimit, kGainLimit);
+  const double first = s.fields.ReadRealOpen(-kGainLimit, kGainLimit, "gain in dB");
   ClearFrom(c, firstTyped, 2);
   c.GotoXY(13, 2);
   const std::string firstText = FormatFixed(first, 6, 2);
@@ -85,6 +87,8 @@ void AskGain(Session& s) {
   WriteArrow(c, 7);
   c.MarkField();
   const int secondTyped = c.WhereX();
+  const console::FieldHint secondHint(
+      c, "gain in dB: not " + console::Bound(first) + ", " + console::RealRange(-kGainLimit, kGainLimit, false));
   double second = s.fields.ReadRealOpen(-kGainLimit, kGainLimit);
   while (second == first) {
     c.ErrorBeep();
@@ -106,7 +110,7 @@ void AskGain(Session& s) {
   c.GotoXY(31, 2);
   c.Write(FormatFixed(r.GainLow, 6, 2));
   c.Write(", step :");
-  r.GainStep = s.fields.ReadRealOpen(0.0, kFrequencyLimit);
+  r.GainStep = s.fields.ReadRealOpen(0.0, kFrequencyLimit, "gain step in dB");
 }
 
 }  // namespace
@@ -122,6 +126,7 @@ bool GraphSettings(Session& s) {
   r.CurrentKind = 'A';
   DrawFrame(s.Device(), s.console, r);
   s.display.ShowStatus("Go on  /  Correct");
+  const console::PromptKeys keys(s.console, s.console.Description().help.graphGoOn);
   const char key = console::WaitForKey(s.console, "GC");
   s.display.ClearStatusLine();
   return key == 'G';

@@ -11,6 +11,7 @@ window.suitePage = {
     width: 0,
     height: 0,
     text: "",
+    hint: "",
     graphics: false,
     waiting: false,
     waits: 0,
@@ -68,6 +69,13 @@ window.suitePage = {
   text(text) {
     this.state.text = text;
     this.state.graphics = text === "";
+  },
+
+  // What the refused value's field takes, in the strip under the screen (never on it).
+  hint(text) {
+    this.state.hint = text;
+    const strip = document.getElementById("hint");
+    if (strip) strip.textContent = text;
   },
 
   cursor(column, row, charHeight, rgb) {

@@ -4,6 +4,7 @@
 
 #include "ac/decade_below.h"
 #include "ac/locus_frequency.h"
+#include "ac/start_constants.h"
 #include "platform/base/number_format.h"
 #include "zepin/draw_chart.h"
 
@@ -21,7 +22,7 @@ void ChartSettings(ac::AcCircuitRecord& r, ChartMarkers& markers, console::Field
   // Each value is shown again where it was typed: the typed text is cleared first,
   // so that none of it stays beside the value.
   const int startTyped = c.WhereX();
-  r.BandStart = fields.ReadRealOpen(0.0, 1.0E20);
+  r.BandStart = fields.ReadRealOpen(0.0, 1.0E20, "band from," + unit);
   c.GotoXY(startTyped, 1);
   c.ClrEol();
   c.GotoXY(13, 1);
@@ -31,7 +32,7 @@ void ChartSettings(ac::AcCircuitRecord& r, ChartMarkers& markers, console::Field
   c.Write(std::uint8_t{196});
   c.Write("   ");
   const int endTyped = c.WhereX();
-  r.BandEnd = fields.ReadRealOpen(r.BandStart, 1.0E20);
+  r.BandEnd = fields.ReadRealOpen(r.BandStart, 1.0E20, "band to," + unit);
   c.GotoXY(endTyped, 1);
   c.ClrEol();
   c.GotoXY(31, 1);
@@ -54,13 +55,13 @@ void ChartSettings(ac::AcCircuitRecord& r, ChartMarkers& markers, console::Field
 
   c.WriteLine();
   c.Write("1. marke [" + prefix + "Hz] :");
-  markers.Marker1 = fields.ReadRealOpen(r.BandStart, r.BandEnd);
+  markers.Marker1 = fields.ReadRealOpen(r.BandStart, r.BandEnd, "1st marker" + unit);
   c.WriteLine();
   c.Write("2. marke [" + prefix + "Hz] :");
-  markers.Marker2 = fields.ReadRealOpen(markers.Marker1, r.BandEnd);
+  markers.Marker2 = fields.ReadRealOpen(markers.Marker1, r.BandEnd, "2nd marker" + unit);
   c.WriteLine();
   c.Write("Reference admittance [mS] :");
-  ReferenceAdmittance(r) = fields.ReadRealOpen(0.0, 100000.0);
+  ReferenceAdmittance(r) = fields.ReadRealOpen(0.0, 100000.0, "reference admittance in mS");
 
   display.SwitchScreen('G');
   DrawChart(display.Device(), chart, false, r.DrawColour);

@@ -8,6 +8,7 @@
 #include "ac/start_constants.h"
 #include "console/banner.h"
 #include "console/program_run.h"
+#include "console/prompt_help.h"
 #include "graphics/curve_colour.h"
 #include "graphics/picture_offer.h"
 #include "graphics/start_screens.h"
@@ -69,7 +70,10 @@ void ZepinProgram::Banner() {
 void ZepinProgram::InputChoice() {
   Session& s = session_;
   ac::AcCircuitRecord& r = s.Rec();
-  const char key = console::WaitForKey(s.console, "KD");
+  const char key = [&s] {
+    const console::PromptKeys keys(s.console, s.console.Description().help.inputChoice);
+    return console::WaitForKey(s.console, "KD");
+  }();
   s.console.GotoXY(1, s.console.WhereY());
   s.console.DelLine();
   s.console.Write(13);
@@ -113,7 +117,10 @@ void ZepinProgram::MainMenu() {
     c.TextColor(7);
     c.WriteMenuLine("Input admittance / Output admittance / Change / List / Quit");
     c.EraseMenuComma();
-    const char key = console::WaitForKey(c, "IOCLQ");
+    const char key = [&c] {
+      const console::PromptKeys keys(c, c.Description().help.mainMenu);
+      return console::WaitForKey(c, "IOCLQ");
+    }();
     r.LastKey = key;
     c.ClrScr();
     switch (key) {
@@ -143,6 +150,7 @@ void ZepinProgram::ChartCommand(char key) {
     d.RestoreGraph();
     d.Device().SetColor(r.DrawColour);
     d.ShowStatus("* * To clear old graph ? * *");
+    const console::PromptKeys keys(s.console, s.console.Description().help.clearOldGraph);
     clear = s.console.AskChoice("YNN") == 'Y';
     d.ClearStatusLine();
   }
@@ -194,10 +202,13 @@ void ZepinProgram::ChangeMenu() {
 
   const std::string_view order(r.KindOrder, static_cast<std::size_t>(kinds));
   char key = 0;
-  for (;;) {
-    key = c.ReadUpperKey();
-    if (key == 'E' || key == 'N' || key == 'F' || key == 'Q') break;
-    if (key >= 'A' && key <= 'Z' && order.find(key) != std::string_view::npos) break;
+  {
+    const console::PromptKeys keys(c, c.Description().help.changeMenu);
+    for (;;) {
+      key = c.ReadUpperKey();
+      if (key == 'E' || key == 'N' || key == 'F' || key == 'Q') break;
+      if (key >= 'A' && key <= 'Z' && order.find(key) != std::string_view::npos) break;
+    }
   }
   c.ClrScr();
   if (key == 'E') {

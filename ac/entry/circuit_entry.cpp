@@ -5,6 +5,7 @@
 #include "ac/fresh_circuit.h"
 #include "ac/kind_letters.h"
 #include "ac/start_constants.h"
+#include "console/prompt_help.h"
 
 namespace ac {
 
@@ -61,16 +62,19 @@ void AcEntry::EnterCircuit() {
   // The kind letters, each taken once; M brings L in first.
   r_.UsedElements.Set("");
   std::uint8_t nextFree = 1;
-  for (;;) {
-    const char key = c_.ReadUpperKey();
-    if (key == '\r') {
-      if (r_.UsedElements.Length() > 0) break;
-      continue;
+  {
+    const console::PromptKeys keys(c_, c_.Description().help.kinds);
+    for (;;) {
+      const char key = c_.ReadUpperKey();
+      if (key == '\r') {
+        if (r_.UsedElements.Length() > 0) break;
+        continue;
+      }
+      if (!IsKindLetter(key) || !IsAllowedKind(r_, key) || Uses(key)) continue;
+      if (key == 'M' && !Uses('L'))
+        c_.AddUsedElement('L', r_.UsedElements, r_.KindOrder, sizeof r_.KindOrder, nextFree);
+      c_.AddUsedElement(key, r_.UsedElements, r_.KindOrder, sizeof r_.KindOrder, nextFree);
     }
-    if (!IsKindLetter(key) || !IsAllowedKind(r_, key) || Uses(key)) continue;
-    if (key == 'M' && !Uses('L'))
-      c_.AddUsedElement('L', r_.UsedElements, r_.KindOrder, sizeof r_.KindOrder, nextFree);
-    c_.AddUsedElement(key, r_.UsedElements, r_.KindOrder, sizeof r_.KindOrder, nextFree);
   }
   c_.WriteLine();
   r_.KindCount = static_cast<std::uint8_t>(r_.UsedElements.Length());
@@ -104,9 +108,12 @@ void AcEntry::EnterCircuit() {
 void AcEntry::AskSave(const std::string& question) {
   c_.Write(question);
   char key = 0;
-  do {
-    key = c_.ReadUpperKey();
-  } while (key != 'Y' && key != 'N');
+  {
+    const console::PromptKeys keys(c_, c_.Description().help.saveQuestion);
+    do {
+      key = c_.ReadUpperKey();
+    } while (key != 'Y' && key != 'N');
+  }
   c_.GotoXY(1, c_.WhereY());
   c_.DelLine();
   if (key == 'Y') circuitFile_.SaveCircuit();

@@ -4,6 +4,7 @@
 
 #include "ac/entry/ac_entry.h"
 #include "ac/start_constants.h"
+#include "console/prompt_help.h"
 #include "platform/base/node_limit.h"
 
 namespace ac {
@@ -25,7 +26,7 @@ bool SamePair(const AcCircuitRecord& r) {
 void AcEntry::EnterNodes(bool changeOnly) {
   if (!changeOnly) {
     c_.Write("Number of nodes (3 - " + std::to_string(platform::NodeLimit) + ") : ");
-    r_.NodeCount = fields_.ReadSmallInt(2, platform::NodeLimit + 1);
+    r_.NodeCount = fields_.ReadSmallInt(2, platform::NodeLimit + 1, "Number of nodes");
   }
   for (;;) {
     c_.Write(10);
@@ -54,9 +55,12 @@ void AcEntry::EnterNodes(bool changeOnly) {
   c_.Write("Reference frequency in MHz, kHz or Hz ? ");
   c_.MarkField();
   char key = 0;
-  do {
-    key = c_.ReadUpperKey();
-  } while (key != 'H' && key != 'K' && key != 'M');
+  {
+    const console::PromptKeys keys(c_, c_.Description().help.unitChoice);
+    do {
+      key = c_.ReadUpperKey();
+    } while (key != 'H' && key != 'K' && key != 'M');
+  }
   switch (key) {
     case 'H':
       r_.FrequencyUnit = 1;
@@ -79,7 +83,7 @@ void AcEntry::EnterNodes(bool changeOnly) {
   c_.Write(std::string("Reference frequency [") + UnitLetter(r_, r_.FrequencyUnit) + "Hz] : ");
   c_.MarkField();
   // Above 0: every stored capacitance, inductance and line angle is scaled by it.
-  r_.ReferenceFrequency = fields_.ReadRealOpen(0.0, kValueLimit);
+  r_.ReferenceFrequency = fields_.ReadRealOpen(0.0, kValueLimit, "reference frequency in " + FrequencyUnitName(r_));
   r_.ReferenceOmega = double(r_.ReferenceFrequency) * kTwoPi;
   c_.WriteLine();
   r_.LastAnswer = c_.AskGoOnCorrect();
@@ -87,11 +91,11 @@ void AcEntry::EnterNodes(bool changeOnly) {
 
 void AcEntry::EnterResistances() {
   c_.Write(std::string("Source resistance [k") + kOhm + "] : ");
-  r_.SourceResistance = fields_.ReadRealOpen(0.0, kValueLimit);
+  r_.SourceResistance = fields_.ReadRealOpen(0.0, kValueLimit, std::string("Rg in k") + kOhm);
   c_.Write(10);
   c_.Write(13);
   c_.Write(std::string("Load resistance [k") + kOhm + "] : ");
-  r_.LoadResistance = fields_.ReadRealOpen(0.0, kValueLimit);
+  r_.LoadResistance = fields_.ReadRealOpen(0.0, kValueLimit, std::string("Rl in k") + kOhm);
   r_.PowerGainFactor = 4.0 * double(r_.SourceResistance) / double(r_.LoadResistance);
   c_.WriteLine();
 }

@@ -54,6 +54,7 @@ std::optional<int> ParseOrAnswer(int argc, char** argv, const ProgramInfo& info,
 bool PrepareMachine(const RunOptions& options, const ProgramInfo& info, MachineOptions& machineOptions) {
   machineOptions.adapter = options.adapter;
   machineOptions.snapDirectory = options.snapDir;
+  machineOptions.hints = options.hints;
   if (options.keysFile.empty()) return true;
   std::string script;
   if (!ReadAll(options.keysFile, script)) {

@@ -6,6 +6,7 @@
 #include <deque>
 #include <vector>
 
+#include "platform/base/codepage.h"
 #include "platform/machine.h"
 #include "platform/screen_image.h"
 #include "platform/snapshot.h"
@@ -25,6 +26,7 @@ EM_JS(void, page_cursor, (int column, int row, int charHeight, int rgb), {
 EM_JS(void, page_text, (const char* text), { Module.page.text(UTF8ToString(text)); });
 EM_JS(void, page_tone, (int hz), { Module.page.tone(hz); });
 EM_JS(void, page_waiting, (int waiting), { Module.page.waiting(waiting != 0); });
+EM_JS(void, page_hint, (const char* text), { Module.page.hint(UTF8ToString(text)); });
 EM_ASYNC_JS(void, page_yield, (), { await Module.page.yield(); });
 
 double NowMs() { return emscripten_get_now(); }
@@ -126,6 +128,10 @@ class WebFrontend final : public Frontend {
         colour = static_cast<int>(PaletteColour(machine.Text().At(column, row).attr & 0x0F));
       }
     }
+    if (machine.HintGeneration() != hintShown_) {
+      page_hint(CodesToUtf8(machine.Hint()).c_str());
+      hintShown_ = machine.HintGeneration();
+    }
     if (column != cursorColumn_ || row != cursorRow_ || colour != cursorColour_ || charHeight != cursorCharHeight_) {
       page_cursor(column, row, charHeight, colour);
       cursorColumn_ = column;
@@ -147,6 +153,7 @@ class WebFrontend final : public Frontend {
   int cursorRow_ = -1;
   int cursorColour_ = -1;
   int cursorCharHeight_ = -1;
+  std::uint64_t hintShown_ = 0;
 };
 
 }  // namespace

@@ -42,6 +42,7 @@ class WindowFrontend final : public Frontend {
     machine_ = &machine;
     speaker_.Open();
     SDL_StartTextInput();
+    if (machine.HintsOn()) view_->AddHintStrip();
     view_->Show();
     Present(machine);
   }

@@ -1,5 +1,6 @@
 #include "platform/window/window_view.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/machine.h"
@@ -17,6 +18,21 @@ SDL_Rect LetterboxRect(int outputWidth, int outputHeight) {
     r.y = (outputHeight - r.h) / 2;
   }
   return r;
+}
+
+WindowLayout LayoutWindow(int outputWidth, int outputHeight, bool hintStrip) {
+  WindowLayout layout{LetterboxRect(outputWidth, outputHeight), SDL_Rect{0, 0, 0, 0}};
+  if (!hintStrip || outputWidth <= 0 || outputHeight <= 0) return layout;
+  // The picture and a 26th row under it: 4 wide, 3 x 26 / 25 high.
+  const long long height =
+      std::min(static_cast<long long>(outputWidth) * 3 / 4, static_cast<long long>(outputHeight) * 25 / 26);
+  const int pictureHeight = static_cast<int>(height);
+  const int pictureWidth = std::min(outputWidth, static_cast<int>((height * 4 + 1) / 3));
+  const int stripHeight = pictureHeight / 25;
+  layout.picture = SDL_Rect{(outputWidth - pictureWidth) / 2, (outputHeight - pictureHeight - stripHeight) / 2,
+                            pictureWidth, pictureHeight};
+  layout.strip = SDL_Rect{layout.picture.x, layout.picture.y + pictureHeight, pictureWidth, stripHeight};
+  return layout;
 }
 
 void DefaultWindowSize(int usableWidth, int usableHeight, int& width, int& height) {
@@ -68,8 +84,20 @@ std::unique_ptr<WindowView> WindowView::Create(const std::string& title, std::st
 
 WindowView::~WindowView() {
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  if (hintTexture_ != nullptr) SDL_DestroyTexture(hintTexture_);
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
+}
+
+void WindowView::AddHintStrip() {
+  if (hintStrip_) return;
+  hintStrip_ = true;
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  SDL_SetWindowSize(window_, width, (height * 26 + 24) / 25);  // the picture keeps its size
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  stale_ = true;
 }
 
 void WindowView::Show() {
@@ -127,8 +155,24 @@ bool WindowView::Upload(const Machine& machine, const Shown& next) {
   return true;
 }
 
+bool WindowView::UploadHint(const Machine& machine, const Shown& next) {
+  if (!hintStrip_ || machine.Hint().empty()) return false;
+  if (hintTexture_ == nullptr || next.hintGeneration != hintShown_) {
+    RenderHint(machine.Hint(), hintFrame_);
+    if (hintTexture_ == nullptr)
+      hintTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, hintFrame_.width,
+                                       hintFrame_.height);
+    if (hintTexture_ == nullptr) return false;
+    SDL_UpdateTexture(hintTexture_, nullptr, hintFrame_.pixels.data(),
+                      hintFrame_.width * static_cast<int>(sizeof(std::uint32_t)));
+    hintShown_ = next.hintGeneration;
+  }
+  return true;
+}
+
 bool WindowView::Present(const Machine& machine, bool cursorOn) {
   Shown next;
+  next.hintGeneration = machine.HintGeneration();
   next.graphics = machine.Graphics().InGraphicsMode();
   next.generation = next.graphics ? machine.Graphics().Generation() : machine.Text().Generation();
   next.charHeight = next.graphics ? 0 : machine.Text().CharHeight();
@@ -147,10 +191,11 @@ bool WindowView::Present(const Machine& machine, bool cursorOn) {
   int outputWidth = 0;
   int outputHeight = 0;
   SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
-  const SDL_Rect target = LetterboxRect(outputWidth, outputHeight);
+  const WindowLayout layout = LayoutWindow(outputWidth, outputHeight, hintStrip_);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  SDL_RenderCopy(renderer_, texture_, nullptr, &layout.picture);
+  if (UploadHint(machine, next)) SDL_RenderCopy(renderer_, hintTexture_, nullptr, &layout.strip);
   SDL_RenderPresent(renderer_);
   return true;
 }

@@ -15,7 +15,9 @@ fail() { echo "FAIL ($case_name): $*"; exit 1; }
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed (Debian packages xvfb and xdotool)"
 done
-if [ "$case_name" = kwel_menu ] && [ ! -x "$kwel" ]; then skip "kwel is not built${kwel:+ ($kwel missing)}"; fi
+case "$case_name" in
+  kwel_menu | kwel_hint | hints_off) [ -x "$kwel" ] || skip "kwel is not built${kwel:+ ($kwel missing)}" ;;
+esac
 if [ "$case_name" = puxan_graph ] && [ ! -x "$puxan" ]; then skip "puxan is not built${puxan:+ ($puxan missing)}"; fi
 if [ "$case_name" = zepin_long_locus ] && [ ! -x "$zepin" ]; then skip "zepin is not built${zepin:+ ($zepin missing)}"; fi
 
@@ -75,13 +77,17 @@ wait_exit() {
   status=$?
 }
 
+# The runs show the hint strip under the picture (--hints=on, the default); a case
+# with --hints=off empties this.
+layout=--hint-strip
+
 # Compares the window's area with a picture until they agree (the window may still
 # be drawing) or five seconds pass.
 compare_until() {
   local picture=$1
   shift
   for _ in $(seq 50); do
-    "$compare" "$screen" "$picture" "$win_x" "$win_y" "$win_w" "$win_h" "$@" >"$work/compare.out" 2>&1 && {
+    "$compare" "$screen" "$picture" "$win_x" "$win_y" "$win_w" "$win_h" $layout "$@" >"$work/compare.out" 2>&1 && {
       cat "$work/compare.out"
       return 0
     }
@@ -117,7 +123,7 @@ case "$case_name" in
     # program left it (looked at until both were seen).
     seen_on=0 seen_off=0
     for _ in $(seq 100); do
-      "$compare" "$screen" expected.png "$win_x" "$win_y" "$win_w" "$win_h" --cursor >"$work/blink.out" 2>&1 ||
+      "$compare" "$screen" expected.png "$win_x" "$win_y" "$win_w" "$win_h" $layout --cursor >"$work/blink.out" 2>&1 ||
         fail "$(cat "$work/blink.out")"
       if grep -q ' 0 cells' "$work/blink.out"; then seen_off=1; fi
       if grep -q ' 1 cells (22,25)$' "$work/blink.out"; then seen_on=1; fi
@@ -282,7 +288,7 @@ case "$case_name" in
       local what=$1
       shift
       for _ in $(seq 200); do
-        "$chart_frame" "$screen" chart.png "$win_x" "$win_y" "$win_w" "$win_h" 2 "$@" >"$work/frame.out" 2>&1 && {
+        "$chart_frame" "$screen" chart.png "$win_x" "$win_y" "$win_w" "$win_h" 2 "$@" $layout >"$work/frame.out" 2>&1 && {
           cat "$work/frame.out"
           return 0
         }
@@ -300,6 +306,33 @@ case "$case_name" in
     xdotool key q
     wait_exit 10
     [ "$status" = 0 ] || fail "Quit gave exit status $status: $(cat "$work/run.out")"
+    ;;
+  kwel_hint)
+    # A refused number: the screen stays as the headless run of the same keys leaves
+    # it, and the strip under it shows what the field takes; the hint goes when a
+    # value is taken.
+    hint_picture=$(dirname "$compare")/hint_picture
+    printf '%s' 'KR{Enter}299{Enter}' >refused.keys
+    headless_picture refused refused.keys "$kwel"
+    printf '%s' 'KR{Enter}299{Enter}3{Enter}' >taken.keys
+    headless_picture taken taken.keys "$kwel"
+    "$hint_picture" "Number of nodes: from 2 to 50" hint.png || fail "cannot draw the hint's picture"
+    start_window "$kwel" --display=window --keys=refused.keys
+    compare_until refused.png --cursor --hint hint.png
+    xdotool key --delay 30 3 Return
+    # The strip is black again (it counts among the bars).
+    compare_until taken.png --cursor
+    close_and_expect_zero
+    ;;
+  hints_off)
+    # --hints=off: no strip, the picture as large as the window takes, the bars black
+    # after a refused value.
+    layout=
+    printf '%s' 'KR{Enter}299{Enter}' >refused.keys
+    headless_picture refused refused.keys "$kwel"
+    start_window "$kwel" --display=window --hints=off --keys=refused.keys
+    compare_until refused.png --cursor
+    close_and_expect_zero
     ;;
   *)
     fail "unknown case"
