@@ -22,6 +22,7 @@ void ChartSettings(ac::AcCircuitRecord& r, ChartMarkers& markers, console::Field
   // Each value is shown again where it was typed: the typed text is cleared first,
   // so that none of it stays beside the value.
   const int startTyped = c.WhereX();
+  const std::string unit = " in " + ac::FrequencyUnitName(r);
   r.BandStart = fields.ReadRealOpen(0.0, 1.0E20, "band from," + unit);
   c.GotoXY(startTyped, 1);
   c.ClrEol();
