@@ -302,6 +302,23 @@ inline std::uint8_t ElementCount(const AcCircuitRecord& record, char letter) {
   return reinterpret_cast<const std::uint8_t*>(&record)[kElementCountOffset + (letter - 'C')];
 }
 
+// Whether the analysis stamps the kind with this letter: it is among KindOrder's
+// first KindCount letters.  The element lists of the other kinds are never read,
+// whatever their count bytes hold.
+inline bool KindInUse(const AcCircuitRecord& record, char letter) {
+  const int kinds = record.KindCount < sizeof record.KindOrder ? record.KindCount : sizeof record.KindOrder;
+  for (int k = 0; k < kinds; ++k) {
+    if (record.KindOrder[k] == letter) return true;
+  }
+  return false;
+}
+
+// The number of elements of a kind the circuit has: its count when the kind is in
+// use, else 0.
+inline int ElementsInUse(const AcCircuitRecord& record, char letter) {
+  return KindInUse(record, letter) ? ElementCount(record, letter) : 0;
+}
+
 // The record as the raw bytes of its file image.
 inline std::uint8_t* ImageBytes(AcCircuitRecord& record) { return reinterpret_cast<std::uint8_t*>(&record); }
 inline const std::uint8_t* ImageBytes(const AcCircuitRecord& record) {

@@ -17,6 +17,12 @@ double WithinRange(double db) {
   return std::min(db, kGainCeilingDb);
 }
 
+// The arc tangent of Q in degrees, in [-90, 90].
+double ArcTangentDegrees(const TwoPortWork& w) {
+  if (w.GainRe == 0.0) return w.GainIm >= 0.0 ? 90.0 : -90.0;
+  return std::atan(w.GainIm / w.GainRe) * kDegreesPerRadian;
+}
+
 }  // namespace
 
 double DbOfSquare(AcCircuitRecord& record, double x) {
@@ -37,16 +43,12 @@ double PlainRatio(const AcCircuitRecord& record) { return record.GainLinear; }
 
 void GainAndPhase(AcCircuitRecord& record, AcAnalysis& analysis) {
   TwoPortWork& w = analysis.Work;
-  double phase = 0.0;
-  if (w.GainRe == 0.0) {
-    phase = w.GainIm >= 0.0 ? 90.0 : -90.0;
-  } else {
-    phase = std::atan(w.GainIm / w.GainRe) * kDegreesPerRadian;
-  }
-  phase = static_cast<double>(platform::RoundHalfAway(phase * 100.0)) / 100.0;
+  double phase = static_cast<double>(platform::RoundHalfAway(ArcTangentDegrees(w) * 100.0)) / 100.0;
   if (w.GainRe < 0.0) phase += 180.0;
   w.Phase = phase;
   record.GainDb = DbOfSquare(record, w.GainSquared);
 }
+
+double UnroundedPhase(const TwoPortWork& w) { return ArcTangentDegrees(w) + (w.GainRe < 0.0 ? 180.0 : 0.0); }
 
 }  // namespace ac

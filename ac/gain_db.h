@@ -33,4 +33,7 @@ double PlainRatio(const AcCircuitRecord& record);
 // analysis.Work.Phase, and DbOfSquare(|Q|^2) into GainDb.
 void GainAndPhase(AcCircuitRecord& record, AcAnalysis& analysis);
 
+// The same phase of Q in (-90, 270] degrees before its rounding to two decimals.
+double UnroundedPhase(const TwoPortWork& work);
+
 }  // namespace ac

@@ -1,6 +1,5 @@
 #include "ac/image_check.h"
 
-#include <string_view>
 #include <utility>
 
 #include "ac/kind_letters.h"
@@ -119,8 +118,7 @@ bool CheckAcImage(const AcCircuitRecord& r, std::string& why) {
   // Only the kinds in use are visited by the analysis (KindOrder) and the dialogues
   // (KindOrder, UsedElements); the bytes of the others are never read.
   for (char kind : kKindLetters) {
-    const bool inOrder = std::string_view(r.KindOrder, r.KindCount).find(kind) != std::string_view::npos;
-    if ((inOrder || used.find(kind) != std::string::npos) && !CheckKind(r, kind, why)) return false;
+    if ((KindInUse(r, kind) || used.find(kind) != std::string::npos) && !CheckKind(r, kind, why)) return false;
   }
   why.clear();
   return true;

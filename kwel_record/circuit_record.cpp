@@ -47,6 +47,16 @@ std::uint8_t ElementCount(const CircuitRecord& rec, char kind) {
   return ElementCount(const_cast<CircuitRecord&>(rec), kind);
 }
 
+bool KindInUse(const CircuitRecord& rec, char kind) {
+  const int kinds = rec.KindCount < KindLimit ? rec.KindCount : KindLimit;
+  for (int i = 1; i <= kinds; ++i) {
+    if (rec.ElementOrder(i) == kind) return true;
+  }
+  return false;
+}
+
+int ElementsInUse(const CircuitRecord& rec, char kind) { return KindInUse(rec, kind) ? ElementCount(rec, kind) : 0; }
+
 void FillList(RealList& list, double value) {
   const Real6 r = value;
   std::fill(std::begin(list.item), std::end(list.item), r);

@@ -207,6 +207,15 @@ struct KwelDataArea {
 std::uint8_t& ElementCount(CircuitRecord& rec, char kind);
 std::uint8_t ElementCount(const CircuitRecord& rec, char kind);
 
+// Whether the engine assembles the kind with letter `kind`: it is among the first
+// KindCount entries of ElementOrder.  The lists of the other kinds are never read
+// by a run, whatever their counts hold.
+bool KindInUse(const CircuitRecord& rec, char kind);
+
+// The number of elements of a kind the circuit has: its count when the kind is in
+// use, else 0.
+int ElementsInUse(const CircuitRecord& rec, char kind);
+
 // Nonlinear kind i (1..NonlinearKindCount): ElementOrder entry 9 + i.
 inline char NonlinearKind(const CircuitRecord& rec, int i) { return rec.ElementOrder(KindLimit + i); }
 

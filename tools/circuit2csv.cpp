@@ -14,6 +14,7 @@ constexpr const char* kUsage =
 constexpr const char* kHelp =
     "Computes what the programs draw and writes it as CSV with a header line:\n"
     "  .KWE  time and the two scope-node voltages at every point of the stored scope window\n"
+    "        (a run of more than ten million time points up to the window is refused)\n"
     "  .PUX  frequency, Au and Ap in dB, phases, Ai, Yin and Yout at the gain graph's\n"
     "        511 points over the stored band\n"
     "  --zepin   (.PUX) the admittance chart's locus points instead: f and the input and\n"

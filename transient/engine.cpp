@@ -15,7 +15,6 @@ namespace transient {
 
 namespace {
 constexpr double kStartDiodeVoltage = 0.5;
-constexpr double kLongestPreRunStep = 1.0;  // one time unit
 constexpr double kEnteredOpAmpGain = 100000.0;
 // Points declined in a row before recording pauses: enough to fill the records the
 // plan takes turns in for the circuit (a small circuit's maps may come round again
@@ -205,7 +204,7 @@ void Engine::SolveTimePoint() {
 
 void Engine::AdvanceTo(double target, double step) {
   double h = step;
-  if (h > kLongestPreRunStep) h = kLongestPreRunStep;
+  if (h > LongestPreRunStep) h = LongestPreRunStep;
   if (h == 0.0) h = target / 2.0;
   rec_.RunStep = h;
   control_.AdvanceStarted(target);

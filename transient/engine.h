@@ -23,6 +23,8 @@ class Engine {
   // A pre-run of a linear circuit tests for Esc after every this many time points:
   // often enough to keep the screen alive, rarely enough to cost nothing that shows.
   static constexpr int PointsPerEscapeTest = 32;
+  // The pre-run never steps by more than one time unit, whatever the step.
+  static constexpr double LongestPreRunStep = 1.0;
 
   Engine(kwel::CircuitRecord& record, network::NodeMap& map, RunControl& control);
 

@@ -16,12 +16,6 @@ double SingleConductance(const kwel::CircuitRecord& rec, int k, double step, boo
   return 1.0 / (static_cast<double>(rec.Inductance(k)) / step + r);
 }
 
-bool ValidCoupling(const kwel::CircuitRecord& rec, int k) {
-  const int i = rec.CouplingInductorA(k);
-  const int j = rec.CouplingInductorB(k);
-  return i >= 1 && j >= 1 && i <= rec.InductorCount && j <= rec.InductorCount && i != j;
-}
-
 // Whether the assembly adds the couplings (their kind is in the element order).
 bool CouplingsAssembled(const kwel::CircuitRecord& rec) {
   const int kinds = rec.KindCount < kwel::KindLimit ? rec.KindCount : kwel::KindLimit;
@@ -49,7 +43,7 @@ void FindGroups(const kwel::CircuitRecord& rec, Groups& groups) {
   for (int k = 0; k <= kLimit; ++k) parent[k] = k;
   const int couplings = rec.CouplingCount < kLimit ? rec.CouplingCount : kLimit;
   for (int k = 1; k <= couplings; ++k) {
-    if (!ValidCoupling(rec, k)) continue;
+    if (!CouplingJoinsTwoInductors(rec, k)) continue;
     const int a = Root(parent, rec.CouplingInductorA(k));
     const int b = Root(parent, rec.CouplingInductorB(k));
     if (a != b) parent[a < b ? b : a] = a < b ? a : b;
@@ -91,7 +85,7 @@ void BuildModel(const kwel::CircuitRecord& rec, const Groups& groups, int g, dou
   if (!dcMode) {
     const int couplings = rec.CouplingCount < kLimit ? rec.CouplingCount : kLimit;
     for (int k = 1; k <= couplings; ++k) {
-      if (!ValidCoupling(rec, k)) continue;
+      if (!CouplingJoinsTwoInductors(rec, k)) continue;
       int a = -1;
       int b = -1;
       for (int p = 0; p < n; ++p) {
@@ -139,6 +133,12 @@ void BuildModel(const kwel::CircuitRecord& rec, const Groups& groups, int g, dou
 }
 
 }  // namespace
+
+bool CouplingJoinsTwoInductors(const kwel::CircuitRecord& rec, int k) {
+  const int i = rec.CouplingInductorA(k);
+  const int j = rec.CouplingInductorB(k);
+  return i >= 1 && j >= 1 && i <= rec.InductorCount && j <= rec.InductorCount && i != j;
+}
 
 void AddInductors(Assembly& a) {
   kwel::CircuitRecord& rec = a.record;
@@ -198,7 +198,7 @@ void AddCouplings(Assembly& a) {
     }
   }
   for (int k = 1; k <= rec.CouplingCount; ++k) {
-    if (!ValidCoupling(rec, k)) continue;
+    if (!CouplingJoinsTwoInductors(rec, k)) continue;
     rec.CouplingHistoryA(k) = rec.InductorHistory(rec.CouplingInductorA(k));
     rec.CouplingHistoryB(k) = rec.InductorHistory(rec.CouplingInductorB(k));
   }

@@ -18,6 +18,11 @@
 
 namespace transient {
 
+// Whether coupling k takes part in the run: it names two different inductors of
+// the circuit (1..InductorCount).  A coupling left naming an inductor that a
+// removal took away, or one inductor twice, is left out.
+bool CouplingJoinsTwoInductors(const kwel::CircuitRecord& rec, int k);
+
 // Every inductor on its own: conductance G and history H.  InductorHistory
 // holds H afterwards.
 void AddInductors(Assembly& a);

@@ -20,6 +20,7 @@
 #include "ac/ac_circuit_record.h"
 #include "platform/graphics_device.h"
 #include "tests/export/ngspice_run.h"
+#include "tests/export/peer_checks.h"
 #include "tests/export/tool_run.h"
 
 namespace export_test {
@@ -414,33 +415,7 @@ TEST_P(NgspiceExample, GainAndInputAdmittanceAgreeToOnePartInABillion) {
   export_test::RawPlot plot;
   std::string why;
   ASSERT_TRUE(export_test::RunNgspice(netlist.out, dir, plot, why)) << why << netlist.out;
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(netlist.out, m, std::regex(R"(\nRG vs (\w+) (\S+)\n)")));
-  const std::string inNode = m[1];
-  const double rg = std::stod(m[2]);
-  ASSERT_TRUE(std::regex_search(netlist.out, m, std::regex(R"(\.print ac vdb\((\w+)(?:,(\w+))?\))")));
-  const auto& outPlus = plot.At("v(" + m.str(1) + ")");
-  const std::string outMinus = m[2];
-  std::size_t every = 1;
-  if (std::regex_search(netlist.out, m, std::regex(R"(ngspice's points 0, (\d+),)"))) every = std::stoul(m[1]);
-  const auto rows = CsvRows(table.out);
-  ASSERT_EQ(rows.size(), 511u);
-  const auto& f = plot.At("frequency");
-  const auto& vin = plot.At("v(" + inNode + ")");
-  ASSERT_EQ(f.size(), 510 * every + 1) << netlist.out;
-  for (std::size_t k = 0; k < rows.size(); ++k) {
-    const std::size_t i = k * every;
-    EXPECT_NEAR(rows[k][0], f[i].real(), 1e-9 * f[i].real());
-    const std::complex<double> gain = outPlus[i] - (outMinus.empty() ? 0.0 : plot.At("v(" + outMinus + ")")[i]);
-    // The gain graph's dB: 20 lg |V2 / Vs| with lg e as 0.43429448.
-    const double want = std::abs(gain);
-    EXPECT_NEAR(std::exp(rows[k][1] / (2.0 * 4.3429448)), want, 1e-9 * want)
-        << s.circuit << " gain at " << rows[k][0] << " Hz";
-    // The source's current over the input voltage, in mS.
-    const std::complex<double> yin = 1000.0 * (1.0 - vin[i]) / (rg * vin[i]);
-    EXPECT_NEAR(rows[k][6], yin.real(), 1e-9 * std::abs(yin)) << s.circuit << " Yin at " << rows[k][0] << " Hz";
-    EXPECT_NEAR(rows[k][7], yin.imag(), 1e-9 * std::abs(yin)) << s.circuit << " Yin at " << rows[k][0] << " Hz";
-  }
+  ExpectAcAgreement(table.out, netlist.out, plot, s.circuit);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, NgspiceExample, ::testing::ValuesIn([] {

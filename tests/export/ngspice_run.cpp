@@ -27,6 +27,7 @@ bool RunNgspice(const std::string& netlist, const std::string& dir, RawPlot& plo
   const int status = std::system(command.c_str());
   std::ifstream logFile(log);
   const std::string logText((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+  plot.log = logText;
   std::ifstream in(raw, std::ios::binary);
   if (status != 0 || !in) {
     why = "ngspice failed:\n" + logText;

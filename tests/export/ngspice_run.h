@@ -11,6 +11,7 @@ namespace export_test {
 
 struct RawPlot {
   std::map<std::string, std::vector<std::complex<double>>> vectors;
+  std::string log;  // what ngspice wrote on its outputs
   const std::vector<std::complex<double>>& At(const std::string& name) const;
 };
 

@@ -5,17 +5,24 @@
 #include <cmath>
 #include <cstddef>
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ac/ac_circuit_record.h"
+#include "kwel_record/circuit_record.h"
 #include "platform/base/real6.h"
 #include "tests/export/ngspice_run.h"
+#include "tests/export/peer_checks.h"
 #include "tests/export/tool_run.h"
 
 namespace export_test {
@@ -103,7 +110,8 @@ TEST(ExampleTables, EveryPointLiesOnTheGraphSnapshotsCurves) {
   EXPECT_GE(checked, 7);
 }
 
-// The nonlinear examples: ngspice on the exported netlist within 1 % of the swing.
+// The nonlinear examples: ngspice on the exported netlist within 1 % of the swing
+// (the op amp of INVAMP driven beyond its limits).
 class NonlinearExample : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(NonlinearExample, NgspiceAgreesWithinOnePercentOfTheSwing) {
@@ -126,53 +134,10 @@ TEST_P(NonlinearExample, NgspiceAgreesWithinOnePercentOfTheSwing) {
   export_test::RawPlot plot;
   std::string why;
   ASSERT_TRUE(export_test::RunNgspice(netlist.out, dir, plot, why)) << why;
-  const auto rows = CsvRows(table.out);
-  const auto& time = plot.At("time");
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(netlist.out, m, std::regex(R"(\.print tran v\((\w+)\) v\((\w+)\))")));
-  for (int column = 1; column <= 2; ++column) {
-    const auto& v = plot.At("v(" + std::string(m[static_cast<std::size_t>(column)]) + ")");
-    double low = 1e300;
-    double high = -1e300;
-    for (const auto& row : rows) {
-      low = std::min(low, row[static_cast<std::size_t>(column)]);
-      high = std::max(high, row[static_cast<std::size_t>(column)]);
-    }
-    const double swing = std::max(high - low, 1e-3);
-    std::size_t p = 0;
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-      const auto& row = rows[k];
-      // A square source's edge falls on a time point where sin() is 0 but for
-      // rounding: which side each simulator takes there is chance.  Points at a
-      // jump of more than half the swing are left out.
-      const double here = row[static_cast<std::size_t>(column)];
-      const bool jump =
-          (k > 0 && std::fabs(here - rows[k - 1][static_cast<std::size_t>(column)]) > 0.5 * swing) ||
-          (k + 1 < rows.size() && std::fabs(rows[k + 1][static_cast<std::size_t>(column)] - here) > 0.5 * swing);
-      // ngspice's value at the table's time, interpolated between its points.
-      while (p + 1 < time.size() && time[p + 1].real() < row[0]) ++p;
-      if (p + 1 >= time.size()) break;
-      const double t0 = time[p].real();
-      const double t1 = time[p + 1].real();
-      const double a = t1 > t0 ? (row[0] - t0) / (t1 - t0) : 0.0;
-      const double want = v[p].real() + a * (v[p + 1].real() - v[p].real());
-      if (jump) continue;
-      // The edge itself may come one time point apart, which shifts what follows
-      // it by one step: ngspice's value is to lie within 1 % of the swing of the
-      // table's values from the point before to the point after.
-      double lo = here;
-      double hi = here;
-      for (std::size_t j : {k > 0 ? k - 1 : k, std::min(k + 1, rows.size() - 1)}) {
-        lo = std::min(lo, rows[j][static_cast<std::size_t>(column)]);
-        hi = std::max(hi, rows[j][static_cast<std::size_t>(column)]);
-      }
-      EXPECT_GE(want, lo - 0.01 * swing) << GetParam() << " curve " << column << " at t = " << row[0];
-      EXPECT_LE(want, hi + 0.01 * swing) << GetParam() << " curve " << column << " at t = " << row[0];
-    }
-  }
+  ExpectTransientAgreement(table.out, netlist.out, plot, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, NonlinearExample, ::testing::Values("RECTIFY", "NPNAMP", "MOSINV"));
+INSTANTIATE_TEST_SUITE_P(Examples, NonlinearExample, ::testing::Values("RECTIFY", "NPNAMP", "MOSINV", "INVAMP"));
 
 // Bad input: one line on standard error naming the file and the reason, status 1,
 // and no output file.
@@ -217,6 +182,16 @@ std::string CopyAc(const std::string& dir, const std::string& name, std::size_t 
   return CopyOf("LCBAND.PUX", dir, name, keep, flip);
 }
 
+// RCLOW.KWE as a circuit that never drew a graph: no scope window.
+std::string WithoutWindow(const std::string& dir) {
+  std::string bytes = ReadText(std::string(EXAMPLES_DIR) + "/RCLOW.KWE");
+  for (std::size_t offset : {offsetof(kwel::CircuitRecord, ScopeStart), offsetof(kwel::CircuitRecord, ScopeEnd),
+                             offsetof(kwel::CircuitRecord, TimePerPixel)})
+    bytes.replace(offset, sizeof(platform::Real6), sizeof(platform::Real6), '\0');
+  std::ofstream(dir + "/NOWINDOW.KWE", std::ios::binary) << bytes;
+  return "NOWINDOW.KWE";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Refused, BadInputs,
     ::testing::Values(
@@ -232,6 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"corrupted", [](const std::string& dir) { return Copy(dir, "BAD.KWE", 10752, 19); },
                  "not a usable circuit"},
         BadInput{"missing", [](const std::string&) { return std::string("NONE.PUX"); }, "cannot open"},
+        BadInput{"no_scope_window", WithoutWindow, "no scope window stored (give one with --window FROM TO)"},
         BadInput{"ac_truncated", [](const std::string& dir) { return CopyAc(dir, "SHORT.PUX", 8000, -1); },
                  "truncated: 8000 of 8704 bytes"},
         BadInput{"kwel_file_as_ac", [](const std::string& dir) { return Copy(dir, "RCLOW.PUX", 10752, -1); },
@@ -246,6 +222,146 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "not a usable circuit: FrequencyUnit 200"}),
     [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
+
+// A kind the circuit does not use may hold anything in its count and lists: the
+// tools read the kinds in use only, as the programs do, so an example with such
+// bytes set gives the example's own netlist and table.
+struct UnusedKindBytes {
+  const char* name;
+  const char* example;
+  std::vector<std::pair<std::size_t, unsigned char>> bytes;  // offset, value
+  const char* options;                                       // for the table
+};
+
+class UnusedKinds : public ::testing::TestWithParam<UnusedKindBytes> {};
+
+TEST_P(UnusedKinds, ToolsWriteWhatTheCircuitHas) {
+  const UnusedKindBytes& c = GetParam();
+  const std::string plain = Work(std::string("unused_plain_") + c.name);
+  const std::string changed = Work(std::string("unused_") + c.name);
+  const std::string bytes = ReadText(std::string(EXAMPLES_DIR) + "/" + c.example);
+  std::string altered = bytes;
+  for (const auto& [offset, value] : c.bytes) {
+    ASSERT_LT(offset, altered.size());
+    altered[offset] = static_cast<char>(value);
+  }
+  std::ofstream(plain + "/" + c.example, std::ios::binary) << bytes;
+  std::ofstream(changed + "/" + c.example, std::ios::binary) << altered;
+  for (const char* program : {CIRCUIT2SPICE, CIRCUIT2CSV}) {
+    const std::string args = std::string(c.example) + " " + c.options;
+    const ToolRun want = Tool(program, args, plain);
+    ASSERT_EQ(want.status, 0) << program << ": " << want.err;
+    const ToolRun got = Tool(program, args, changed);
+    EXPECT_EQ(got.status, 0) << program << ": " << got.err;
+    EXPECT_EQ(got.out, want.out) << program;
+  }
+}
+
+constexpr std::size_t AcCount(char kind) { return ac::kElementCountOffset + static_cast<std::size_t>(kind - 'C'); }
+
+// RCLOW.PUX uses R and C; RCLOW.KWE uses E, R and C.
+INSTANTIATE_TEST_SUITE_P(
+    Examples, UnusedKinds,
+    ::testing::Values(
+        UnusedKindBytes{"ac_transistor_count", "RCLOW.PUX", {{AcCount('T'), 255}}, "--band 0.01 100"},
+        UnusedKindBytes{"ac_mutual_count", "RCLOW.PUX", {{AcCount('M'), 255}}, "--band 0.01 100"},
+        UnusedKindBytes{"ac_transistor_type",
+                        "RCLOW.PUX",
+                        {{AcCount('T'), 3}, {offsetof(ac::AcCircuitRecord, TransistorType), 33}},
+                        "--band 0.01 100"},
+        UnusedKindBytes{"ac_op_amps", "RCLOW.PUX", {{AcCount('O'), 2}}, "--band 0.01 100"},
+        UnusedKindBytes{"ac_every_kind",
+                        "RCLOW.PUX",
+                        {{AcCount('L'), 50}, {AcCount('M'), 50}, {AcCount('V'), 50}, {AcCount('O'), 50},
+                         {AcCount('T'), 50}, {AcCount('I'), 50}},
+                        "--band 0.01 100"},
+        UnusedKindBytes{"kwel_op_amps", "RCLOW.KWE", {{offsetof(kwel::CircuitRecord, OpAmpCount), 2}},
+                        "--window 0 510"},
+        UnusedKindBytes{"kwel_other_kinds",
+                        "RCLOW.KWE",
+                        {{offsetof(kwel::CircuitRecord, DiodeCount), 3},
+                         {offsetof(kwel::CircuitRecord, VccsCount), 2},
+                         {offsetof(kwel::CircuitRecord, InductorCount), 4},
+                         {offsetof(kwel::CircuitRecord, CouplingCount), 2}},
+                        "--window 0 510"}),
+    [](const ::testing::TestParamInfo<UnusedKindBytes>& info) { return std::string(info.param.name); });
+
+// The .func lines of each example's netlist are those its elements call, directly
+// or through another law, and no other.
+TEST(ToolOutput, TransientNetlistsDefineTheLawsTheirElementsCallAndNoOther) {
+  const std::string dir = Work("laws");
+  int checked = 0;
+  for (const auto& entry : fs::directory_iterator(EXAMPLES_DIR)) {
+    if (entry.path().extension() != ".KWE") continue;
+    const ToolRun run = Tool(CIRCUIT2SPICE, entry.path().string(), dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::map<std::string, std::string> defined;  // name, body
+    std::string elements;
+    std::istringstream lines(run.out);
+    std::string line;
+    const std::regex law(R"(^\.func (\w+)\([^)]*\) (\{.*\})$)");
+    while (std::getline(lines, line)) {
+      std::smatch m;
+      if (std::regex_match(line, m, law)) {
+        defined[m[1]] = m[2];
+      } else if (line.empty() || line[0] != '*') {
+        elements += line + "\n";
+      }
+    }
+    // The laws called from the element lines, and from the laws they call.
+    std::set<std::string> called;
+    std::vector<std::string> texts{elements};
+    while (!texts.empty()) {
+      const std::string text = texts.back();
+      texts.pop_back();
+      for (const auto& [name, body] : defined) {
+        if (called.count(name) == 0 && std::regex_search(text, std::regex("\\b" + name + "\\("))) {
+          called.insert(name);
+          texts.push_back(body);
+        }
+      }
+    }
+    for (const auto& [name, body] : defined)
+      EXPECT_EQ(called.count(name), 1u) << entry.path().filename() << " defines " << name << " and calls it nowhere";
+    ++checked;
+  }
+  EXPECT_GE(checked, 7);
+}
+
+// Each value as the shortest decimal that the stored real reads back as: what the
+// typing scripts typed comes out as typed (10 kOhm as 10000, not 9999.9999999977263,
+// the 0.1 mS it is stored as read back through 1000 / R).
+struct TypedValue {
+  const char* example;
+  const char* line;
+};
+
+class TypedValues : public ::testing::TestWithParam<TypedValue> {};
+
+TEST_P(TypedValues, NetlistWritesTheShortestDecimalOfTheStoredReal) {
+  // A folder of its own: the cases run side by side.
+  const std::string dir = Work("typed_values_" + std::to_string(std::hash<std::string>{}(GetParam().line)));
+  const ToolRun run = Tool(CIRCUIT2SPICE, std::string(EXAMPLES_DIR) + "/" + GetParam().example, dir);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find(std::string("\n") + GetParam().line + "\n"), std::string::npos) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, TypedValues,
+    ::testing::Values(TypedValue{"RCLOW.KWE", "R1 n1 n2 10000"}, TypedValue{"RCLOW.KWE", "C1 n2 0 2e-09"},
+                      TypedValue{"RCLOW.KWE", "RE1 n1 e1 50"}, TypedValue{"RCLOW.KWE", ".tran 1e-05 0.000625 0 1e-06"},
+                      TypedValue{"TRANSFO.KWE", "L1 n1 l1 0.001"}, TypedValue{"TRANSFO.KWE", "RL1 l1 0 1"},
+                      TypedValue{"TRANSFO.KWE", "L2 n2 l2 0.004"}, TypedValue{"TRANSFO.KWE", "R1 n2 0 1000"},
+                      TypedValue{"LCRADIO.KWE", "C1 n2 0 2.533e-08"}, TypedValue{"LCRADIO.KWE", "L1 n2 l1 0.01"},
+                      TypedValue{"RCLOW.PUX", "R1 n1 n2 1000"}, TypedValue{"RCLOW.PUX", "RG vs n1 50"},
+                      TypedValue{"TRANSFO.PUX", "K1 L1 L2 0.95"}, TypedValue{"TRANSFO.PUX", "R1 n1 n2 100"},
+                      TypedValue{"AMPY.PUX", "GT1y21 n2 0 n1 0 0.04"}, TypedValue{"AMPY.PUX", "R1 n2 0 5000"},
+                      TypedValue{"QWLOAD.PUX", "R1 n3 0 100"}),
+    [](const ::testing::TestParamInfo<TypedValue>& info) {
+      std::string name = std::string(info.param.example) + "_" + std::to_string(info.index);
+      for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      return name;
+    });
 
 TEST(ToolOutput, UnwritableOutputIsNamedAndLeavesNothing) {
   const std::string dir = Work("unwritable");
@@ -277,7 +393,13 @@ TEST(ToolOutput, UsageErrorsGiveStatusTwoAndHelpStatusZero) {
 
 TEST(ToolOutput, AcTablesWithoutABandOrReferenceSayWhichOptionGivesIt) {
   const std::string dir = Work("no_band");
-  const std::string in = std::string(EXAMPLES_DIR) + "/LCBAND.PUX";
+  // LCBAND.PUX as a circuit that never drew a graph or a chart.
+  std::string bytes = ReadText(std::string(EXAMPLES_DIR) + "/LCBAND.PUX");
+  for (std::size_t offset : {offsetof(ac::AcCircuitRecord, BandStart), offsetof(ac::AcCircuitRecord, BandEnd),
+                             offsetof(ac::AcCircuitRecord, GainLow)})
+    bytes.replace(offset, sizeof(platform::Real6), sizeof(platform::Real6), '\0');
+  std::ofstream(dir + "/NOBAND.PUX", std::ios::binary) << bytes;
+  const std::string in = "NOBAND.PUX";
   EXPECT_EQ(Tool(CIRCUIT2CSV, "A.PUX --reference 0 --zepin", dir).status, 2);
   EXPECT_EQ(Tool(CIRCUIT2CSV, in + " --reference 10", dir).status, 2) << "the reference goes with --zepin";
   const ToolRun sweep = Tool(CIRCUIT2CSV, in, dir);
@@ -287,6 +409,38 @@ TEST(ToolOutput, AcTablesWithoutABandOrReferenceSayWhichOptionGivesIt) {
   EXPECT_EQ(locus.status, 1);
   EXPECT_NE(locus.err.find("--reference MS"), std::string::npos) << locus.err;
   EXPECT_EQ(Tool(CIRCUIT2CSV, in + " --zepin --band 1 5 --reference 10", dir).status, 0);
+}
+
+// A window far from the start takes the run through every time point up to it
+// (at most one time unit apart): more than the stated bound is refused at once.
+TEST(ToolOutput, ScopeTableRefusesARunOfMoreThanTenMillionPoints) {
+  const std::string dir = Work("far_window");
+  const std::string in = std::string(EXAMPLES_DIR) + "/RCLOW.KWE";
+  // RCLOW steps by 1 µs up to the window: 9 999 490 points and the window's 511.
+  for (const char* window : {"9999490 10000000", "2E7 3E7"}) {
+    const ToolRun far = Tool(CIRCUIT2CSV, in + " --window " + window, dir);
+    EXPECT_EQ(far.status, 1) << window;
+    EXPECT_NE(far.err.find("more than 10000000 time points"), std::string::npos) << far.err;
+    EXPECT_NE(far.err.find("--window FROM TO"), std::string::npos) << far.err;
+  }
+}
+
+// The circuit as the program saves it after a graph whose run up to a window at
+// 1E15 µs was ended by Esc: the tool refuses it instead of running for ever.
+TEST(ToolOutput, ScopeTableRefusesTheWindowOfAGraphEndedByEsc) {
+  const std::string dir = Work("esc_window");
+  fs::copy_file(std::string(EXAMPLES_DIR) + "/RCLOW.KWE", dir + "/RCLOW.KWE");
+  std::ofstream(dir + "/far.keys") << "DRCLOW{Enter}G1E15{Enter}2E15{Enter}1E14{Enter}-1{Enter}1{Enter}0.5{Enter}G"
+                                      "{busy 40}{Esc}DCKYYQ";
+  ASSERT_EQ(Tool(KWEL_PROGRAM, "--display=headless --keys=far.keys", dir).status, 0);
+  const std::string saved = ReadText(dir + "/RCLOW.KWE");
+  ASSERT_EQ(saved.size(), sizeof(kwel::CircuitRecord));
+  kwel::CircuitRecord r;
+  std::memcpy(&r, saved.data(), sizeof r);
+  ASSERT_EQ(static_cast<double>(r.ScopeStart), 1E15) << "the program keeps the window it was given";
+  const ToolRun run = Tool(CIRCUIT2CSV, "RCLOW.KWE", dir);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("--window FROM TO"), std::string::npos) << run.err;
 }
 
 TEST(ToolOutput, FileWrittenWholeEqualsStandardOutput) {

@@ -123,6 +123,21 @@ INSTANTIATE_TEST_SUITE_P(
                      b.OpAmp(4, 3, 2, 4, 15.0, -15.0);
                    },
                    1e-4},
+        // A coupling that names an inductor the circuit does not have (left by a
+        // removal) or one inductor twice: the engine leaves it out.
+        LinearCase{"coupling_beyond_the_inductors",
+                   [](CircuitBuilder& b) {
+                     b.Source(1, 4, '5', 1.0, 10.0, kDelay, 12.5);
+                     b.Inductor(1, 4, 1.0, 20.0);
+                     b.Inductor(2, 3, 4.0, 50.0);
+                     b.Coupling(1, 2, 90.0);
+                     b.Coupling(1, 2, 50.0);
+                     b.rec.CouplingInductorB(1) = 3;
+                     b.rec.CouplingInductorB(2) = 1;
+                     b.Resistor(2, 4, 2.0);
+                     b.Resistor(1, 2, 0.1);
+                     b.Resistor(3, 4, 0.1);
+                   }},
         LinearCase{"lc_step_down",
                    [](CircuitBuilder& b) {
                      b.Source(1, 4, '3', 1.0, 100.0, kDelay);

@@ -84,13 +84,17 @@ TEST(Startup, ARefusedFileIsShownWhole) {
 
 TEST(Startup, MenuLineAndQuit) {
   ProgramSession s;
+  ac::AcCircuitRecord file{};
+  std::ifstream(s.Dir() / "RLCSER.PUX", std::ios::binary).read(reinterpret_cast<char*>(&file), sizeof file);
   EXPECT_EQ(0, s.Run(LoadSeriesRlc() + "{snap menu}Q"));
   const auto menu = s.Snapshot("menu");
   ASSERT_EQ(menu.size(), 25u);
   EXPECT_EQ(menu[24], std::string(9, ' ') + "Input admittance / Output admittance / Change / List / Quit");
   EXPECT_EQ(s.Row(1), "") << "the screen is cleared at the end";
   EXPECT_FALSE(s.Machine().Text().UserFontShown());
-  EXPECT_EQ(s.Rec().LastMode, 'N');
+  // The load puts back LastGraph (no chart yet) but takes LastMode from the file
+  // (the example was saved from the Change menu after its chart).
+  EXPECT_EQ(s.Rec().LastMode, file.LastMode);
   EXPECT_EQ(s.Rec().LastGraph, 'B');
   EXPECT_TRUE(s.Rec().PictureFileName.Str().empty());
 }

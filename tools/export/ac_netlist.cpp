@@ -1,218 +1,119 @@
 #include "tools/export/ac_netlist.h"
 
 #include <cmath>
-#include <numbers>
+#include <vector>
 
-#include "ac/frequency_unit.h"
-#include "ac/transistor_tables.h"
-#include "tools/export/number_text.h"
+#include "tools/export/ac_sweep.h"
+#include "tools/export/netlist_number.h"
 #include "tools/export/time_scale.h"
+#include "tools/export/two_port_elements.h"
 
 namespace circuit_export {
 
 namespace {
 
-
-class Writer {
+// The port nodes of one copy of the two-port, named with a prefix ("n" for the
+// copy that keeps the circuit's names); the input's minus node is ground.
+class Pins {
  public:
-  Writer(const ac::AcCircuitRecord& r, std::string& out) : r_(r), out_(out) {}
-  std::string Node(int n) const { return n == r_.InputMinus ? "0" : "n" + std::to_string(n); }
-  void Line(const std::string& text) { out_ += text + "\n"; }
-  void Comment(const std::string& text) { out_ += "* " + text + "\n"; }
+  Pins(const ac::AcCircuitRecord& r, const char* prefix) : r_(r), prefix_(prefix) {}
+  std::string Node(int n) const { return n == r_.InputMinus ? "0" : prefix_ + std::to_string(n); }
+  std::string InputPlus() const { return Node(r_.InputPlus); }
+  std::string OutputPlus() const { return Node(r_.OutputPlus); }
+  std::string OutputMinus() const { return Node(r_.OutputMinus); }
+  // The output voltage as ngspice's v() takes it.
+  std::string Output() const {
+    return r_.OutputMinus == r_.InputMinus ? OutputPlus() : OutputPlus() + "," + OutputMinus();
+  }
+  // The subcircuit's pins in this copy: the port nodes other than ground, each once.
+  std::string List() const {
+    std::string list;
+    for (int n : PinNodes(r_)) list += " " + Node(n);
+    return list;
+  }
+  static std::vector<int> PinNodes(const ac::AcCircuitRecord& r) {
+    std::vector<int> nodes;
+    for (int n : {int{r.InputPlus}, int{r.OutputPlus}, int{r.OutputMinus}}) {
+      bool known = n == r.InputMinus;
+      for (int m : nodes) known = known || m == n;
+      if (!known) nodes.push_back(n);
+    }
+    return nodes;
+  }
 
  private:
   const ac::AcCircuitRecord& r_;
-  std::string& out_;
+  std::string prefix_;
 };
 
-// One entry y of a two-port: the current g * V(cp, cm) + j b(f) V(cp, cm) that the
-// element draws from node op (and gives to node om), with b(f) = b0 * f / f0 or, inductive, b0 * f0 / f (b0 < 0).
-// g becomes a VCCS; b a capacitor (or inductor) fed by a copy of the control
-// voltage, whose current a CCCS draws from op.
-void Transadmittance(Writer& w, const std::string& name, const std::string& op, const std::string& om,
-                     const std::string& cp, const std::string& cm, double g, double b0, double f0Hertz,
-                     bool inductive) {
-  if (g != 0.0) w.Line("G" + name + " " + op + " " + om + " " + cp + " " + cm + " " + Num(g * 1e-3));
-  if (b0 == 0.0) return;
-  const std::string a = "y" + name;
-  w.Line("E" + name + " " + a + "a 0 " + cp + " " + cm + " 1");
-  w.Line("V" + name + " " + a + "a " + a + "b 0");
-  const double w0 = 2.0 * std::numbers::pi * f0Hertz;
-  if (inductive) {
-    w.Line("L" + name + " " + a + "b 0 " + Num(-1.0 / (b0 * 1e-3 * w0)));
-    w.Line("F" + name + " " + op + " " + om + " V" + name + " 1");
+void Line(std::string& out, const std::string& text) { out += text + "\n"; }
+void Comment(std::string& out, const std::string& text) { out += "* " + text + "\n"; }
+
+void Sweep(const ac::AcCircuitRecord& r, std::string& out) {
+  const double hz = HertzPerFrequencyUnit(r.FrequencyUnit);
+  const double f0 = static_cast<double>(r.ReferenceFrequency) * hz;
+  const std::string startText = Scaled(r.BandStart, hz);
+  const double start = ParseDecimal(startText);  // as ngspice reads it
+  const double end = static_cast<double>(r.BandEnd) * hz;
+  if (!(start > 0.0 && end > start)) {
+    Comment(out, "no band stored: the sweep spans a decade about the reference frequency");
+    Line(out, ".ac dec 51 " + Shortest(f0 / std::sqrt(10.0)) + " " + Shortest(f0 * std::sqrt(10.0)));
     return;
   }
-  w.Line("C" + name + " " + a + "b 0 " + Num(std::fabs(b0) * 1e-3 / w0));
-  w.Line("F" + name + " " + op + " " + om + " V" + name + " " + (b0 < 0.0 ? "-1" : "1"));
-}
-
-void Elements(const ac::AcCircuitRecord& r, Writer& w, double f0) {
-  const double twoPiF0 = 2.0 * std::numbers::pi * f0;
-  for (int i = 1; i <= r.ResistorCount; ++i) {
-    const double g = r.ResistorConductance(i);
-    const std::string name = "R" + std::to_string(i);
-    if (g == 0.0) {
-      w.Comment(name + ": conductance 0, left open");
-      continue;
-    }
-    w.Line(name + " " + w.Node(r.ResistorNodeA(i)) + " " + w.Node(r.ResistorNodeB(i)) + " " +
-           Num(1000.0 / g));
+  // The stop frequency a hair beyond the band end, so that rounding never drops
+  // the last point.
+  const double stop = end * (1.0 + 1e-12);
+  const DecadeSweep sweep = SweepThroughGraphPoints(start, stop);
+  if (sweep.every > 1) {
+    const std::string step = std::to_string(sweep.every);
+    Comment(out, "the graph's points are ngspice's points 0, " + step + ", 2 x " + step + ", ...");
+  } else if (sweep.every == 0) {
+    Comment(out, "ngspice's points fall beside the graph's: no sweep of fewer than " +
+                     std::to_string(kMostPointsPerGraphPoint) + " points a graph point holds them");
   }
-  for (int i = 1; i <= r.CapacitorCount; ++i) {
-    w.Line("C" + std::to_string(i) + " " + w.Node(r.CapacitorNodeA(i)) + " " +
-           w.Node(r.CapacitorNodeB(i)) + " " +
-           Num(static_cast<double>(r.CapacitorSusceptance(i)) * 1e-3 / twoPiF0));
-  }
-  for (int i = 1; i <= r.InductorCount; ++i) {
-    const std::string n = std::to_string(i);
-    const double b = r.InductorSusceptance(i);  // negative, mS at f0
-    const double q = r.InductorQ(i);
-    const std::string nb = w.Node(r.InductorNodeB(i));
-    const std::string ne = w.Node(r.InductorNodeE(i));
-    w.Line("L" + n + " " + nb + " " + ne + " " + Num(-1.0 / (b * 1e-3 * twoPiF0)));
-    // The loss is the conductance |b(f)| / Q, b(f) = b * f0 / f: a resistance that
-    // grows in proportion with the frequency, Q / |b| at f0.
-    w.Comment("L" + n + ": loss |b| / Q as a resistance proportional to the frequency (ngspice's hertz)");
-    w.Line("RL" + n + " " + nb + " " + ne + " R={" + Num(std::fabs(q / (b * 1e-3)) / f0) + "*hertz}");
-  }
-  for (int i = 1; i <= r.MutualCount; ++i) {
-    w.Line("K" + std::to_string(i) + " L" + std::to_string(r.CoupledInductorA(i)) + " L" +
-           std::to_string(r.CoupledInductorB(i)) + " " +
-           Num(static_cast<double>(r.MutualFactor(i))));
-  }
-  for (int i = 1; i <= r.AmpCount; ++i) {
-    // 0.1 mS between the inputs, 10 mS at the output, 1.5E6 mS times the input
-    // difference into the output node.
-    const std::string n = std::to_string(i);
-    const std::string p = w.Node(r.AmpPlusInput(i));
-    const std::string m = w.Node(r.AmpMinusInput(i));
-    const std::string o = w.Node(r.AmpOutput(i));
-    const std::string c = w.Node(r.AmpCommon(i));
-    w.Line("RO" + n + "i " + p + " " + m + " 10000");
-    w.Line("RO" + n + "o " + o + " " + c + " 100");
-    w.Line("GO" + n + " " + c + " " + o + " " + p + " " + m + " 1500");
-  }
-  for (int i = 1; i <= r.SourceCount; ++i) {
-    w.Line("GI" + std::to_string(i) + " " + w.Node(r.SourceOutputMinus(i)) + " " +
-           w.Node(r.SourceOutputPlus(i)) + " " + w.Node(r.SourceControlPlus(i)) + " " +
-           w.Node(r.SourceControlMinus(i)) + " " +
-           Num(static_cast<double>(r.SourceTransconductance(i)) * 1e-3));
-  }
-  for (int i = 1; i <= r.TransistorCount; ++i) {
-    const std::string n = std::to_string(i);
-    const int type = r.TransistorType(i);
-    const std::string c = w.Node(r.TransistorC(i));
-    const std::string b = w.Node(r.TransistorB(i));
-    const std::string e = w.Node(r.TransistorE(i));
-    double g[4];
-    double s[4];
-    bool inductive[4] = {false, false, false, false};
-    const ac::TransistorParameters& typed = r.TransistorParameterList(i);
-    for (int k = 0; k < 4; ++k) {
-      if (type == 4) {
-        g[k] = typed.G[k];
-        // Carried from the measurement frequency: a capacitive b grows with the
-        // frequency, an inductive one falls with it.
-        s[k] = ac::CarriedSusceptance(typed.B[k], 1.0, r.ReferenceFrequency, r.MeasurementFrequency, r.FrequencyUnit);
-        inductive[k] = s[k] < 0.0;
-      } else {
-        const ac::TransistorSet& t = ac::BuiltInTransistor(type);
-        g[k] = t.G[k];
-        s[k] = t.B[k];
-      }
-    }
-    const std::string port[2] = {b, c};
-    for (int k = 0; k < 4; ++k) {
-      const int row = k / 2;
-      const int col = k % 2;
-      Transadmittance(w, "T" + n + "y" + std::to_string(row + 1) + std::to_string(col + 1), port[row], e, port[col], e,
-                      g[k], s[k], f0, inductive[k]);
-    }
-  }
-  for (int i = 1; i <= r.LineCount; ++i) {
-    const std::string n = std::to_string(i);
-    const double y0 = r.LineAdmittance(i);  // mS
-    const double z0 = 1000.0 / y0;                     // Ohm
-    // The analysis takes the stored angle times the frequency ratio in MHz units.
-    const double td = static_cast<double>(r.LineAngle(i)) * ac::MegahertzPerUnit(r.FrequencyUnit) / twoPiF0;
-    const double alpha = r.LineAttenuation(i);  // nepers, the same at every frequency
-    const std::string begin = w.Node(r.LineBeginPlus(i)) + " " + w.Node(r.LineBeginMinus(i));
-    const std::string endPlus = w.Node(r.LineEndPlus(i));
-    const std::string endMinus = w.Node(r.LineEndMinus(i));
-    if (alpha == 0.0) {
-      w.Line("T" + n + " " + begin + " " + endPlus + " " + endMinus + " Z0=" + Num(z0) + " TD=" + Num(td));
-      continue;
-    }
-    // A line whose attenuation does not change with the frequency and whose Z0 is
-    // real is the lossless line followed by a resistive T pad of the same image
-    // impedance and that attenuation: their chain matrices multiply to the one of
-    // the propagation alpha + j theta.
-    w.Comment("V" + n + ": attenuation " + Num(alpha) + " Np at every frequency, as a T pad after the lossless line");
-    const std::string a = "v" + n + "a";
-    const std::string m = "v" + n + "m";
-    w.Line("T" + n + " " + begin + " " + a + " " + endMinus + " Z0=" + Num(z0) + " TD=" + Num(td));
-    const double series = z0 * std::tanh(alpha / 2.0);
-    w.Line("RV" + n + "a " + a + " " + m + " " + Num(series));
-    w.Line("RV" + n + "b " + m + " " + endPlus + " " + Num(series));
-    w.Line("RV" + n + "c " + m + " " + endMinus + " " + Num(z0 / std::sinh(alpha)));
-  }
+  Line(out, ".ac dec " + std::to_string(sweep.perDecade) + " " + startText + " " + Shortest(stop));
 }
 
 }  // namespace
 
 std::string AcNetlist(const ac::AcCircuitRecord& r, const std::string& title) {
-  std::string out;
-  Writer w(r, out);
-  const double hz = HertzPerFrequencyUnit(r.FrequencyUnit);
-  const double f0 = static_cast<double>(r.ReferenceFrequency) * hz;
-  out += title + "\n";
-  w.Comment("Two-port: input n" + std::to_string(r.InputPlus) + " against n" + std::to_string(r.InputMinus) +
-            " (ground 0), output n" + std::to_string(r.OutputPlus) + " against n" + std::to_string(r.OutputMinus) +
-            "; units V, A, Ohm, F, H, Hz");
-  const std::string in = w.Node(r.InputPlus);
-  const std::string outPlus = w.Node(r.OutputPlus);
-  const std::string outMinus = w.Node(r.OutputMinus);
-  w.Line("VS vs 0 DC 0 AC 1");
-  w.Line("RG vs " + in + " " + Num(static_cast<double>(r.SourceResistance) * 1000.0));
-  w.Line("RLOAD " + outPlus + " " + outMinus + " " + Num(static_cast<double>(r.LoadResistance) * 1000.0));
-  Elements(r, w, f0);
+  std::string out = title + "\n";
+  const Pins gain(r, "n");
+  const Pins in(r, "i");
+  const Pins outward(r, "o");
+  const std::string rg = Scaled(r.SourceResistance, 1000.0);
+  const std::string rl = Scaled(r.LoadResistance, 1000.0);
+  Comment(out, "Two-port: input n" + std::to_string(r.InputPlus) + " against n" + std::to_string(r.InputMinus) +
+                   " (ground 0), output n" + std::to_string(r.OutputPlus) + " against n" +
+                   std::to_string(r.OutputMinus) + "; units V, A, Ohm, F, H, Hz");
+  Line(out, ".subckt twoport" + gain.List());
+  out += TwoPortElements(r);
+  Line(out, ".ends twoport");
 
-  const double start = static_cast<double>(r.BandStart) * hz;
-  const double end = static_cast<double>(r.BandEnd) * hz;
-  if (start > 0.0 && end > start) {
-    // The graph's 511 points lie at the ratio q = (end / start)^(1/510); ngspice's
-    // decade sweep has a whole number of points per decade.  A band of whole
-    // decades that do not divide 510 gets m times the points, every m-th one a
-    // graph point (four decades: 255 per decade, every second point).
-    const double perDecade = 510.0 / std::log10(end / start);
-    long points = std::lround(perDecade) < 1 ? 1 : std::lround(perDecade);
-    for (int m = 1; m <= 16; ++m) {
-      const double more = m * perDecade;
-      if (std::fabs(more - std::round(more)) <= 1e-6 * more) {
-        points = std::lround(more);
-        if (m > 1) {
-          const std::string step = std::to_string(m);
-          w.Comment("the graph's points are ngspice's points 0, " + step + ", 2 x " + step + ", ...");
-        }
-        break;
-      }
-      if (m == 16) {
-        w.Comment("the graph has " + Num(perDecade) + " points per decade; ngspice takes " + std::to_string(points));
-      }
-    }
-    // The stop frequency a hair beyond the band end: ngspice's rounded sums
-    // would otherwise drop the last point.
-    w.Line(".ac dec " + std::to_string(points) + " " + Num(start) + " " + Num(end * (1.0 + 1e-12)));
-  } else {
-    w.Comment("no band stored: the sweep spans a decade about the reference frequency");
-    w.Line(".ac dec 51 " + Num(f0 / std::sqrt(10.0)) + " " + Num(f0 * std::sqrt(10.0)));
-  }
-  const std::string gain = r.OutputMinus == r.InputMinus ? "v(" + outPlus + ")" : "v(" + outPlus + "," + outMinus + ")";
-  w.Comment("the voltage gain V2 / Vs: " + gain + " with the 1 V source");
-  w.Line(".print ac vdb(" + gain.substr(2, gain.size() - 3) + ") vp(" + gain.substr(2, gain.size() - 3) + ") vr(" +
-         gain.substr(2, gain.size() - 3) + ") vi(" + gain.substr(2, gain.size() - 3) + ")");
-  w.Line(".end");
+  Comment(out, "the voltage gain V2 / Vs: Rg and the 1 V source at the input, Rl at the output");
+  Line(out, "VS vs 0 DC 0 AC 1");
+  Line(out, "RG vs " + gain.InputPlus() + " " + rg);
+  Line(out, "XGAIN" + gain.List() + " twoport");
+  Line(out, "RLOAD " + gain.OutputPlus() + " " + gain.OutputMinus() + " " + rl);
+  Comment(out, "the input admittance with Rl at the output: 1 A into the input, Yin = 1 / v(" + in.InputPlus() + ")");
+  Line(out, "IYIN 0 " + in.InputPlus() + " DC 0 AC 1");
+  Line(out, "XYIN" + in.List() + " twoport");
+  Line(out, "RLYIN " + in.OutputPlus() + " " + in.OutputMinus() + " " + rl);
+  Comment(out, "the output admittance with Rg at the input: 1 A into the output, Yout = 1 / v(" + outward.Output() +
+                   ")");
+  Line(out, "RGYOUT " + outward.InputPlus() + " 0 " + rg);
+  Line(out, "XYOUT" + outward.List() + " twoport");
+  Line(out, "IYOUT " + outward.OutputMinus() + " " + outward.OutputPlus() + " DC 0 AC 1");
+
+  Sweep(r, out);
+  const std::string v = "v(" + gain.Output() + ")";
+  Comment(out, "the voltage gain V2 / Vs: " + v + " with the 1 V source");
+  Line(out, ".print ac vdb(" + gain.Output() + ") vp(" + gain.Output() + ") real(" + v + ") imag(" + v + ")");
+  const std::string zin = "v(" + in.InputPlus() + ")";
+  const std::string zout = "v(" + outward.Output() + ")";
+  Comment(out, "Yin and Yout in S (zepin shows them in mS over its reference admittance)");
+  Line(out, ".print ac real(1/" + zin + ") imag(1/" + zin + ") real(1/" + zout + ") imag(1/" + zout + ")");
+  Line(out, ".end");
   return out;
 }
 

@@ -66,7 +66,7 @@ bool SweepTable(ac::AcCircuitRecord& r, std::string& table, std::string& why) {
     const double voltageSquared = ac::VoltageGain(r, a);
     ac::GainAndPhase(r, a);
     const double au = r.GainDb;
-    const double auPhase = a.Work.Phase;
+    const double auPhase = ac::UnroundedPhase(a.Work);
     const double ap = ac::DbOfPower(r, voltageSquared);
     ac::CurrentGain(r, a);
     ac::GainAndPhase(r, a);
@@ -75,7 +75,7 @@ bool SweepTable(ac::AcCircuitRecord& r, std::string& table, std::string& why) {
     Append(table, auPhase);
     Append(table, ap);
     Append(table, r.GainDb);
-    Append(table, a.Work.Phase);
+    Append(table, ac::UnroundedPhase(a.Work));
     Append(table, in.G);
     Append(table, in.B);
     Append(table, out.G);

@@ -10,7 +10,9 @@
 namespace circuit_export {
 
 // One line per point of the gain graph: frequency (Hz), Au in dB and its phase, Ap
-// in dB, Ai in dB and its phase, Yin and Yout (mS, real and imaginary part).  The
+// in dB, Ai in dB and its phase, Yin and Yout (mS, real and imaginary part); the
+// phases in (-90, 270] degrees as the programs compute them, without their
+// rounding to 0.01 degrees.  The
 // points are those of the graph: BandStart times q^k, k = 0..510, q the 510th root
 // of BandEnd / BandStart, by repeated multiplication.  False with `why` when no
 // band is stored.

@@ -1,5 +1,6 @@
 #include "tools/export/scope_table.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "network/network.h"
@@ -57,9 +58,25 @@ bool SetScopeWindow(kwel::CircuitRecord& r, double from, double to) {
   return true;
 }
 
+double RunTimePoints(const kwel::CircuitRecord& r) {
+  const double start = r.ScopeStart;
+  const double window = kColumns + 1;
+  if (!(start > 0.0)) return window;
+  const double step = std::min(static_cast<double>(r.IntegrationStep), transient::Engine::LongestPreRunStep);
+  return window + (step > 0.0 ? std::ceil(start / step) : 2.0);
+}
+
+bool ScopeWindowStored(const kwel::CircuitRecord& r, std::string& why) {
+  if (static_cast<double>(r.TimePerPixel) > 0.0 && static_cast<double>(r.ScopeEnd) > r.ScopeStart) return true;
+  why = "no scope window stored (give one with --window FROM TO)";
+  return false;
+}
+
 bool ScopeTable(kwel::CircuitRecord& r, std::string& table, std::string& why) {
-  if (!(static_cast<double>(r.TimePerPixel) > 0.0) || !(static_cast<double>(r.ScopeEnd) > r.ScopeStart)) {
-    why = "no scope window stored (draw the graph once in the program and save the circuit)";
+  if (!ScopeWindowStored(r, why)) return false;
+  if (!(RunTimePoints(r) <= kTimePointLimit)) {
+    why = "the run up to the window takes more than " + std::to_string(static_cast<long>(kTimePointLimit)) +
+          " time points (give a window nearer the start with --window FROM TO)";
     return false;
   }
   network::NodeMap map{};

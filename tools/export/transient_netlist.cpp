@@ -2,30 +2,80 @@
 
 #include <cmath>
 
-#include "tools/export/number_text.h"
+#include "tools/export/netlist_number.h"
 #include "tools/export/time_scale.h"
+#include "transient/engine.h"
+#include "transient/inductors.h"
 
 namespace circuit_export {
 
 namespace {
 
-// Device laws of the transient engine, in V and mA (the B sources scale to A).
-// jexp: the exponential law, continued along its tangent above 0.8 V and 0 below
-// an exponent of -88.  mvt: the MOSFET threshold with body effect.  mfwd / mrev:
-// the drain current in normal and exchanged direction.  mosid: both directions.
-// soft: the op amp's output limiter about the middle of its range.
-constexpr const char* kFunctions =
-    ".func jexp(v,is,vt) {v > 0.8 ? is*exp(0.8/vt)*(1+(v-0.8)/vt) : (v/vt > -88 ? is*exp(v/vt) : 0)}\n"
-    ".func junction(v,is,vt) {jexp(v,is,vt) - is}\n"
-    ".func mvt(vt0,vx) {vt0 + (vx+0.58 >= 0 ? 0.2*sqrt(max(vx+0.58,0)) : 0)}\n"
-    ".func mfwd(v1,v2,vt) {v1 < vt ? 0 : (v2+vt <= v1 ? 0.3*(1.05*v2*(v1-vt) - v2*v2/2)"
-    " : 0.15*((v1-vt)*(v1-vt) + 0.1*(v1-vt)*v2))}\n"
-    ".func mrev(v1,v2,vt) {v2+vt > v1 ? 0 : (v1 > vt ? 0.3*(1.05*v2*(v1-vt-v2) + v2*v2/2)"
-    " : 0.15*(0.1*v2*(v1-vt-v2) - (v1-vt-v2)*(v1-vt-v2)))}\n"
-    ".func mosid(v1,v2,vsb,vdb,vt0) {v2 >= 0 ? (mfwd(v1,v2,mvt(vt0,vsb))) : (mrev(v1,v2,mvt(vt0,vdb)))}\n"
-    ".func soft(y,u,b) {abs(y) <= u ? y : sgn(y)*(u + b*(abs(y)-u)/(b+abs(y)-u))}\n";
+// Device laws of the transient engine, in V and mA (the B sources scale to A),
+// each with the element group that uses it: junction (jexp, the exponential law,
+// continued along its tangent above 0.8 V and 0 below an exponent of -88, less
+// its saturation current) for diodes and bipolar transistors; mosid (mvt, the
+// threshold with body effect; mfwd / mrev, the drain current in normal and
+// exchanged direction) for MOSFETs; limit for op amps, the output limiter about
+// the middle of the range from lo to up (soft: the output y up to u, then bending
+// smoothly to stop b beyond it).  A netlist holds the laws its elements use, in
+// this order.
+enum class Law { Junction, Mosfet, Limiter };
+
+struct LawLine {
+  Law law;
+  const char* text;
+};
+
+constexpr LawLine kLaws[] = {
+    {Law::Junction, ".func jexp(v,is,vt) {v > 0.8 ? is*exp(0.8/vt)*(1+(v-0.8)/vt) : (v/vt > -88 ? is*exp(v/vt) : 0)}"},
+    {Law::Junction, ".func junction(v,is,vt) {jexp(v,is,vt) - is}"},
+    {Law::Mosfet, ".func mvt(vt0,vx) {vt0 + (vx+0.58 >= 0 ? 0.2*sqrt(max(vx+0.58,0)) : 0)}"},
+    {Law::Mosfet,
+     ".func mfwd(v1,v2,vt) {v1 < vt ? 0 : (v2+vt <= v1 ? 0.3*(1.05*v2*(v1-vt) - v2*v2/2)"
+     " : 0.15*((v1-vt)*(v1-vt) + 0.1*(v1-vt)*v2))}"},
+    {Law::Mosfet,
+     ".func mrev(v1,v2,vt) {v2+vt > v1 ? 0 : (v1 > vt ? 0.3*(1.05*v2*(v1-vt-v2) + v2*v2/2)"
+     " : 0.15*(0.1*v2*(v1-vt-v2) - (v1-vt-v2)*(v1-vt-v2)))}"},
+    {Law::Mosfet, ".func mosid(v1,v2,vsb,vdb,vt0) {v2 >= 0 ? (mfwd(v1,v2,mvt(vt0,vsb))) : (mrev(v1,v2,mvt(vt0,vdb)))}"},
+    {Law::Limiter, ".func soft(y,u,b) {abs(y) <= u ? y : sgn(y)*(u + b*tanh((abs(y)-u)/b))}"},
+    {Law::Limiter, ".func limit(y,up,lo,b) {(up+lo)/2 + soft(y, 0.95*(up-lo)/2, b)}"},
+};
+
+// Whether an element of the circuit uses the law.
+bool Uses(const kwel::CircuitRecord& r, Law law) {
+  switch (law) {
+    case Law::Junction:
+      if (kwel::ElementsInUse(r, 'D') > 0) return true;
+      for (int k = 1; k <= kwel::ElementsInUse(r, 'T'); ++k) {
+        if (r.TransistorType(k) == '1' || r.TransistorType(k) == '2') return true;
+      }
+      return false;
+    case Law::Mosfet:
+      for (int k = 1; k <= kwel::ElementsInUse(r, 'T'); ++k) {
+        if (r.TransistorType(k) >= '3') return true;
+      }
+      return false;
+    case Law::Limiter:
+      for (int k = 1; k <= kwel::ElementsInUse(r, 'O'); ++k) {
+        if (static_cast<double>(r.OpAmpUpperLimit(k)) > static_cast<double>(r.OpAmpLowerLimit(k))) return true;
+      }
+      return false;
+  }
+  return false;
+}
 
 constexpr double kOpAmpTrackingGain = 1e12;  // the working model holds its inputs equal
+constexpr double kOpAmpBand = 0.05;           // and works in the outer 5 %
+
+// How far beyond the knee the program's op amp stops when driven beyond it.  Each
+// iteration of the limiter moves the output to knee + band * w / (1 + w) with w its
+// depth into the band, so w falls as 1/k; the iterations end when that move,
+// band * w^2 / (1 + w), drops below the iteration tolerance, at the w solved here.
+double StopBeyondKnee(double band, double tolerance) {
+  const double w = (tolerance + std::sqrt(tolerance * tolerance + 4.0 * band * tolerance)) / (2.0 * band);
+  return band * w;
+}
 
 class Writer {
  public:
@@ -45,62 +95,57 @@ class Writer {
   double ts_;
 };
 
-// The waveform of source k as a B-source expression of the time in seconds.
+// The waveform of source k as a B-source expression of the time in seconds.  Each
+// number is one stored real of the source: the amplitude, the delay, the rate or
+// the carrier, the period or the length.
 std::string Waveform(const kwel::CircuitRecord& r, int k, double ts, std::string& note) {
-  const double u = r.SourceAmplitude(k);
-  const double d = static_cast<double>(r.SourceDelay(k)) * ts;
-  const double rate = static_cast<double>(r.SourceRate(k)) / ts;  // per second
-  const double carrier = r.SourceCarrier(k);
-  const std::string after = "time > " + Num(d) + " ? ";
-  const std::string phase = "sin(" + Num(rate) + "*(time-" + Num(d) + "))";
+  const std::string u = Scaled(r.SourceAmplitude(k), 1.0);
+  const std::string d = Scaled(r.SourceDelay(k), ts);
+  const std::string after = "time > " + d + " ? ";
+  const std::string phase = "sin(" + Scaled(r.SourceRate(k), 1.0 / ts) + "*(time-" + d + "))";
+  // A pulse's length, ts / rate.
+  const std::string length = Reciprocal(r.SourceRate(k), ts);
   switch (r.SourceType(k)) {
     case '2':
-      return after + Num(u) + " : 0";
+      return after + u + " : 0";
     case '3':
-      return after + "0 : " + Num(u);
+      return after + "0 : " + u;
     case '4': {
       // Stored: amplitude per time unit and the period.
-      const double slope = u / ts;
-      const double period = carrier * ts;
-      const std::string x = "(time-" + Num(d) + ")";
+      const std::string slope = Scaled(r.SourceAmplitude(k), 1.0 / ts);
+      const std::string period = Scaled(r.SourceCarrier(k), ts);
+      const std::string x = "(time-" + d + ")";
       note = "saw: a ramp from 0 that starts again every period after the delay";
-      return after + Num(slope) + "*(" + x + "-" + Num(period) + "*floor(" + x + "/" + Num(period) + ")) : 0";
+      return after + slope + "*(" + x + "-" + period + "*floor(" + x + "/" + period + ")) : 0";
     }
     case '5':
-      return after + Num(u) + "*" + phase + " : 0";
+      return after + u + "*" + phase + " : 0";
     case '6':
-      return after + "(" + phase + " > 0 ? " + Num(u) + " : 0) : 0";
+      return after + "(" + phase + " > 0 ? " + u + " : 0) : 0";
     case '7':
-      return after + "(" + phase + " > 0 ? " + Num(u) + " : " + Num(-u) + ") : 0";
-    case '8': {
-      const double end = d + ts / static_cast<double>(r.SourceRate(k));
-      return after + "(time > " + Num(end) + " ? 0 : " + Num(u) + ") : 0";
-    }
-    case '9': {
-      const double end = d + ts / static_cast<double>(r.SourceRate(k));
-      const double omega = carrier / ts;
-      return after + "(time > " + Num(end) + " ? 0 : " + Num(u) + "*sin(" + Num(omega) + "*(time-" + Num(d) +
-             "))) : 0";
-    }
+      return after + "(" + phase + " > 0 ? " + u + " : -" + u + ") : 0";
+    case '8':
+      return after + "(time-" + d + " > " + length + " ? 0 : " + u + ") : 0";
+    case '9':
+      return after + "(time-" + d + " > " + length + " ? 0 : " + u + "*sin(" + Scaled(r.SourceCarrier(k), 1.0 / ts) +
+             "*(time-" + d + "))) : 0";
     default:
       return "0";
   }
 }
 
-void Sources(const kwel::CircuitRecord& r, Writer& w, double step) {
-  for (int k = 1; k <= r.SourceCount; ++k) {
+void Sources(const kwel::CircuitRecord& r, Writer& w, const std::string& step) {
+  for (int k = 1; k <= kwel::ElementsInUse(r, 'E'); ++k) {
     const std::string n = std::to_string(k);
     const std::string plus = w.Node(r.SourcePlusNode(k));
     const std::string minus = w.Node(r.SourceMinusNode(k));
-    const double g = r.SourceConductance(k);
-    w.Line("RE" + n + " " + plus + " e" + n + " " + Num(1000.0 / g));
+    w.Line("RE" + n + " " + plus + " e" + n + " " + Reciprocal(r.SourceConductance(k), 1000.0));
     if (r.SourceType(k) == '1') {
-      const double u = r.SourceAmplitude(k);
-      const double d = static_cast<double>(r.SourceDelay(k)) * w.Ts();
-      w.Comment("noise: uniform values in [-" + Num(u) + ", " + Num(u) +
+      const std::string u = Scaled(r.SourceAmplitude(k), 1.0);
+      const std::string d = Scaled(r.SourceDelay(k), w.Ts());
+      w.Comment("noise: uniform values in [-" + u + ", " + u +
                 "] V, one per step; another random sequence than the program's, which draws at every iteration");
-      w.Line("VE" + n + " e" + n + " " + minus + " DC 0 TRRANDOM(1 " + Num(step) + " " + Num(d) + " " + Num(u) +
-             " 0)");
+      w.Line("VE" + n + " e" + n + " " + minus + " DC 0 TRRANDOM(1 " + step + " " + d + " " + u + " 0)");
       continue;
     }
     std::string note;
@@ -112,69 +157,79 @@ void Sources(const kwel::CircuitRecord& r, Writer& w, double step) {
 
 void Passives(const kwel::CircuitRecord& r, Writer& w) {
   const double ts = w.Ts();
-  for (int k = 1; k <= r.ResistorCount; ++k) {
+  for (int k = 1; k <= kwel::ElementsInUse(r, 'R'); ++k) {
     const double g = r.ResistorConductance(k);
     const std::string name = "R" + std::to_string(k);
     if (g == 0.0) {
       w.Comment(name + ": conductance 0, left open");
       continue;
     }
-    w.Line(name + " " + w.Node(r.ResistorNodeA(k)) + " " + w.Node(r.ResistorNodeB(k)) + " " + Num(1000.0 / g));
+    w.Line(name + " " + w.Node(r.ResistorNodeA(k)) + " " + w.Node(r.ResistorNodeB(k)) + " " +
+           Reciprocal(r.ResistorConductance(k), 1000.0));
   }
-  for (int k = 1; k <= r.CapacitorCount; ++k) {
+  for (int k = 1; k <= kwel::ElementsInUse(r, 'C'); ++k) {
     w.Line("C" + std::to_string(k) + " " + w.Node(r.CapacitorNodeA(k)) + " " + w.Node(r.CapacitorNodeB(k)) + " " +
-           Num(static_cast<double>(r.Capacitance(k)) * ts * 1e-3));
+           Scaled(r.Capacitance(k), ts * 1e-3));
   }
-  for (int k = 1; k <= r.InductorCount; ++k) {
+  for (int k = 1; k <= kwel::ElementsInUse(r, 'L'); ++k) {
     const std::string n = std::to_string(k);
     w.Line("L" + n + " " + w.Node(r.InductorNodeB(k)) + " l" + n + " " +
-           Num(static_cast<double>(r.Inductance(k)) * ts * 1e3));
+           Scaled(r.Inductance(k), ts * 1e3));
     w.Line("RL" + n + " l" + n + " " + w.Node(r.InductorNodeE(k)) + " " +
-           Num(static_cast<double>(r.InductorResistance(k)) * 1000.0));
+           Scaled(r.InductorResistance(k), 1000.0));
   }
-  for (int k = 1; k <= r.CouplingCount; ++k) {
+  for (int k = 1; k <= kwel::ElementsInUse(r, 'M'); ++k) {
     const int a = r.CouplingInductorA(k);
     const int b = r.CouplingInductorB(k);
+    if (!transient::CouplingJoinsTwoInductors(r, k)) {
+      w.Comment("M" + std::to_string(k) + ": couples inductors " + std::to_string(a) + " and " + std::to_string(b) +
+                ", not two of the circuit's; left out, as in the program");
+      continue;
+    }
     const double la = r.Inductance(a);
     const double lb = r.Inductance(b);
-    double factor = static_cast<double>(r.MutualInductance(k)) / std::sqrt(la * lb);
+    const double root = std::sqrt(la * lb);
+    const double factor = static_cast<double>(r.MutualInductance(k)) / root;
     const std::string name = "K" + std::to_string(k);
+    std::string written = ShortestFor(factor, r.MutualInductance(k), [root](double x) { return x * root; });
     if (!(std::fabs(factor) <= 1.0)) {
-      w.Comment(name + ": coupling factor " + Num(factor) + " lies beyond 1, which SPICE refuses; held to 1");
-      factor = factor > 0.0 ? 1.0 : -1.0;
+      w.Comment(name + ": coupling factor " + written + " lies beyond 1, which SPICE refuses; held to 1");
+      written = factor > 0.0 ? "1" : "-1";
     }
-    w.Line(name + " L" + std::to_string(a) + " L" + std::to_string(b) + " " + Num(factor));
+    w.Line(name + " L" + std::to_string(a) + " L" + std::to_string(b) + " " + written);
   }
-  for (int k = 1; k <= r.VccsCount; ++k) {
+  for (int k = 1; k <= kwel::ElementsInUse(r, 'I'); ++k) {
     // S mA/V into the + output node.
     w.Line("G" + std::to_string(k) + " " + w.Node(r.VccsMinusOutput(k)) + " " + w.Node(r.VccsPlusOutput(k)) + " " +
            w.Node(r.VccsPlusControl(k)) + " " + w.Node(r.VccsMinusControl(k)) + " " +
-           Num(static_cast<double>(r.Transconductance(k)) * 1e-3));
+           Scaled(r.Transconductance(k), 1e-3));
   }
 }
 
 void OpAmps(const kwel::CircuitRecord& r, Writer& w) {
-  for (int k = 1; k <= r.OpAmpCount; ++k) {
+  for (int k = 1; k <= kwel::ElementsInUse(r, 'O'); ++k) {
     const std::string n = std::to_string(k);
     const int minus = r.OpAmpMinusInput(k);
     const int plus = r.OpAmpPlusInput(k);
     const double upper = r.OpAmpUpperLimit(k);
     const double lower = r.OpAmpLowerLimit(k);
     const double half = (upper - lower) / 2.0;
-    const double mid = upper - half;
-    w.Comment("op amp " + n +
-              ": 1 MOhm between the inputs, an amplifier that holds them equal behind 10 Ohm; in the outer 5 % of "
-              "its range [" + Num(lower) + ", " + Num(upper) +
-              "] V the output bends towards the limit as a function of the input difference, where the program "
-              "gets there by iterating its working gain");
+    const std::string up = Scaled(r.OpAmpUpperLimit(k), 1.0);
+    const std::string lo = Scaled(r.OpAmpLowerLimit(k), 1.0);
     w.Line("RO" + n + "i " + w.Node(minus) + " " + w.Node(plus) + " 1e6");
-    const std::string y = Num(kOpAmpTrackingGain) + "*" + w.Diff(plus, minus);
+    const std::string y = Shortest(kOpAmpTrackingGain) + "*" + w.Diff(plus, minus);
     std::string out;
     if (half > 0.0) {
-      out = Num(mid) + " + soft(" + y + ", " + Num(0.95 * half) + ", " + Num(0.05 * half) + ")";
+      const std::string stop = Shortest(StopBeyondKnee(kOpAmpBand * half, transient::Engine::StartTolerance));
+      w.Comment("op amp " + n +
+                ": 1 MOhm between the inputs, an amplifier that holds them equal behind 10 Ohm; driven beyond 95 % "
+                "of its range from " + lo + " to " + up + " V about its middle, its output stops " + stop +
+                " V further out, where the program's limiter ends its iterations at the 1 mV tolerance; here it "
+                "bends there smoothly as a function of the input difference");
+      out = "limit(" + y + ", " + up + ", " + lo + ", " + stop + ")";
     } else {
       w.Comment("op amp " + n + ": upper limit not above the lower one; no limiting");
-      out = Num(mid) + " + " + y;
+      out = Shortest(upper - half) + " + " + y;
     }
     w.Line("BO" + n + " o" + n + " " + w.Node(r.OpAmpCommon(k)) + " V = " + out);
     w.Line("RO" + n + "o o" + n + " " + w.Node(r.OpAmpOutput(k)) + " 10");
@@ -182,7 +237,7 @@ void OpAmps(const kwel::CircuitRecord& r, Writer& w) {
 }
 
 void Diodes(const kwel::CircuitRecord& r, Writer& w) {
-  for (int k = 1; k <= r.DiodeCount; ++k) {
+  for (int k = 1; k <= kwel::ElementsInUse(r, 'D'); ++k) {
     const int a = r.DiodeAnode(k);
     const int c = r.DiodeCathode(k);
     w.Line("BD" + std::to_string(k) + " " + w.Node(a) + " " + w.Node(c) + " I = 1e-3*junction(" + w.Diff(a, c) +
@@ -191,7 +246,7 @@ void Diodes(const kwel::CircuitRecord& r, Writer& w) {
 }
 
 void Transistors(const kwel::CircuitRecord& r, Writer& w) {
-  for (int k = 1; k <= r.TransistorCount; ++k) {
+  for (int k = 1; k <= kwel::ElementsInUse(r, 'T'); ++k) {
     const std::string n = std::to_string(k);
     const char type = r.TransistorType(k);
     const int c = r.TransistorCollector(k);
@@ -215,12 +270,14 @@ void Transistors(const kwel::CircuitRecord& r, Writer& w) {
     const bool depletion = type == '5' || type == '6';
     const int sub = r.TransistorSubstrate(k);
     const std::string sigma = depletion ? "-" : "";
-    const double vt0 = (depletion ? -0.5 : 1.0) - static_cast<double>(r.BodyEffectOffset);
+    const double base = depletion ? -0.5 : 1.0;
+    const std::string vt0 = ShortestFor(base - static_cast<double>(r.BodyEffectOffset), r.BodyEffectOffset,
+                                        [base](double x) { return base - x; });
     w.Comment("transistor " + n + ": MOSFET " + (mirrored ? "P" : "N") + (depletion ? " depletion" : " enhancement") +
               ", square law; the body effect here follows the present substrate voltages, in the program those of "
               "the last time point");
     w.Line("BTC" + n + " " + w.Node(c) + " " + w.Node(e) + " I = " + s + "1e-3*mosid(" + v1 + ", " + v2 + ", " +
-           sigma + w.Diff(e, sub) + ", " + sigma + w.Diff(c, sub) + ", " + Num(vt0) + ")");
+           sigma + w.Diff(e, sub) + ", " + sigma + w.Diff(c, sub) + ", " + vt0 + ")");
   }
 }
 
@@ -230,15 +287,19 @@ std::string TransientNetlist(const kwel::CircuitRecord& r, const std::string& ti
   std::string out;
   Writer w(r, out);
   const double ts = w.Ts();
-  const double h = static_cast<double>(r.TimePerPixel) * ts;
+  // The step as written, and the times derived from it as ngspice reads them.
+  const std::string hText = Scaled(r.TimePerPixel, ts);
+  const double h = ParseDecimal(hText);
   const double start = static_cast<double>(r.ScopeStart) * ts;
   const double end = static_cast<double>(r.ScopeEnd) * ts;
   out += title + "\n";
   w.Comment("Transient circuit: nodes n1..n" + std::to_string(r.NodeCount) + ", the reference node n" +
             std::to_string(r.ReferenceNode) + " is ground 0.");
   w.Comment("Units: V, A, Ohm, F, H, s.");
-  out += kFunctions;
-  Sources(r, w, h);
+  for (const LawLine& law : kLaws) {
+    if (Uses(r, law.law)) w.Line(law.text);
+  }
+  Sources(r, w, hText);
   Passives(r, w);
   OpAmps(r, w);
   Diodes(r, w);
@@ -248,19 +309,18 @@ std::string TransientNetlist(const kwel::CircuitRecord& r, const std::string& ti
   // thousandth of the stop time, tenfold smaller, and doubles it up to the
   // largest step: with a stop time of 625 steps the first steps are h/16, h/8,
   // h/4, h/2, so its points fall on multiples of h from h on.
-  w.Comment("backward Euler at the graph's step h = " + Num(h) + " s (time per pixel)");
+  w.Comment("backward Euler at the graph's step h = " + hText + " s (time per pixel)");
   if (start > 0.0) {
     w.Comment("the program runs up to the window start with its integration step " +
-              Num(static_cast<double>(r.IntegrationStep) * ts) + " s; here the whole run steps by h");
+              Scaled(r.IntegrationStep, ts) + " s; here the whole run steps by h");
   }
-  double stop = end;
+  std::string stop = Scaled(r.ScopeEnd, ts);
   if (start == 0.0 && end <= 625.0 * h * (1.0 + 1e-12)) {
-    stop = 625.0 * h;
-    w.Comment("the run goes on to 625 h, beyond the window end " + Num(end) +
-              " s, so that ngspice's first steps land on h");
+    w.Comment("the run goes on to 625 h, beyond the window end " + stop + " s, so that ngspice's first steps land on h");
+    stop = Scaled(r.TimePerPixel, 625.0 * ts);
   }
   w.Line(".options method=gear maxord=1 trtol=1e9 reltol=1e-9 abstol=1e-15 vntol=1e-12");
-  w.Line(".tran " + Num(10.0 * h) + " " + Num(stop) + " " + Num(start) + " " + Num(h));
+  w.Line(".tran " + Scaled(r.TimePerPixel, 10.0 * ts) + " " + stop + " " + Scaled(r.ScopeStart, ts) + " " + hText);
   const std::string n1 = r.ScopeNode1 == r.ReferenceNode ? "0" : "n" + std::to_string(r.ScopeNode1);
   const std::string n2 = r.ScopeNode2 == r.ReferenceNode ? "0" : "n" + std::to_string(r.ScopeNode2);
   w.Line(".print tran v(" + n1 + ") v(" + n2 + ")");
