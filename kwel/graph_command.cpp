@@ -39,6 +39,7 @@ void OfferPicture(Session& s) {
 
 void GraphCommand(Session& s) {
   CircuitRecord& r = s.Rec();
+  s.machine.Readout().Clear();  // the settings come first: nothing to read out
   s.display.SwitchScreen('G');
   if (KeepOldGraph(s)) {
     DrawGrid(s.display.Device(), s.console, r);

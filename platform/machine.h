@@ -12,6 +12,7 @@
 
 #include "platform/dos_files.h"
 #include "platform/frontend.h"
+#include "platform/graph_readout.h"
 #include "platform/graphics_device.h"
 #include "platform/key_script.h"
 #include "platform/text_screen.h"
@@ -79,6 +80,11 @@ class Machine {
   // Bumped by every change of the hint, so that front-ends redraw only when needed.
   std::uint64_t HintGeneration() const { return hintGeneration_; }
 
+  // The values of the graph on the graphics screen, for the front-ends to read out
+  // beside it; the program fills it, nothing on the screen depends on it.
+  GraphReadout& Readout() { return readout_; }
+  const GraphReadout& Readout() const { return readout_; }
+
   // Speaker and clock.
   void Sound(int hz);
   void NoSound();
@@ -127,6 +133,7 @@ class Machine {
   std::vector<std::string> snapshotsFailed_;
   std::string hint_;
   std::uint64_t hintGeneration_ = 0;
+  GraphReadout readout_;
 };
 
 }  // namespace platform

@@ -51,6 +51,8 @@ void GraphCommand(Session& s, char g) {
   ac::AcCircuitRecord& r = s.record;
   s.display.SwitchScreen('G');
   r.CurrentKind = GraphState(s, g);
+  // The readout keeps every curve since the graph was cleared, on the same axes.
+  if (r.CurrentKind == 'A' || g != r.LastGraph) s.machine.Readout().StartColumns("f", "Hz");
   if (r.CurrentKind == 'A') s.display.SwitchScreen('G');  // an empty screen
   if (r.CurrentKind == 'A' || g != r.LastGraph) {
     do {

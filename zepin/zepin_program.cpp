@@ -141,6 +141,7 @@ void ZepinProgram::ChartCommand(char key) {
   Session& s = session_;
   ac::AcCircuitRecord& r = s.Rec();
   graphics::Display& d = s.display;
+  s.machine.Readout().Clear();  // until the locus is drawn: nothing to read out
   d.SwitchScreen('G');
 
   bool clear = true;

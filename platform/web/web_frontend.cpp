@@ -35,6 +35,8 @@ class WebFrontend;
 // The front-end that receives the page's keys.  The page calls into the program
 // through an exported C function, which has no other way to find the run.
 WebFrontend* g_keyReceiver = nullptr;
+// The machine whose graph the page reads out under the pointer.
+const Machine* g_readoutMachine = nullptr;
 
 class WebFrontend final : public Frontend {
  public:
@@ -45,11 +47,13 @@ class WebFrontend final : public Frontend {
 
   void Start(Machine& machine) override {
     g_keyReceiver = this;
+    g_readoutMachine = &machine;
     Present(machine);
   }
-  void Stop(Machine&) override {
+  void Stop(Machine& machine) override {
     page_tone(0);
     if (g_keyReceiver == this) g_keyReceiver = nullptr;
+    if (g_readoutMachine == &machine) g_readoutMachine = nullptr;
   }
 
   void WaitForKey(Machine& machine) override {
@@ -161,6 +165,15 @@ class WebFrontend final : public Frontend {
 std::unique_ptr<Frontend> MakeWebFrontend(const ProgramInfo&) { return std::make_unique<WebFrontend>(); }
 
 }  // namespace platform
+
+// The readout of the graph at a pixel of the graphics screen (the page maps the
+// pointer onto the canvas), UTF-8; empty where no graph is shown.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* web_readout(int x, int y) {
+  static std::string text;
+  const platform::Machine* m = platform::g_readoutMachine;
+  text = m != nullptr && m->Graphics().InGraphicsMode() ? m->Readout().TextAt(x, y) : std::string();
+  return text.c_str();
+}
 
 // A key press on the page: KeyboardEvent.key and .code, and the modifiers as bits
 // (1 Shift, 2 Ctrl, 4 Alt, 8 AltGraph).  Returns 1 when the key gives the program a

@@ -79,7 +79,7 @@ std::unique_ptr<WindowView> WindowView::Create(const std::string& title, std::st
     SDL_DestroyWindow(window);
     return nullptr;
   }
-  return std::unique_ptr<WindowView>(new WindowView(window, renderer));
+  return std::unique_ptr<WindowView>(new WindowView(window, renderer, title));
 }
 
 WindowView::~WindowView() {
@@ -156,23 +156,62 @@ bool WindowView::Upload(const Machine& machine, const Shown& next) {
 }
 
 bool WindowView::UploadHint(const Machine& machine, const Shown& next) {
-  if (!hintStrip_ || machine.Hint().empty()) return false;
-  if (hintTexture_ == nullptr || next.hintGeneration != hintShown_) {
-    RenderHint(machine.Hint(), hintFrame_);
+  if (!hintStrip_) return false;
+  const std::string& text = machine.Hint().empty() ? next.readout : machine.Hint();
+  if (text.empty()) return false;
+  if (hintTexture_ == nullptr || text != stripShown_) {
+    RenderHint(text, hintFrame_);
     if (hintTexture_ == nullptr)
       hintTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, hintFrame_.width,
                                        hintFrame_.height);
     if (hintTexture_ == nullptr) return false;
     SDL_UpdateTexture(hintTexture_, nullptr, hintFrame_.pixels.data(),
                       hintFrame_.width * static_cast<int>(sizeof(std::uint32_t)));
-    hintShown_ = next.hintGeneration;
+    stripShown_ = text;
   }
   return true;
+}
+
+void WindowView::SetPointer(int x, int y, bool inside) {
+  pointerX_ = x;
+  pointerY_ = y;
+  pointerInside_ = inside;
+}
+
+std::string WindowView::ReadoutText(const Machine& machine) const {
+  const GraphicsDevice& g = machine.Graphics();
+  if (!pointerInside_ || !g.InGraphicsMode() || machine.Readout().Shown() == GraphReadout::Kind::None) return {};
+  int windowWidth = 0;
+  int windowHeight = 0;
+  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  int outputWidth = 0;
+  int outputHeight = 0;
+  SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+  if (windowWidth <= 0 || windowHeight <= 0) return {};
+  const WindowLayout layout = LayoutWindow(outputWidth, outputHeight, hintStrip_);
+  if (layout.picture.w <= 0 || layout.picture.h <= 0) return {};
+  // The pointer in output pixels (more than window units on a high-density display),
+  // then in the graphics screen's pixels.
+  const long long x = static_cast<long long>(pointerX_) * outputWidth / windowWidth - layout.picture.x;
+  const long long y = static_cast<long long>(pointerY_) * outputHeight / windowHeight - layout.picture.y;
+  if (x < 0 || y < 0 || x >= layout.picture.w || y >= layout.picture.h) return {};
+  const int height = g.GetMaxY() + 1;
+  return machine.Readout().TextAt(static_cast<int>(x * g.Width() / layout.picture.w),
+                                  static_cast<int>(y * height / layout.picture.h));
+}
+
+void WindowView::ShowTitle(const std::string& readout) {
+  const std::string title = readout.empty() ? title_ : title_ + " - " + readout;
+  if (title == titleShown_) return;
+  SDL_SetWindowTitle(window_, title.c_str());
+  titleShown_ = title;
 }
 
 bool WindowView::Present(const Machine& machine, bool cursorOn) {
   Shown next;
   next.hintGeneration = machine.HintGeneration();
+  next.readout = ReadoutText(machine);
+  ShowTitle(next.readout);
   next.graphics = machine.Graphics().InGraphicsMode();
   next.generation = next.graphics ? machine.Graphics().Generation() : machine.Text().Generation();
   next.charHeight = next.graphics ? 0 : machine.Text().CharHeight();

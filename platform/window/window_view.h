@@ -48,6 +48,8 @@ class WindowView {
   void AddHintStrip();
   void Show();
   void ToggleFullscreen();
+  // Where the pointer is, in window coordinates; inside false when it left the window.
+  void SetPointer(int x, int y, bool inside);
   // The picture must be drawn again (the window was exposed or resized).
   void Invalidate() { stale_ = true; }
   // The refresh rate of the display the window is on, 0 when unknown.
@@ -65,12 +67,18 @@ class WindowView {
     int cursorColumn = 0;  // 0: no cursor drawn
     int cursorRow = 0;
     std::uint64_t hintGeneration = 0;
+    std::string readout;  // the graph's values under the pointer
     bool operator==(const Shown&) const = default;
   };
 
-  WindowView(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+  WindowView(SDL_Window* window, SDL_Renderer* renderer, std::string title)
+      : window_(window), renderer_(renderer), title_(std::move(title)) {}
+  // The readout of the graph under the pointer; empty off the graph or off the screen.
+  std::string ReadoutText(const Machine& machine) const;
+  void ShowTitle(const std::string& readout);
   bool Upload(const Machine& machine, const Shown& next);
-  // The hint's texture, made again when the hint changed; false without a hint.
+  // The strip's texture, made again when its text changed: the hint, else the
+  // readout; false with neither.
   bool UploadHint(const Machine& machine, const Shown& next);
   void DrawCursor(const Machine& machine, int column, int row, int charHeight, bool on);
 
@@ -82,8 +90,13 @@ class WindowView {
   RgbImage frame_;
   bool hintStrip_ = false;
   SDL_Texture* hintTexture_ = nullptr;
-  std::uint64_t hintShown_ = 0;
   RgbImage hintFrame_;
+  std::string stripShown_;
+  std::string title_;
+  std::string titleShown_;
+  int pointerX_ = 0;
+  int pointerY_ = 0;
+  bool pointerInside_ = false;
   Shown shown_;
   bool stale_ = true;
 };
