@@ -1,6 +1,10 @@
 # The two Quick-start commands:
 #   make run [PROGRAM=kwel|puxan|zepin]   build (Release) and start a program in run/
 #   make test                             build and run every test
+# Installing:
+#   make install [PREFIX=DIR]             build and install programs, tools, manual pages and
+#                                         examples (PREFIX: /usr/local as root, else ~/.local)
+#   make deb                              build a Debian package in $(DEB_BUILD)/
 # The web page:
 #   make web                              build it into $(WEB_BUILD)/site (Debian's emscripten)
 #   make run-web                          build it and serve it on 127.0.0.1
@@ -24,6 +28,14 @@ WEB_PACKAGES := $(shell cat tools/packages/web.txt)
 WEB_BUILD ?= build-web
 WEB_PORT ?= 8013
 BENCH_PACKAGES := $(shell cat tools/packages/bench.txt)
+DEB_PACKAGES := $(shell cat tools/packages/deb.txt)
+# The tools README calls by name are built with the program, so that they are there
+# after the quick start (in $(BUILD)/tools/, on PATH after `make install`).
+TOOLS := obr2png circuit2spice circuit2csv
+# Root installs for everyone; a user into the home folder, whose bin/ Debian's
+# ~/.profile puts on PATH.
+PREFIX ?= $(shell [ "$$(id -u)" -eq 0 ] && echo /usr/local || echo "$$HOME/.local")
+DEB_BUILD ?= build-deb
 PROGRAMS := $(strip $(foreach p,kwel puxan zepin,$(if $(wildcard $(p)/CMakeLists.txt),$(p))))
 ifneq ($(filter run,$(MAKECMDGOALS)),)
 ifeq ($(filter $(PROGRAM),$(PROGRAMS)),)
@@ -34,7 +46,7 @@ endif
 # No "Entering directory" lines from the make that CMake's build runs.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: run test build deps test-deps bench-deps bench clean
+.PHONY: run test build deps test-deps bench-deps bench clean install deb
 
 deps:
 	@tools/install-packages.sh $(PACKAGES)
@@ -50,12 +62,12 @@ build: deps
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Quiet: the configure output goes to $(BUILD)/configure.log (shown only when it
-# fails) and only the program's own target is built.
+# fails) and only the program's own target and the tools are built.
 run:
 	@tools/install-packages.sh $(PACKAGES)
 	@mkdir -p $(BUILD)
 	@$(CONFIGURE) > $(BUILD)/configure.log 2>&1 || { cat $(BUILD)/configure.log; exit 1; }
-	@cmake --build $(BUILD) -j $(JOBS) --target $(PROGRAM)
+	@cmake --build $(BUILD) -j $(JOBS) --target $(PROGRAM) $(TOOLS)
 	@mkdir -p $(RUN_DIR)
 	@cp -Rn examples/. $(RUN_DIR)/  # the examples with their script folders; nothing overwritten
 	@echo "$(PROGRAM) starts in $(RUN_DIR)/"
@@ -72,6 +84,21 @@ bench: bench-deps
 	for b in build-bench/bench/*/*bench*; do [ -f "$$b" ] && [ -x "$$b" ] && "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done; true
 	bench/peers/run_peers.sh build-bench
 
+# The install prints what went where (cmake's lines) and whether PREFIX/bin is on PATH.
+install: build
+	cmake --install $(BUILD) --prefix "$(PREFIX)"
+	@case ":$$PATH:" in *":$(PREFIX)/bin:"*) ;; *) echo "note: $(PREFIX)/bin is not on PATH";; esac
+
+# A package for /usr, built apart from $(BUILD) (whose programs look for their
+# front-end modules under its own prefix); its dependencies come from dpkg-shlibdeps.
+deb:
+	@tools/install-packages.sh $(PACKAGES) $(DEB_PACKAGES)
+	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DSUITE_BENCH=OFF -DSUITE_TESTS=OFF -DSUITE_WERROR=ON \
+	  -DCMAKE_INSTALL_PREFIX=/usr $(CMAKE_FLAGS)
+	cmake --build $(DEB_BUILD) -j $(JOBS)
+	cd $(DEB_BUILD) && cpack -G DEB
+	@ls $(DEB_BUILD)/*.deb
+
 web-deps:
 	@tools/install-packages.sh $(WEB_PACKAGES)
 
@@ -83,4 +110,4 @@ run-web: web
 	cd $(WEB_BUILD)/site && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
 
 clean:
-	rm -rf $(BUILD) build-bench build-asan $(WEB_BUILD)
+	rm -rf $(BUILD) build-bench build-asan $(WEB_BUILD) $(DEB_BUILD)

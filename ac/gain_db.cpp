@@ -41,11 +41,15 @@ double DbOfPower(AcCircuitRecord& record, double x) {
 
 double PlainRatio(const AcCircuitRecord& record) { return record.GainLinear; }
 
-void GainAndPhase(AcCircuitRecord& record, AcAnalysis& analysis) {
-  TwoPortWork& w = analysis.Work;
+double PhaseDegrees(const TwoPortWork& w) {
   double phase = static_cast<double>(platform::RoundHalfAway(ArcTangentDegrees(w) * 100.0)) / 100.0;
   if (w.GainRe < 0.0) phase += 180.0;
-  w.Phase = phase;
+  return phase;
+}
+
+void GainAndPhase(AcCircuitRecord& record, AcAnalysis& analysis) {
+  TwoPortWork& w = analysis.Work;
+  w.Phase = PhaseDegrees(w);
   record.GainDb = DbOfSquare(record, w.GainSquared);
 }
 

@@ -12,6 +12,11 @@ void SetUnitLetters(AcCircuitRecord& record) {
 
 char UnitLetter(const AcCircuitRecord& record, int frequencyUnit) { return record.UnitLetters[frequencyUnit - 1]; }
 
+std::string FrequencyUnitName(const AcCircuitRecord& record) {
+  const char prefix = UnitLetter(record, record.FrequencyUnit);
+  return (prefix == ' ' ? std::string() : std::string(1, prefix)) + "Hz";
+}
+
 void SetAllowedKinds(AcCircuitRecord& record) {
   record.AllowedKinds = CharacterSet{};
   for (char letter : kKindLetters) record.AllowedKinds.Add(static_cast<unsigned char>(letter));

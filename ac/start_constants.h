@@ -2,6 +2,8 @@
 // held before: the unit prefix letters and the set of kind letters.
 #pragma once
 
+#include <string>
+
 #include "ac/ac_circuit_record.h"
 
 namespace ac {
@@ -11,6 +13,8 @@ void SetUnitLetters(AcCircuitRecord& record);
 
 // The prefix letter of a FrequencyUnit 1..3.
 char UnitLetter(const AcCircuitRecord& record, int frequencyUnit);
+// The record's frequency unit as a text: "Hz", "kHz" or "MHz".
+std::string FrequencyUnitName(const AcCircuitRecord& record);
 
 // Sets AllowedKinds to the letters R, C, L, M, V, O, T and I (one bit per character code:
 // bit c mod 8 of byte c div 8).

@@ -1,6 +1,7 @@
 #include "console/banner.h"
 
 #include "console/banner_text.h"
+#include "console/prompt_help.h"
 
 namespace console {
 
@@ -66,6 +67,7 @@ char WaitForKey(Console& console, std::string_view keys) {
 }
 
 char ReadInputSource(Console& c) {
+  const PromptKeys keys(c, c.Description().help.inputChoice);
   const char key = WaitForKey(c, "KD");
   c.GotoXY(1, c.WhereY());
   c.DelLine();

@@ -26,7 +26,9 @@ void WriteArrowMessage(Console& console, const std::string& text) {
     std::size_t end = text.size();
     std::size_t next = text.size();
     if (text.size() - start > room) {
-      const std::size_t space = text.rfind(' ', start + room);
+      std::size_t space = text.rfind(' ', start + room);
+      // Not at the closing blank: it stays before the arrows, the line breaks earlier.
+      if (space == text.size() - 1 && space > start) space = text.rfind(' ', space - 1);
       if (space != std::string::npos && space > start) {
         end = space;
         next = space + 1;
@@ -66,9 +68,9 @@ void ShowFileError(Console& console, int error, const std::string& name) {
 CircuitFile::CircuitFile(Console& console, CircuitFileSettings& settings, FileState& state)
     : console_(console), settings_(settings), state_(state), picker_(console) {}
 
-ChooseRules CircuitFile::Rules(std::string& usedStorage) const {
+ChooseRules CircuitFile::Rules(std::string& usedStorage, bool escapable) const {
   usedStorage = settings_.usedElements ? settings_.usedElements() : std::string();
-  return ChooseRules{usedStorage, settings_.inChangeFile};
+  return ChooseRules{usedStorage, settings_.inChangeFile, escapable};
 }
 
 void CircuitFile::MirrorState() {
@@ -112,10 +114,21 @@ LoadResult CircuitFile::LoadCircuit() {
   if (settings_.circuitName) state_.circuitFileName = settings_.circuitName();
   platform::FileSystem& files = console_.Machine().Files();
   std::string& name = state_.circuitFileName;
+  // What Esc puts back: the circuit stays, and so do its name and the last answer.
+  const std::string nameBefore = name;
+  const char answerBefore = state_.lastAnswer;
   for (;;) {
     std::string used;
-    const int found = picker_.ChooseFile(settings_.extension, name, state_.lastAnswer, Rules(used));
+    const int found =
+        picker_.ChooseFile(settings_.extension, name, state_.lastAnswer, Rules(used, settings_.inChangeFile));
     state_.noFileFlag = static_cast<std::uint8_t>(std::min(found, 255));
+    if (picker_.Escaped()) {
+      name = nameBefore;
+      state_.lastAnswer = answerBefore;
+      console_.ClrScr();
+      MirrorState();
+      return LoadResult::Escaped;
+    }
     if (found != platform::file_error::kNone) {
       MirrorState();
       return LoadResult::NoFiles;

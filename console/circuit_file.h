@@ -52,7 +52,8 @@ struct CircuitFileSettings {
   std::function<void()> showSummary;
 };
 
-enum class LoadResult { Loaded, NoFiles, Failed };
+// Escaped: the chooser of a Change-File load was left with Esc.
+enum class LoadResult { Loaded, NoFiles, Failed, Escaped };
 
 class CircuitFile {
  public:
@@ -63,13 +64,15 @@ class CircuitFile {
   bool SaveCircuit();
   // Chooses an existing file and reads it over the record.  NoFiles: the folder
   // holds no file of the extension (FileState::noFileFlag is set); Failed: a read
-  // error was shown and acknowledged; in both cases the record is unchanged.
+  // error was shown and acknowledged; Escaped: while the Change-File command runs,
+  // Esc left the chooser, the screen is cleared and the circuit-file name and last
+  // answer are as before; in each case the record is unchanged.
   LoadResult LoadCircuit();
 
   FilePicker& Picker() { return picker_; }
 
  private:
-  ChooseRules Rules(std::string& usedStorage) const;
+  ChooseRules Rules(std::string& usedStorage, bool escapable = false) const;
   void MirrorState();
   std::string PromptLabel(bool saving) const;
 

@@ -3,10 +3,18 @@
 #include <algorithm>
 #include <cctype>
 
+#include "console/prompt_help.h"
 #include "platform/graphics_device.h"
 #include "platform/base/number_format.h"
 
 namespace console {
+
+Console::Console(platform::Machine& machine, const ProgramDescription& program) : machine_(machine), program_(program) {
+  machine_.SetExtendedKeyFilter(
+      [this](std::uint8_t scan) { return -static_cast<int>(scan) == key::kF1 && ShowPromptHelp(); });
+}
+
+Console::~Console() { machine_.SetExtendedKeyFilter({}); }
 
 void Console::ClearRowsFrom(int row, int background) {
   if (row < 1) row = 1;
@@ -19,6 +27,11 @@ void Console::Tone(int hz, int ms) {
   machine_.Sound(hz);
   machine_.Delay(ms);
   machine_.NoSound();
+}
+
+void Console::ErrorBeep() {
+  if (!fieldHint_.empty()) machine_.ShowHint(fieldHint_);
+  Tone(220, 150);
 }
 
 void Console::FatalError(int kind) {
@@ -114,6 +127,7 @@ char Console::AskChoice(std::string_view letters) {
 
 char Console::AskGoOnCorrect() {
   Write("* * * Go on / Correct");
+  const PromptKeys keys(*this, program_.help.goOnCorrect);
   char answer = 0;
   if (program_.goOnCorrectTone) {
     answer = AskChoice("GC");

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/program_description.h"
 #include "platform/machine.h"
@@ -16,12 +17,17 @@ namespace console {
 // Key codes returned by ReadKeyCode.
 namespace key {
 inline constexpr int kEnter = 13, kEsc = 27, kBackspace = 8, kUp = -72, kDown = -80, kLeft = -75, kRight = -77,
-                     kPgDown = -81, kAltM = -50, kAltO = -24;
+                     kPgDown = -81, kAltM = -50, kAltO = -24, kF1 = -59;
 }
 
 class Console {
  public:
-  Console(platform::Machine& machine, const ProgramDescription& program) : machine_(machine), program_(program) {}
+  // The console takes F1 from the machine's keys while a prompt with help waits
+  // (ShowPromptHelp).
+  Console(platform::Machine& machine, const ProgramDescription& program);
+  ~Console();
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
 
   platform::Machine& Machine() { return machine_; }
   platform::TextScreen& Screen() { return machine_.Text(); }
@@ -32,7 +38,9 @@ class Console {
   // background colour (mod 8) and a black foreground; the cursor stays.
   void ClearRowsFrom(int row, int background);
   void Tone(int hz, int ms);
-  void ErrorBeep() { Tone(220, 150); }
+  // The error tone; inside a field with a hint (field_hint.h) the hint is published
+  // for the front-ends that show it beside the screen.
+  void ErrorBeep();
   // " Invalid graphic card. " (kind 1) or the memory message (kind 2) at row 10,
   // then the end of the program with exit code 0.
   [[noreturn]] void FatalError(int kind);
@@ -44,12 +52,25 @@ class Console {
   // Waits for a key: the character code, or minus the scan code of an extended key.
   int ReadKeyCode();
 
+  // The keys of the prompt that waits now (prompt_help.h) and the line of what its
+  // field takes (field_hint.h), for the help window.
+  const PromptHelp* Prompt() const { return prompt_; }
+  void SetPrompt(const PromptHelp* help) { prompt_ = help; }
+  const std::string& FieldHintText() const { return fieldHint_; }
+  void SetFieldHintText(std::string text) { fieldHint_ = std::move(text); }
+  // Draws the help window of the waiting prompt over the screen, waits for any key
+  // and puts the screen back as it was; false (nothing shown) without a prompt's
+  // help.  F1 calls it wherever the program reads a key while a prompt with help
+  // waits.
+  bool ShowPromptHelp();
+
   void MarkField();
   void GotoField(int shift);
   void MarkAndSkip(int n);
   int FieldColumn() const { return fieldColumn_; }
   int FieldRow() const { return fieldRow_; }
   void SetFieldColumn(int column) { fieldColumn_ = static_cast<std::uint8_t>(column); }
+  void SetFieldRow(int row) { fieldRow_ = static_cast<std::uint8_t>(row); }
 
   void DrawRule(std::uint8_t ch);
   // Sounds the program's short tone, then waits for one of the letters (a letter
@@ -93,6 +114,8 @@ class Console {
   const ProgramDescription& program_;
   std::uint8_t fieldColumn_ = 1;
   std::uint8_t fieldRow_ = 1;
+  const PromptHelp* prompt_ = nullptr;
+  std::string fieldHint_;
 };
 
 }  // namespace console

@@ -1,7 +1,10 @@
 #include "console/field_entry.h"
 
+#include <algorithm>
 #include <string>
 
+#include "console/field_hint.h"
+#include "console/prompt_help.h"
 #include "platform/base/number_format.h"
 
 namespace console {
@@ -28,28 +31,65 @@ void FieldEntry::PlaceAfterField(int shift) {
   console_.GotoField(fixed >= 0 ? fixed : shift);
 }
 
-std::uint8_t FieldEntry::ReadSmallInt(int lo, int hi) {
+std::string FieldEntry::ReadFieldLine() {
+  console_.ClrEol();
+  echoColumn_ = console_.WhereX();
+  echoRow_ = console_.WhereY();
+  std::string text = console_.Machine().ReadLine();
+  echoLength_ = static_cast<int>(text.size());
+  console_.GotoField(-3);
+  return text;
+}
+
+void FieldEntry::ClearWrappedEcho() {
+  constexpr int kColumns = platform::TextScreen::kColumns;
+  constexpr int kRows = platform::TextScreen::kRows;
+  // The echo's cells counted from column 1 of its first row; a long line wraps
+  // (up to 127 characters, over two rows more).
+  const int reach = echoColumn_ - 1 + echoLength_;
+  const int wrapped = reach / kColumns;
+  if (wrapped == 0) return;  // the field's own row is cleared as the line is read again
+  // The line end after the echo went down a row more; each row past the last one
+  // scrolled the screen, the echo with it.
+  const int scrolled = std::max(0, echoRow_ + wrapped + 1 - kRows);
+  const int top = echoRow_ - scrolled;
+  platform::TextScreen& screen = console_.Screen();
+  const platform::Cell blank{' ', screen.TextAttr()};
+  for (int i = 1; i <= wrapped; ++i) {
+    const int cells = i < wrapped ? kColumns : reach - wrapped * kColumns;
+    for (int column = 1; column <= cells; ++column) screen.Put(column, top + i, blank);
+  }
+  console_.SetFieldRow(top);
+}
+
+std::string FieldEntry::LineHint(std::string_view what, const std::string& range) const {
+  if (what.empty() && !console_.FieldHintText().empty()) return console_.FieldHintText();
+  return HintLine(what, range);
+}
+
+std::uint8_t FieldEntry::ReadSmallInt(int lo, int hi, std::string_view what) {
+  const PromptKeys keys(console_, console_.Description().help.numberField);
+  const FieldHint hint(console_, LineHint(what, WholeRange(std::max(lo + 1, 0), std::min(hi - 1, 255))));
   console_.MarkField();
   for (;;) {
-    console_.ClrEol();
-    const std::string text = console_.Machine().ReadLine();
-    console_.GotoField(-3);
+    const std::string text = ReadFieldLine();
     long value = 0;
     if (platform::ParseInt(text, value) && value > lo && value < hi && value >= 0 && value <= 255) {
       PlaceAfterField(0);
       return static_cast<std::uint8_t>(value);
     }
     console_.ErrorBeep();
+    ClearWrappedEcho();
     console_.GotoField(-3);
   }
 }
 
-double FieldEntry::ReadRealLine(double lo, double hi, Bounds bounds, bool tidy) {
+double FieldEntry::ReadRealLine(double lo, double hi, Bounds bounds, bool tidy, std::string_view what) {
+  const PromptKeys keys(console_, console_.Description().help.numberField);
+  const FieldHint hint(console_, LineHint(what, RealRange(lo, hi, bounds == Bounds::HalfOpen)));
   console_.MarkField();
   for (;;) {
-    console_.ClrEol();
-    const std::string text = console_.Machine().ReadLine();
-    console_.GotoField(-3);
+    const std::string text = ReadFieldLine();
     double value = 0;
     if (platform::ParseReal(text, value) && (bounds == Bounds::Open ? value > lo : value >= lo) && value < hi) {
       if (tidy) {
@@ -61,15 +101,22 @@ double FieldEntry::ReadRealLine(double lo, double hi, Bounds bounds, bool tidy) 
       return value;
     }
     console_.ErrorBeep();
+    ClearWrappedEcho();
     console_.GotoField(-3);
   }
 }
 
-double FieldEntry::ReadRealOpen(double lo, double hi) { return ReadRealLine(lo, hi, Bounds::Open, false); }
+double FieldEntry::ReadRealOpen(double lo, double hi, std::string_view what) {
+  return ReadRealLine(lo, hi, Bounds::Open, false, what);
+}
 
-double FieldEntry::ReadRealHalfOpen(double lo, double hi) { return ReadRealLine(lo, hi, Bounds::HalfOpen, false); }
+double FieldEntry::ReadRealHalfOpen(double lo, double hi, std::string_view what) {
+  return ReadRealLine(lo, hi, Bounds::HalfOpen, false, what);
+}
 
-double FieldEntry::ReadRealTidy(double lo, double hi) { return ReadRealLine(lo, hi, Bounds::Open, true); }
+double FieldEntry::ReadRealTidy(double lo, double hi, std::string_view what) {
+  return ReadRealLine(lo, hi, Bounds::Open, true, what);
+}
 
 int FieldEntry::ReadDigitKey() {
   for (;;) {
@@ -81,7 +128,8 @@ int FieldEntry::ReadDigitKey() {
   }
 }
 
-int FieldEntry::ReadNumberField(int maxDigits) {
+int FieldEntry::ReadNumberField(int maxDigits, const PromptHelp* keys) {
+  const PromptKeys shown(console_, keys != nullptr ? *keys : console_.Description().help.digitField);
   int key = ReadDigitKey();
   if (key == digit_key::kEsc) return -1;
   console_.Write(static_cast<std::uint8_t>(key));
@@ -144,8 +192,9 @@ void FieldEntry::ReadNode(std::uint8_t& node, std::uint8_t old, int maxNode, boo
   }
 }
 
-void FieldEntry::ReadNodePair(std::uint8_t& first, std::uint8_t& second, int maxNode) {
+void FieldEntry::ReadNodePair(std::uint8_t& first, std::uint8_t& second, int maxNode, std::string_view what) {
   const FieldStyle& style = console_.Description().fields;
+  const FieldHint hint(console_, HintLine(what, WholeRange(1, maxNode) + ", the two different"));
   if (style.pairScrollsLastRow && console_.WhereY() == platform::TextScreen::kRows) {
     const int column = console_.WhereX();
     console_.Write(13);

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "console/prompt_help.h"
+
 namespace console {
 
 namespace {
@@ -19,7 +21,7 @@ bool Excluded(std::uint8_t code) {
 
 bool IsNameCharacter(std::uint8_t code) { return !Excluded(code) && code != 8 && code != 13 && code != '.'; }
 
-std::string EditFileName(Console& console, std::string_view extension, std::uint8_t firstKey) {
+std::string EditFileName(Console& console, std::string_view extension, std::uint8_t firstKey, bool escapable) {
   const int column = console.WhereX();
   const int row = console.WhereY();
   std::string text;
@@ -30,8 +32,10 @@ std::string EditFileName(Console& console, std::string_view extension, std::uint
     console.ClrEol();
   };
   show();
+  const PromptKeys keys(console, console.Description().help.nameEntry);
   while (text.size() < 8) {
     const auto key = static_cast<std::uint8_t>(console.ReadUpperKey());
+    if (key == key::kEsc && escapable) return {};
     if (Excluded(key)) continue;
     bool done = false;
     if (key == 8) {

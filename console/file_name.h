@@ -17,7 +17,9 @@ bool IsNameCharacter(std::uint8_t code);
 
 // Reads the name at the cursor, starting with `firstKey` (0: none), and returns it
 // followed by "." and the extension.  The entry ends after the eighth character, or
-// on Enter or a point, but never while the name is empty.
-std::string EditFileName(Console& console, std::string_view extension, std::uint8_t firstKey);
+// on Enter or a point, but never while the name is empty.  With `escapable`, Esc
+// ends it at once and the result is "".
+std::string EditFileName(Console& console, std::string_view extension, std::uint8_t firstKey,
+                         bool escapable = false);
 
 }  // namespace console

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "console/file_name.h"
+#include "console/prompt_help.h"
 #include "platform/base/number_format.h"
 
 namespace console {
@@ -103,6 +104,8 @@ void FilePicker::Print() {
 int FilePicker::ChooseFile(std::string_view extension, std::string& name, char& lastAnswer,
                            const ChooseRules& rules) {
   const int found = Collect(extension);
+  escapable_ = rules.escapable;
+  escaped_ = false;
   console_.MarkField();
   if (found != platform::file_error::kNone) {
     count_ = 0;
@@ -117,8 +120,17 @@ int FilePicker::ChooseFile(std::string_view extension, std::string& name, char& 
     Sort();
     Print();
     if (!name.empty()) {
+      // The name offered, after the prompt that N brings back.
+      console_.Write(console_.Description().fileNamePrompt);
+      console_.Write(name);
       console_.Write(" ? [Y/N]");
-      if (console_.AskChoice("YNN") == 'Y') {
+      const PromptKeys keys(console_, console_.Description().help.keepName);
+      const char answer = console_.AskChoice(escapable_ ? std::string_view("YN\x1B") : std::string_view("YNN"));
+      if (answer == key::kEsc) {
+        escaped_ = true;
+        return found;
+      }
+      if (answer == 'Y') {
         lastAnswer = 'A';
         return found;
       }
@@ -137,12 +149,16 @@ void FilePicker::AskFileName(std::string& name, std::string_view extension) {
   console_.Write(name);
   console_.Write(' ');
   console_.Write(8);
-  while (name.empty()) {
+  const PromptKeys keys(console_, console_.Description().help.fileName);
+  while (name.empty() && !escaped_) {
     const int key = console_.ReadKeyCode();
-    if (key == key::kUp) {
+    if (key == key::kEsc && escapable_) {
+      escaped_ = true;
+    } else if (key == key::kUp) {
       if (count_ > 0) name = PickFromList(count_ + 1);
     } else if (key > 32 && key <= 255 && IsNameCharacter(static_cast<std::uint8_t>(key))) {
-      name = EditFileName(console_, extension, static_cast<std::uint8_t>(key));
+      name = EditFileName(console_, extension, static_cast<std::uint8_t>(key), escapable_);
+      escaped_ = name.empty();  // only Esc ends a typed name empty
     }
   }
 }
@@ -182,6 +198,7 @@ std::string FilePicker::PickFromList(int count) {
   int x = 1;
   int y = first;
   console_.GotoXY(x, y);
+  const PromptKeys keys(console_, console_.Description().help.picker);
   for (;;) {
     int at = x;
     std::string name = ReadHighlighted(at, y);
@@ -189,7 +206,7 @@ std::string FilePicker::PickFromList(int count) {
     do {
       key = console_.ReadKeyCode();
     } while (key != key::kRight && key != key::kDown && key != key::kLeft && key != key::kUp &&
-             key != key::kPgDown && key != key::kEnter);
+             key != key::kPgDown && key != key::kEnter && !(key == key::kEsc && escapable_));
     console_.GotoXY(at + 1, y);
     console_.Write(name);
     if (!name.empty()) name.pop_back();
@@ -199,6 +216,10 @@ std::string FilePicker::PickFromList(int count) {
       case key::kDown: y = y >= last ? first : y + 1; break;
       case key::kUp: y = y <= first ? last : y - 1; break;
       case key::kPgDown: console_.GotoXY(startColumn, last + 1); return {};
+      case key::kEsc:
+        escaped_ = true;
+        console_.GotoXY(startColumn, last + 1);
+        return {};
       default:
         if (name.empty()) break;  // nothing under the highlight: stay
         console_.GotoXY(startColumn, last + 1);

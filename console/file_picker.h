@@ -18,6 +18,10 @@ namespace console {
 struct ChooseRules {
   std::string_view usedElements;
   bool inChangeFile = false;
+  // Esc at the question, the name prompt, the picker or while a name is typed leaves
+  // the chooser without a name (FilePicker::Escaped): the Change-File command's way
+  // back to the menu with the circuit it had.
+  bool escapable = false;
 };
 
 // A file size as the listing shows it, right-aligned in six columns: the bytes up to
@@ -32,9 +36,13 @@ class FilePicker {
   explicit FilePicker(Console& console) : console_(console) {}
 
   // Lists the files "*." + extension and settles `name`; `lastAnswer` becomes 'A'
-  // when the offered name is kept and 'N' when not.  Returns the result of the
-  // directory search: 0 when at least one file exists, otherwise its error number.
+  // when the offered name is kept and 'N' when not.  The question that offers the
+  // name shows it after the name prompt.  Returns the result of the directory
+  // search: 0 when at least one file exists, otherwise its error number.
   int ChooseFile(std::string_view extension, std::string& name, char& lastAnswer, const ChooseRules& rules);
+  // The last ChooseFile was left with Esc (only where the rules allow it); `name`
+  // and `lastAnswer` then mean nothing.
+  bool Escaped() const { return escaped_; }
   // Writes the program's name prompt and fills an empty `name`, by typing (a name
   // character starts EditFileName) or picking (Up starts PickFromList).
   void AskFileName(std::string& name, std::string_view extension);
@@ -59,6 +67,8 @@ class FilePicker {
   Console& console_;
   std::array<Entry, kMaxEntries> entries_{};
   int count_ = 0;
+  bool escapable_ = false;  // Esc leaves the chooser running now
+  bool escaped_ = false;
 };
 
 }  // namespace console

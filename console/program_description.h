@@ -81,6 +81,43 @@ struct AnnotationStyle {
   std::string_view statusHelp;
 };
 
+// The keys one prompt takes and what they do, for the help window that F1 opens
+// there and for --help.  `keys` holds a line per key or group of keys, each the keys,
+// a tab and what they do, each ended by a line end; texts in the program's code page.
+struct PromptHelp {
+  std::string_view title;
+  std::string_view keys;
+  bool empty() const { return keys.empty(); }
+};
+
+// The help of every kind of prompt the program has; a prompt the program lacks
+// stays empty.
+struct HelpTexts {
+  PromptHelp inputChoice;  // keyboard or disk, after the banner
+  PromptHelp mainMenu;
+  PromptHelp changeMenu;
+  PromptHelp kinds;       // the element kinds in use, typed as letters
+  PromptHelp unitChoice;  // the circuit's time or frequency unit
+  PromptHelp goOnCorrect;
+  PromptHelp elementNumber;  // which element of a kind a Change edits
+  PromptHelp removalNumber;  // which element a Change removes
+  PromptHelp saveQuestion;
+  PromptHelp keepName;     // the file chooser's question after the name in use
+  PromptHelp fileName;     // the chooser's name prompt, before a key
+  PromptHelp nameEntry;    // a file name being typed
+  PromptHelp picker;       // the highlight over the listed files
+  PromptHelp numberField;  // a number typed as a line
+  PromptHelp digitField;   // a node number or a count typed digit by digit
+  PromptHelp graphGoOn;    // under the frame or grid of a new graph
+  PromptHelp clearOldGraph;
+  PromptHelp stopDialogue;  // a key pressed during a run of iterated time points
+  PromptHelp graphOffer;    // text, save or don't save after a graph
+  PromptHelp pictureName;   // the picture chooser's question after the name in use
+  // The annotation editor's keys, for --help only: there F1 moves the cursor as
+  // every extended key but the arrows does.
+  PromptHelp annotation;
+};
+
 struct ProgramDescription {
   // Texts.
   std::string_view memoryMessage;   // the start-up message when memory is short
@@ -110,6 +147,7 @@ struct ProgramDescription {
   bool pictureStatusRecolours = false;  // the drawing colour is set again before the saving text
   int pictureRows = 0;
   int pictureRows480 = 0;  // in the 480-line mode
+  HelpTexts help;
 };
 
 }  // namespace console

@@ -85,7 +85,7 @@ void Display::SwitchScreen(char to) {
   } else {
     g.SetGraphMode(mode_);
     sets_.InstallGlyphTable();
-    g.SetBkColor(colourScreen_ * 15);
+    g.SetBkColor(colourScreen_ * kPaperColour);
   }
 }
 
@@ -154,6 +154,6 @@ void Display::ShowStatus(const std::string& text) {
   for (int i = 0; i <= above; ++i) g.OutTextXY(x, y - strip.height * (above - i), lines[static_cast<std::size_t>(i)]);
 }
 
-void Display::ClearReadout() { ClearStrip(0, 0, 250, 60); }
+void Display::ClearReadout(int right, int bottom) { ClearStrip(0, 0, right, bottom); }
 
 }  // namespace graphics

@@ -14,6 +14,9 @@
 
 namespace graphics {
 
+// The colour the background of the graphics screen shows on colour screens: white.
+inline constexpr int kPaperColour = 15;
+
 class Display {
  public:
   // `drawColour` and `colourScreen` are the circuit record's adapter colours.
@@ -35,7 +38,8 @@ class Display {
   // strip's own (the graph under them is kept and put back when the strip is
   // cleared), so the whole text stands within the strip's width.
   void ShowStatus(const std::string& text);
-  void ClearReadout();  // the readout corner of the admittance chart
+  // The readout corner (0, 0)-(right, bottom) of the admittance chart.
+  void ClearReadout(int right, int bottom);
 
   int Driver() const { return driver_; }
   int& Mode() { return mode_; }

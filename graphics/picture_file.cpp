@@ -5,12 +5,21 @@
 #include <string>
 
 #include "console/file_name.h"
+#include "console/prompt_help.h"
 #include "platform/dos_files.h"
 
 namespace graphics {
 
 int PictureRows(const console::ProgramDescription& program, bool mode480) {
   return mode480 ? program.pictureRows480 : program.pictureRows;
+}
+
+std::string WholePictureName(std::string_view name) {
+  std::string whole(name);
+  if (whole.empty() || whole.find('.') != std::string::npos) return whole;
+  for (char& c : whole)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return whole + ".OBR";
 }
 
 void ReadScreenRow(const platform::GraphicsDevice& device, int row, std::uint8_t out[80]) {
@@ -48,6 +57,7 @@ bool PictureFile::SavePicture(const console::ChooseRules& rules, const std::func
       con.Write(name);
       questionColumn = con.WhereX();
       con.Write(" ? (Y/N)");
+      const console::PromptKeys keys(con, program.help.pictureName);
       state_.lastAnswer = con.AskChoice("YNN");
     }
     if (state_.lastAnswer == 'N') {
@@ -70,6 +80,7 @@ bool PictureFile::SavePicture(const console::ChooseRules& rules, const std::func
   const std::size_t bytes = BuildPicture(g, PictureRows(program, display_.Mode480()), image_.data());
   const int error = platform::WriteFileSafely(con.Machine().Files(), name, image_.data(), bytes);
   if (error == platform::file_error::kNone) return true;
+  con.ErrorBeep();  // as a circuit or listing that cannot be written
   display_.ClearStatusLine();
   display_.ShowStatus("Error " + std::to_string(error) + " (" + platform::FileErrorMeaning(error) + ") on " + name +
                       " - press a key");

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "console/file_picker.h"
 #include "console/file_state.h"
@@ -21,6 +23,12 @@ inline constexpr int kMaxPictureRows = 461;
 // Rows a picture holds: the program's picture row count, or its count for the
 // 480-line mode.
 int PictureRows(const console::ProgramDescription& program, bool mode480);
+
+// The picture name to offer for a kept `name`: a name without an extension (a
+// typed circuit's "anonym", kept so in its circuit file) gets the picture
+// extension and the capitals the name prompt types, so that the file written under
+// it is one the picture chooser lists: "ANONYM.OBR".  Other names are as kept.
+std::string WholePictureName(std::string_view name);
 
 // One screen row as the picture record holds it, without the "P".
 void ReadScreenRow(const platform::GraphicsDevice& device, int row, std::uint8_t out[80]);
@@ -37,7 +45,8 @@ class PictureFile {
   // Asks for a picture-file name on the text screen, goes back to the graph,
   // `redrawLabels` redraws the graph's value labels (may be empty), and writes the
   // file.  A write that fails is shown on the status line with its number and
-  // meaning; after a key the graph stays and the old file is as it was.  Returns
+  // meaning and the error tone; after a key the graph stays and the old file is as
+  // it was.  Returns
   // whether the file was written.
   bool SavePicture(const console::ChooseRules& rules, const std::function<void()>& redrawLabels);
 

@@ -1,5 +1,7 @@
 #include "graphics/picture_offer.h"
 
+#include "console/prompt_help.h"
+
 namespace graphics {
 
 void OfferPicture(Display& display, GraphAnnotator& annotator, const std::string& prompt,
@@ -9,7 +11,11 @@ void OfferPicture(Display& display, GraphAnnotator& annotator, const std::string
     display.ClearStatusLine();
     display.SaveGraph();
     display.ShowStatus(prompt);
-    answer = display.Console().AskChoice("TSD");
+    {
+      console::Console& c = display.Console();
+      const console::PromptKeys keys(c, c.Description().help.graphOffer);
+      answer = c.AskChoice("TSD");
+    }
     display.ClearStatusLine();
     if (answer == 'S') {
       savePicture();

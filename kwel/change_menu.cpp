@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "console/prompt_help.h"
 #include "graphics/curve_colour.h"
+#include "graphics/display.h"
 #include "kwel/element_choice.h"
 #include "kwel/node_entry.h"
+#include "kwel/scope_geometry.h"
 #include "kwel/save_question.h"
 #include "kwel/session.h"
 #include "platform/base/number_format.h"
@@ -15,6 +18,7 @@ namespace {
 
 char ReadChoice(Session& s) {
   const CircuitRecord& r = s.Rec();
+  const console::PromptKeys keys(s.console, s.console.Description().help.changeMenu);
   for (;;) {
     char key = s.console.ReadUpperKey();
     if (key == 'U') key = 'N';
@@ -65,7 +69,6 @@ void PutBack(CircuitRecord& r, const DisplaySettings& d) {
 
 void LoadAnotherCircuit(Session& s) {
   CircuitRecord& r = s.Rec();
-  s.graphUnit = r.TimeUnit;
   const DisplaySettings kept = Remember(r);
   s.fileSettings.inChangeFile = true;
   s.circuitFile.LoadCircuit();
@@ -78,9 +81,9 @@ void LoadAnotherCircuit(Session& s) {
 void ChangeMenu(Session& s) {
   CircuitRecord& r = s.Rec();
   console::Console& c = s.console;
-  s.graphUnit = r.TimeUnit;
   r.GraphState = 'Z';
-  graphics::NextCurveColour(r.DrawColour, r.ColourScreen);
+  // White is the paper and the grid's colour is the grid: a curve in either is not seen.
+  graphics::NextCurveColour(r.DrawColour, r.ColourScreen, {graphics::kPaperColour, GridColour});
 
   c.TextColor(7);
   c.Write(10);

@@ -33,9 +33,9 @@ void EnterOpAmp(Session& s, int k) {
   s.fields.ReadNodePair(r.OpAmpOutput(k), r.OpAmpCommon(k), r.NodeCount);
   GotoColumn(s, kOpAmpUpperColumn);
   // The lower limit lies below the upper one as the record holds it.
-  const double upper = static_cast<double>(Real6(s.fields.ReadRealOpen(-kLimitVolts, kLimitVolts)));
+  const double upper = static_cast<double>(Real6(s.fields.ReadRealOpen(-kLimitVolts, kLimitVolts, "U+ in V")));
   GotoColumn(s, kOpAmpLowerColumn);
-  StoreOpAmp(r, k, upper, s.fields.ReadRealOpen(-kLimitVolts, upper));
+  StoreOpAmp(r, k, upper, s.fields.ReadRealOpen(-kLimitVolts, upper, "U- in V, below U+"));
 }
 
 void EnterTransistor(Session& s, int k) {
@@ -45,13 +45,13 @@ void EnterTransistor(Session& s, int k) {
   s.console.Write("-  ");
   ReadSingleNode(s, r.TransistorCollector(k), r.NodeCount);
   GotoColumn(s, kTypeColumn);
-  const int type = s.fields.ReadSmallInt(0, 7);
+  const int type = s.fields.ReadSmallInt(0, 7, "type");
   const char digit = static_cast<char>('0' + type);
   if (type >= 3) {
     GotoColumn(s, kSubstrateTextColumn);
     s.console.Write("       substrat: ");
     // A substrate that is not a node of the circuit is refused with the error tone.
-    r.TransistorSubstrate(k) = s.fields.ReadSmallInt(0, r.NodeCount + 1);
+    r.TransistorSubstrate(k) = s.fields.ReadSmallInt(0, r.NodeCount + 1, "substrate node");
   }
   StoreTransistor(r, k, digit);
 }
@@ -63,7 +63,7 @@ void EnterVccs(Session& s, int k) {
   s.fields.ReadNodePair(r.VccsPlusOutput(k), r.VccsMinusOutput(k), r.NodeCount);
   GotoColumn(s, kTransconductanceColumn);
   s.console.MarkField();
-  StoreVccs(r, k, s.fields.ReadRealOpen(0.0, kValueLimit));
+  StoreVccs(r, k, s.fields.ReadRealOpen(0.0, kValueLimit, "S in mA/V"));
 }
 
 void EnterDiode(Session& s, int k) {

@@ -15,7 +15,8 @@ void EditKind(Session& s, int& first, int& last) {
   if (first == 0) {
     const bool pairsNeeded = kind == 'L' && r.UsedElements.Str().find('M') != std::string::npos;
     c.Write("Number " + std::string(KindPlural(kind)) + " : ");
-    const int count = s.fields.ReadSmallInt(pairsNeeded ? 1 : 0, ListSize);
+    const int count =
+        s.fields.ReadSmallInt(pairsNeeded ? 1 : 0, ListSize, "Number of " + std::string(KindPlural(kind)));
     ElementCount(r, kind) = static_cast<std::uint8_t>(count);
     last = count;
     c.WriteLine();

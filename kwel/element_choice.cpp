@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/coupling_removal.h"
+#include "console/field_hint.h"
 #include "kwel/column_header.h"
 #include "kwel/edit_kind.h"
 #include "kwel/element_lines.h"
@@ -30,11 +31,12 @@ int AskElementNumber(Session& s, int count) {
   const char kind = s.Rec().CurrentKind;
   c.Write(std::string(1, kind) + "(?)   ");
   c.MarkField();
+  const console::FieldHint hint(c, console::ElementNumberHint(kind, count, ListSize));
   int n = 0;
   for (;;) {
     c.GotoField(-3);
     c.ClrEol();
-    n = s.fields.ReadNumberField(2);
+    n = s.fields.ReadNumberField(2, &c.Description().help.elementNumber);
     if (n > count + 1 || (n == count + 1 && count >= ListSize)) {
       // Beyond the next free number, or no room left for one more.
       c.ErrorBeep();
@@ -111,10 +113,11 @@ void RemoveElement(Session& s) {
   const char kind = r.CurrentKind;
   std::uint8_t& count = ElementCount(r, kind);
   const int row = c.WhereY();
+  const console::FieldHint hint(c, std::string("Remove ") + kind + "(?): " + console::WholeRange(1, count));
   int n = 0;
   for (;;) {
     c.Write(std::string("Remove ") + kind + "(?): ");
-    n = s.fields.ReadNumberField(2);
+    n = s.fields.ReadNumberField(2, &c.Description().help.removalNumber);
     c.GotoXY(1, row);
     c.ClrEol();
     if (n == kEsc || n == kEnterAlone) return;  // no element named: nothing removed

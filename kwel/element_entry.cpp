@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/field_hint.h"
 #include "kwel/entry_kinds.h"
 #include "kwel/session.h"
 #include "platform/base/number_format.h"
@@ -10,8 +11,9 @@ namespace kwel {
 
 void GotoColumn(Session& s, int column) { s.console.GotoXY(column, s.console.FieldRow()); }
 
-double ReadNonzeroReal(Session& s, double lo, double hi) {
+double ReadNonzeroReal(Session& s, double lo, double hi, std::string_view what) {
   console::Console& c = s.console;
+  const console::FieldHint hint(c, console::HintLine(what, "not 0, " + console::RealRange(lo, hi, false)));
   for (;;) {
     const int column = c.WhereX();
     const double value = s.fields.ReadRealOpen(lo, hi);
@@ -24,6 +26,7 @@ double ReadNonzeroReal(Session& s, double lo, double hi) {
 
 void ReadSingleNode(Session& s, std::uint8_t& node, int maxNode) {
   console::Console& c = s.console;
+  const console::FieldHint hint(c, "node: " + console::WholeRange(1, maxNode));
   c.MarkField();
   for (;;) {
     const int typed = s.fields.ReadNumberField(2);

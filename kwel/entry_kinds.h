@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace kwel {
 
@@ -21,8 +22,9 @@ void EnterSource(Session& s, int k);
 // Puts the cursor at a column of the present field's row.
 void GotoColumn(Session& s, int column);
 
-// A real in (lo, hi) other than 0; a 0 is refused with the error tone.
-double ReadNonzeroReal(Session& s, double lo, double hi);
+// A real in (lo, hi) other than 0; a 0 is refused with the error tone.  `what`
+// names the field for the hint of a refused value.
+double ReadNonzeroReal(Session& s, double lo, double hi, std::string_view what);
 
 // One node in 1..maxNode typed like a node of a pair: Enter alone keeps the old
 // number and shows it again; 0, a number above maxNode or Esc is refused with the

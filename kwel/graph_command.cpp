@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/prompt_help.h"
 #include "graphics/picture_offer.h"
 #include "kwel/picture_name.h"
 #include "kwel/scope_grid.h"
@@ -20,6 +21,7 @@ bool KeepOldGraph(Session& s) {
   s.display.RestoreGraph();
   DrawLabels(s.display.Device(), s.console, r);
   s.display.ShowStatus("* *  To clear old graph ?  * *");
+  const console::PromptKeys keys(s.console, s.console.Description().help.clearOldGraph);
   return s.console.AskChoice("YNN") == 'N';
 }
 
@@ -37,6 +39,7 @@ void OfferPicture(Session& s) {
 
 void GraphCommand(Session& s) {
   CircuitRecord& r = s.Rec();
+  s.machine.Readout().Clear();  // the settings come first: nothing to read out
   s.display.SwitchScreen('G');
   if (KeepOldGraph(s)) {
     DrawGrid(s.display.Device(), s.console, r);
@@ -58,6 +61,7 @@ void GraphCommand(Session& s) {
   }
   OfferPicture(s);
   r.LastDisplay = 'G';
+  s.graphUnit = r.TimeUnit;
   r.GraphState = 'G';
   s.display.SwitchScreen('A');
 }

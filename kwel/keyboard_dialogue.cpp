@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/prompt_help.h"
 #include "kwel/edit_kind.h"
 #include "kwel/kind_names.h"
 #include "kwel/node_entry.h"
@@ -22,9 +23,12 @@ void ChooseTimeUnit(Session& s) {
   c.Write(static_cast<std::uint8_t>(kMicro));
   c.Write("s (2), ms (3) :");
   char key = 0;
-  do {
-    key = c.ReadUpperKey();
-  } while (key < '1' || key > '3');
+  {
+    const console::PromptKeys keys(c, c.Description().help.unitChoice);
+    do {
+      key = c.ReadUpperKey();
+    } while (key < '1' || key > '3');
+  }
   c.GotoXY(1, c.WhereY());
   c.DelLine();
   SetTimeUnit(r, key);
@@ -62,6 +66,7 @@ void ChooseKinds(Session& s) {
   c.WriteLine("Valid elements : E,R,C,L,m,o,t,i,D");
   c.Write("Used elements : E");
   BeginKindChoice(r);
+  const console::PromptKeys keys(c, c.Description().help.kinds);
   for (;;) {
     const char key = c.ReadUpperKey();
     if (key == 13) break;

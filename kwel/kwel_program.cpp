@@ -5,6 +5,7 @@
 
 #include "console/banner.h"
 #include "console/program_run.h"
+#include "console/prompt_help.h"
 #include "graphics/start_screens.h"
 #include "kwel/change_menu.h"
 #include "kwel/graph_command.h"
@@ -68,7 +69,10 @@ void KwelProgram::MainMenu() {
     c.GotoXY(18, 25);
     c.WriteMenuLine("Numeric / Graphic / Change / List / Quit");
     c.EraseMenuComma();
-    const char key = console::WaitForKey(c, "NGCLQ");
+    const char key = [&c] {
+      const console::PromptKeys keys(c, c.Description().help.mainMenu);
+      return console::WaitForKey(c, "NGCLQ");
+    }();
     r.LastKey = key;
     c.TextBackground(0);
     c.ClrScr();

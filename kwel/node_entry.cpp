@@ -1,5 +1,6 @@
 #include "kwel/node_entry.h"
 
+#include "console/field_hint.h"
 #include "kwel/session.h"
 
 namespace kwel {
@@ -12,6 +13,7 @@ void NodeCountEntry(Session& s) {
   console::Console& c = s.console;
   CircuitRecord& r = s.Rec();
   const int least = UsesCouplings(r) ? 3 : 2;
+  const console::FieldHint hint(c, "Number of nodes: " + console::WholeRange(least, ListSize));
   for (;;) {
     c.Write(13);
     c.Write("Number of nodes (" + std::to_string(least) + " - " + std::to_string(ListSize) + ") :");
@@ -29,6 +31,7 @@ void ReferenceNodeEntry(Session& s) {
   console::Console& c = s.console;
   CircuitRecord& r = s.Rec();
   const int row = c.WhereY();
+  const console::FieldHint hint(c, "Reference node: " + console::WholeRange(1, r.NodeCount));
   for (;;) {
     c.Write("Reference node :");
     const int node = s.fields.ReadNumberField(2);
@@ -50,10 +53,10 @@ void ScopeNodeEntry(Session& s) {
   c.WriteLine();
   c.Write("Scope nodes : ");
   c.MarkField();
-  r.ScopeNode1 = s.fields.ReadSmallInt(0, above);
+  r.ScopeNode1 = s.fields.ReadSmallInt(0, above, "Scope node");
   c.Write("-  ");
   c.MarkField();
-  r.ScopeNode2 = s.fields.ReadSmallInt(0, above);
+  r.ScopeNode2 = s.fields.ReadSmallInt(0, above, "Scope node");
   c.GotoField(0);
   c.WriteLine();
 }

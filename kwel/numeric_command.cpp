@@ -39,12 +39,12 @@ void NumericCommand(Session& s) {
   r.ResultTime = 0.0;
   if (r.TimeDependent) {
     c.Write(std::string("Voltage in nodes for t [") + r.TimeUnit + "s] = ");
-    r.ResultTime = s.fields.ReadRealHalfOpen(0.0, kTimeLimit);
+    r.ResultTime = s.fields.ReadRealHalfOpen(0.0, kTimeLimit, std::string("t in ") + r.TimeUnit + "s");
     if (r.ResultTime > 0.0 && r.AskStep) {
       c.Write(13);
       c.Write(10);
       c.Write(std::string("Step of integration [") + r.TimeUnit + "s] = ");
-      r.IntegrationStep = s.fields.ReadRealOpen(0.0, r.ResultTime);
+      r.IntegrationStep = s.fields.ReadRealOpen(0.0, r.ResultTime, std::string("step in ") + r.TimeUnit + "s");
       const double longest = r.ResultTime / kShortestRunInSteps;
       if (longest < r.IntegrationStep) r.IntegrationStep = longest;
     }

@@ -1,5 +1,6 @@
 #include "kwel/save_question.h"
 
+#include "console/prompt_help.h"
 #include "kwel/session.h"
 
 namespace kwel {
@@ -8,9 +9,12 @@ void AskSaveOnDisk(Session& s) {
   console::Console& c = s.console;
   c.Write("Save on the disk ? ");
   char key = 0;
-  do {
-    key = c.ReadUpperKey();
-  } while (key != 'Y' && key != 'N');
+  {
+    const console::PromptKeys keys(c, c.Description().help.saveQuestion);
+    do {
+      key = c.ReadUpperKey();
+    } while (key != 'Y' && key != 'N');
+  }
   if (key == 'Y') {
     c.GotoXY(1, c.WhereY());
     c.DelLine();

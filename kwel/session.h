@@ -44,7 +44,7 @@ struct Session {
   StopDialogue stopDialogue;
   transient::Engine engine;
 
-  char graphUnit = 0;      // the time unit when the last Change command began
+  char graphUnit = 0;      // the time unit the kept graph was drawn in
   int listingCounter = 0;  // the digit of the next listing file
 };
 

@@ -25,22 +25,23 @@ void EnterSource(Session& s, int k) {
 
   c.MarkAndSkip(1);
   c.MarkField();
-  const int type = f.ReadSmallInt(0, 10);
+  const int type = f.ReadSmallInt(0, 10, "waveform");
   typed.type = static_cast<char>('0' + type);
   r.EntryWork[5] = static_cast<std::uint8_t>(typed.type);
 
   c.GotoField(3);
-  typed.amplitude = ReadNonzeroReal(s, -kValueLimit, kValueLimit);
+  typed.amplitude = ReadNonzeroReal(s, -kValueLimit, kValueLimit, "amplitude in V");
   c.MarkAndSkip(6);
-  typed.ohm = f.ReadRealOpen(0.0, kOhmLimit);
+  typed.ohm = f.ReadRealOpen(0.0, kOhmLimit, "Ri in \xEA");
   c.GotoField(7);
-  typed.delay = f.ReadRealHalfOpen(0.0, kValueLimit);
+  const std::string timeUnit = std::string(1, r.TimeUnit) + "s";
+  typed.delay = f.ReadRealHalfOpen(0.0, kValueLimit, "delay in " + timeUnit);
 
   if (type >= 4) {
     c.GotoField(0);
     c.MarkAndSkip(3);
     c.Write(std::string(type <= 7 ? " periode" : " length") + " [" + r.TimeUnit + "s] : ");
-    typed.span = f.ReadRealOpen(0.0, kValueLimit);
+    typed.span = f.ReadRealOpen(0.0, kValueLimit, std::string(type <= 7 ? "period" : "length") + " in " + timeUnit);
   }
   if (type == 9) {
     c.WriteLine();
@@ -48,7 +49,7 @@ void EnterSource(Session& s, int k) {
     c.GotoField(0);
     c.MarkAndSkip(54);
     c.Write("Carr. wave [MHz] : ");
-    typed.megahertz = f.ReadRealOpen(0.0, kMegahertzLimit);
+    typed.megahertz = f.ReadRealOpen(0.0, kMegahertzLimit, "carrier in MHz");
   }
   StoreSource(r, k, typed);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/prompt_help.h"
 #include "kwel/time_format.h"
 #include "platform/graphics_device.h"
 #include "platform/base/number_format.h"
@@ -41,6 +42,7 @@ transient::StopAnswer StopDialogue::AskStop(double toleranceVolts) {
                       " mV to (max. 99 mV):   ");
   int digits = 0;
   int value = 0;
+  const console::PromptKeys keys(console_, console_.Description().help.stopDialogue);
   for (;;) {
     const int key = static_cast<unsigned char>(console_.ReadUpperKey());
     if (key == kEnter || key == kEsc) break;

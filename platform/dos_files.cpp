@@ -10,7 +10,9 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
+
+#include "platform/file_replacement.h"
+#include "platform/host_file_calls.h"
 
 namespace platform {
 
@@ -33,6 +35,10 @@ std::string FileErrorMeaning(int error) {
 
 namespace {
 
+using host_files::ErrnoToError;
+using host_files::OpenRegular;
+using host_files::WriteAll;
+
 std::string Upper(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -51,58 +57,6 @@ bool Matches(std::string_view pattern, std::string_view name) {
     return n.substr(dot + 1) == ext && dot > 0;
   }
   return p == n;
-}
-
-int ErrnoToError(int e, bool writing) {
-  switch (e) {
-    case ENOENT: return file_error::kFileNotFound;
-    case ENOTDIR: return file_error::kPathNotFound;
-    case EMFILE:
-    case ENFILE: return file_error::kTooManyOpenFiles;
-    case EACCES:
-    case EPERM:
-    case EISDIR: return file_error::kAccessDenied;
-    case EROFS: return file_error::kDiskWriteProtected;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return file_error::kDiskWriteError;
-    case EBADF: return file_error::kInvalidHandle;
-    default: return writing ? file_error::kDiskWriteError : file_error::kDiskReadError;
-  }
-}
-
-// Writes all bytes to a descriptor; an error number.
-int WriteAll(int fd, const void* buffer, std::size_t bytes) {
-  const auto* p = static_cast<const char*>(buffer);
-  std::size_t done = 0;
-  while (done < bytes) {
-    const ssize_t n = ::write(fd, p + done, bytes - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return ErrnoToError(errno, true);
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return file_error::kNone;
-}
-
-// Opens a path without waiting (a pipe without a writer, a device) and keeps the
-// descriptor only when it is a regular file; then it blocks as usual again.  The
-// truncation of a file to be written follows the check, so a device is never cut.
-int OpenRegular(const std::string& path, int flags, mode_t createMode, int& fd) {
-  fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, createMode);
-  if (fd < 0) return ErrnoToError(errno, (flags & O_ACCMODE) != O_RDONLY);
-  struct stat st {};
-  int error = file_error::kNone;
-  if (::fstat(fd, &st) != 0) error = ErrnoToError(errno, false);
-  else if (!S_ISREG(st.st_mode)) error = file_error::kAccessDenied;
-  else if ((flags & O_ACCMODE) != O_RDONLY && ::ftruncate(fd, 0) != 0) error = ErrnoToError(errno, true);
-  else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) error = ErrnoToError(errno, false);
-  if (error != file_error::kNone) {
-    ::close(fd);
-    fd = -1;
-  }
-  return error;
 }
 
 // A name handed to the host must stay inside the folder.
@@ -170,6 +124,11 @@ class HostFileSystem final : public FileSystem {
     std::string onDisk = ExistingName(name);
     if (mode == Mode::Read && onDisk.empty()) return file_error::kFileNotFound;
     if (onDisk.empty()) onDisk = std::string(name);
+    struct stat st {};
+    if (mode == Mode::Create && ::stat(Path(onDisk).c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+      const int refused = host_files::WriteOverError(Path(onDisk), st.st_mode);
+      if (refused != file_error::kNone) return refused;
+    }
     auto slot = std::find(fds_.begin(), fds_.end(), -1);
     if (slot == fds_.end()) return file_error::kTooManyOpenFiles;
     const int flags = mode == Mode::Read ? O_RDONLY : (O_WRONLY | O_CREAT);
@@ -224,33 +183,14 @@ class HostFileSystem final : public FileSystem {
     return file_error::kNone;
   }
 
-  // The new content goes to a temporary file beside the file it replaces: beside the
-  // link's target when the name is a symbolic link, so the rename replaces the target
-  // (in its own folder and file system) and the link stays.
   int WriteWhole(std::string_view name, const void* data, std::size_t bytes) override {
     if (!SafeName(name)) return file_error::kPathNotFound;
     std::string onDisk = ExistingName(name);
     if (onDisk.empty()) onDisk = std::string(name);
-    std::string target = Path(onDisk);
-    struct stat st {};
-    if (::lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-      char* real = ::realpath(target.c_str(), nullptr);
-      if (real == nullptr) return ErrnoToError(errno, true);  // a dangling or looping link
-      target = real;
-      std::free(real);
-    }
-    const bool exists = ::stat(target.c_str(), &st) == 0;
-    if (exists && !S_ISREG(st.st_mode)) return file_error::kAccessDenied;
-    const std::size_t slash = target.rfind('/');
-    const std::string temp = target.substr(0, slash + 1) + "~" + target.substr(slash + 1) + ".tmp";
-    int fd = -1;
-    int error = OpenRegular(temp, O_WRONLY | O_CREAT | O_NOFOLLOW, 0644, fd);
-    if (error != file_error::kNone) return error;
-    if (exists) ::fchmod(fd, st.st_mode & 07777);  // the file keeps its permissions
-    error = WriteAll(fd, data, bytes);
-    if (::close(fd) != 0 && error == file_error::kNone) error = ErrnoToError(errno, true);
-    if (error == file_error::kNone && ::rename(temp.c_str(), target.c_str()) != 0) error = ErrnoToError(errno, true);
-    if (error != file_error::kNone) ::unlink(temp.c_str());
+    FileReplacement replacement;
+    int error = replacement.Begin(Path(onDisk));
+    if (error == file_error::kNone) error = replacement.Write(data, bytes);
+    if (error == file_error::kNone) error = replacement.Commit();
     return error;
   }
 

@@ -51,7 +51,7 @@ class FileSystem {
   virtual std::string ExistingName(std::string_view name) = 0;
 
   // Opens regular files only: a pipe, device or folder of that name is refused with
-  // an error at once (opening it never waits).
+  // an error at once (opening it never waits).  Create refuses a read-only file.
   virtual int Open(std::string_view name, Mode mode, Handle& handle) = 0;
   // Reads up to `bytes`; `got` tells how many were read (fewer at the end of the file).
   virtual int Read(Handle handle, void* buffer, std::size_t bytes, std::size_t& got) = 0;
@@ -67,11 +67,13 @@ class FileSystem {
 // The files of a real folder of the host.
 std::unique_ptr<FileSystem> MakeHostFileSystem(std::string directory);
 
-// Writes a whole file safely: the data go to a temporary file in the same folder,
-// which replaces the old file only when it is complete, so a failure leaves the old
-// file as it was.  The file keeps the name it already has on the disk if one exists
-// in another case; a name that is a symbolic link gets its target replaced and stays
-// a link.  Anything but a regular file is refused.  Returns an error number.
+// Writes a whole file safely: the data go to a temporary file of this save's own in
+// the same folder, which replaces the old file only when it is complete, so a
+// failure leaves the old file as it was and two sessions' saves never mix.  The file
+// keeps the name it already has on the disk if one exists in another case; a name
+// that is a symbolic link gets its target replaced and stays a link.  Anything but a
+// regular file is refused, and so is a read-only one (access denied), which creating
+// over it would not replace either.  Returns an error number.
 int WriteFileSafely(FileSystem& files, std::string_view name, const void* data, std::size_t bytes);
 // Reads up to `capacity` bytes of a file; `got` is the count read.
 int ReadFileStart(FileSystem& files, std::string_view name, void* buffer, std::size_t capacity,

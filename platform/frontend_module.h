@@ -15,7 +15,7 @@ namespace platform {
 // Raised whenever Frontend, Machine, ProgramInfo or this struct change in a way a
 // module built against the old ones would misread; a module of another version is
 // refused rather than called.
-inline constexpr int kFrontendModuleVersion = 2;
+inline constexpr int kFrontendModuleVersion = 3;
 
 struct FrontendModule {
   int version = kFrontendModuleVersion;

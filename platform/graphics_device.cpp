@@ -198,4 +198,10 @@ int GraphicsDevice::GetPixel(int x, int y) const {
   return pixels_[static_cast<std::size_t>(sy) * kWidth + static_cast<std::size_t>(sx)];
 }
 
+void GraphicsDevice::RestoreFrom(const GraphicsDevice& copy) {
+  const std::uint64_t generation = generation_;
+  *this = copy;
+  generation_ = generation + 1;
+}
+
 }  // namespace platform

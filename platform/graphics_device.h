@@ -247,6 +247,11 @@ class GraphicsDevice {
   // Bumped by every call that changes the picture.
   std::uint64_t Generation() const { return generation_; }
 
+  // Everything as in `copy`, a copy of this device taken earlier (a window was drawn
+  // over the screen for a while): pixels, texts, settings and mode.  The generation
+  // still moves on, so front-ends show the picture again.
+  void RestoreFrom(const GraphicsDevice& copy);
+
  private:
   struct Clip {
     int left, top, right, bottom;

@@ -24,6 +24,7 @@ std::uint64_t EightPixels(const std::uint8_t* p) {
 }
 
 constexpr std::size_t kHeaderSize = 4;
+constexpr int kGlyphSide = 8;  // the 8x8 font the text layer's runs are written in
 constexpr long long kMaxImageSide = 65536;  // the header holds side - 1 in 16 bits
 
 void Normalise(long long& a, long long& b) {
@@ -56,6 +57,10 @@ void GraphicsDevice::GetImage(int left, int top, int right, int bottom, void* bu
   std::uint8_t* planes = out + kHeaderSize;
   std::memset(planes, 0, bytesPerPlane * 4 * static_cast<std::size_t>(h));
 
+  // Texts lie on the screen: the rectangle is taken no further than just beyond it.
+  const auto near = [](long long v, long long last) { return static_cast<int>(std::clamp<long long>(v, -1, last + 1)); };
+  textLayer_.KeepForImage(buffer, near(x1, GetMaxX()), near(y1, GetMaxY()), near(x2, GetMaxX()), near(y2, GetMaxY()),
+                          kGlyphSide);
   // A screen not drawn on since it was cleared gives planes of zeros, as set above.
   if (pixels_.AllZero()) return;
   const long long xFrom = std::max<long long>(x1, 0), xTo = std::min<long long>(x2, GetMaxX());
@@ -116,6 +121,9 @@ void GraphicsDevice::PutImage(int x, int y, const void* buffer, int op) {
       }
     }
   }
+  // Its texts, where it had any: they show again wherever their glyphs show.
+  if (std::llabs(x1) <= kMaxImageSide && std::llabs(y1) <= kMaxImageSide)
+    textLayer_.BringBackForImage(buffer, static_cast<int>(x1), static_cast<int>(y1));
   ++generation_;
 }
 

@@ -120,7 +120,7 @@ class ScriptParser {
   bool Parse() {
     items_.clear();
     while (pos_ < text_.size()) {
-      const char c = text_[pos_];
+      const char c = At(pos_);
       if (c == '\n') {
         ++line_;
         column_ = 1;
@@ -136,6 +136,8 @@ class ScriptParser {
     if (busyPending_) return Fail(column_, "{busy} is not followed by a key");
     return true;
   }
+
+  std::size_t Scanned() const { return scanned_; }
 
  private:
   bool Fail(int column, std::string message) {
@@ -156,16 +158,22 @@ class ScriptParser {
 
   // At a '{': "{{" types '{', anything else is a token closed on the same line.
   bool Brace() {
-    if (pos_ + 1 < text_.size() && text_[pos_ + 1] == '{') {
+    if (pos_ + 1 < text_.size() && At(pos_ + 1) == '{') {
       AddKey('{', 0);
       pos_ += 2;
       column_ += 2;
       return true;
     }
-    const std::size_t close = text_.find('}', pos_);
-    const std::size_t nl = text_.find('\n', pos_);
-    if (close == std::string_view::npos || (nl != std::string_view::npos && nl < close))
-      return Fail(column_, "unclosed '{'");
+    // The token ends at the first '}' after the brace, unless the line ends first.
+    // Only the token's own characters are looked at, never the rest of the line, so
+    // a long line of tokens costs what the same tokens on many lines cost.
+    std::size_t close = pos_ + 1;
+    while (close < text_.size()) {
+      const char c = At(close);
+      if (c == '}' || c == '\n') break;
+      ++close;
+    }
+    if (close == text_.size() || text_[close] == '\n') return Fail(column_, "unclosed '{'");
     const std::string_view token = text_.substr(pos_ + 1, close - pos_ - 1);
     const int tokenColumn = column_;
     column_ += static_cast<int>(close - pos_ + 1);
@@ -218,6 +226,7 @@ class ScriptParser {
     char32_t cp = 0;
     const int len = DecodeUtf8(text_, pos_, cp);
     if (len == 0) return Fail(column_, "not valid UTF-8");
+    scanned_ += static_cast<std::size_t>(len) - 1;  // the decoding looked at the bytes after the first
     std::uint8_t code = 0;
     if (cp >= 1 && cp < 32) {
       code = static_cast<std::uint8_t>(cp);
@@ -232,6 +241,12 @@ class ScriptParser {
     return true;
   }
 
+  // Every look at the script's characters goes through here and is counted.
+  char At(std::size_t i) {
+    ++scanned_;
+    return text_[i];
+  }
+
   std::string_view text_;
   std::vector<ScriptItem>& items_;
   KeyScriptError& error_;
@@ -240,12 +255,17 @@ class ScriptParser {
   int column_ = 1;
   bool busyPending_ = false;
   int busyTests_ = 0;
+  std::size_t scanned_ = 0;
 };
 
 }  // namespace
 
-bool ParseKeyScript(std::string_view text, std::vector<ScriptItem>& items, KeyScriptError& error) {
-  return ScriptParser(text, items, error).Parse();
+bool ParseKeyScript(std::string_view text, std::vector<ScriptItem>& items, KeyScriptError& error,
+                    KeyScriptCost* cost) {
+  ScriptParser parser(text, items, error);
+  const bool parsed = parser.Parse();
+  if (cost != nullptr) cost->charactersScanned = parser.Scanned();
+  return parsed;
 }
 
 }  // namespace platform

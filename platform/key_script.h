@@ -5,6 +5,7 @@
 // ({snap NAME}).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,8 +30,16 @@ struct KeyScriptError {
   std::string Text() const;
 };
 
+// What a parse cost: the characters of the script it looked at to find where each
+// key, token and line ends, counted so that a test can hold the parse to one look
+// at each character, however long the lines.
+struct KeyScriptCost {
+  std::size_t charactersScanned = 0;
+};
+
 // Parses a script; on error returns false and fills `error`.
-bool ParseKeyScript(std::string_view text, std::vector<ScriptItem>& items, KeyScriptError& error);
+bool ParseKeyScript(std::string_view text, std::vector<ScriptItem>& items, KeyScriptError& error,
+                    KeyScriptCost* cost = nullptr);
 
 // Scan codes of the named extended keys.
 namespace scan {

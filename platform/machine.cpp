@@ -54,26 +54,55 @@ void Machine::TakeScriptSnapshots() {
 }
 
 std::uint8_t Machine::ReadKey() {
-  TakeScriptSnapshots();  // the program waits for a key: the screen is written first
-  while (keys_.empty()) {
-    TakeScriptSnapshots();
-    if (next_ < options_.script.size()) {
-      // The front-end still shows the screen and takes its events while the script types.
-      frontend_->Poll(*this);
+  for (;;) {
+    // The program waits for a key: the screen is written first.  The scan code of an
+    // extended key belongs to the key just read and is no wait of its own.
+    const bool scanCode = midExtendedKey_ && !keys_.empty();
+    if (!scanCode) TakeScriptSnapshots();
+    while (keys_.empty()) {
+      TakeScriptSnapshots();
+      if (next_ < options_.script.size()) {
+        // The front-end still shows the screen and takes its events while the script types.
+        frontend_->Poll(*this);
+        EndIfHalted();
+        const ScriptItem& item = options_.script[next_++];
+        busyCountdown_ = -1;
+        PushScriptKey(item.code, item.scan);
+        break;
+      }
+      ReleaseUserKeys();
+      if (!keys_.empty()) break;
+      frontend_->WaitForKey(*this);
       EndIfHalted();
-      const ScriptItem& item = options_.script[next_++];
-      busyCountdown_ = -1;
-      PushScriptKey(item.code, item.scan);
-      break;
     }
-    ReleaseUserKeys();
-    if (!keys_.empty()) break;
-    frontend_->WaitForKey(*this);
-    EndIfHalted();
+    const std::uint8_t key = keys_.front();
+    if (!scanCode && key == 0 && keys_.size() >= 2 && TakenByFilter(keys_[1])) continue;
+    keys_.pop_front();
+    midExtendedKey_ = !scanCode && key == 0;
+    return key;
   }
-  const std::uint8_t key = keys_.front();
-  keys_.pop_front();
-  return key;
+}
+
+bool Machine::TakenByFilter(std::uint8_t scan) {
+  if (!extendedKeyFilter_ || filtering_) return false;
+  // The key is taken out before the filter runs, so that it reads the keys after it.
+  const std::deque<std::uint8_t>::iterator front = keys_.begin();
+  const std::uint8_t prefix = *front;
+  keys_.erase(front, front + 2);
+  filtering_ = true;
+  bool taken = false;
+  try {
+    taken = extendedKeyFilter_(scan);
+  } catch (...) {
+    filtering_ = false;
+    throw;
+  }
+  filtering_ = false;
+  if (!taken) {
+    keys_.push_front(scan);
+    keys_.push_front(prefix);
+  }
+  return taken;
 }
 
 // A key marked busy is found by a key test after its count of empty tests; snapshots
@@ -148,6 +177,12 @@ std::string Machine::ReadLine() {
     line.push_back(static_cast<char>(key));
     text_.Write(key);
   }
+}
+
+void Machine::ShowHint(const std::string& codes) {
+  if (!options_.hints || codes == hint_) return;
+  hint_ = codes;
+  ++hintGeneration_;
 }
 
 void Machine::Sound(int hz) {

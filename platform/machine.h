@@ -5,12 +5,14 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/dos_files.h"
 #include "platform/frontend.h"
+#include "platform/graph_readout.h"
 #include "platform/graphics_device.h"
 #include "platform/key_script.h"
 #include "platform/text_screen.h"
@@ -27,6 +29,8 @@ struct MachineOptions {
   std::string directory = ".";  // the current folder of the programs' files
   std::string snapDirectory = ".";
   std::vector<ScriptItem> script;
+  // Whether the program's hints (Hint below) are shown beside the screen.
+  bool hints = true;
 };
 
 class Machine {
@@ -55,12 +59,31 @@ class Machine {
   // key where it is.  A busy key of the script is found by this test as by KeyPressed,
   // also behind keys already waiting.
   bool TakeWaitingKey(std::uint8_t code);
+  // Asked about every extended key before the program reads it, with its scan code;
+  // a filter that returns true has taken the key (and may read keys itself: those
+  // are not filtered), and the program reads the next one; one that returns false
+  // has read none.  Empty: none.
+  void SetExtendedKeyFilter(std::function<bool(std::uint8_t scan)> filter) { extendedKeyFilter_ = std::move(filter); }
   // A key from the front-end.  While a key script is still being typed, the user's
   // keys wait behind it.
   void PushKey(std::uint8_t code, std::uint8_t scan = 0);
   // Reads a line with echo: Backspace removes the last character, at most 127
   // characters, extended keys ignored; Enter ends it and moves to the next row.
   std::string ReadLine();
+
+  // A one-line hint in the programs' code page that the program publishes for the
+  // front-ends to show beside the screen, never on it (what a refused field takes);
+  // empty: none.  With hints switched off nothing is published.
+  void ShowHint(const std::string& codes);
+  const std::string& Hint() const { return hint_; }
+  bool HintsOn() const { return options_.hints; }
+  // Bumped by every change of the hint, so that front-ends redraw only when needed.
+  std::uint64_t HintGeneration() const { return hintGeneration_; }
+
+  // The values of the graph on the graphics screen, for the front-ends to read out
+  // beside it; the program fills it, nothing on the screen depends on it.
+  GraphReadout& Readout() { return readout_; }
+  const GraphReadout& Readout() const { return readout_; }
 
   // Speaker and clock.
   void Sound(int hz);
@@ -85,6 +108,7 @@ class Machine {
   void ReleaseUserKeys();
   // Throws the ProgramHalt the front-end asked for, if it asked.
   void EndIfHalted();
+  bool TakenByFilter(std::uint8_t scan);
 
   MachineOptions options_;
   TextScreen text_;
@@ -97,6 +121,9 @@ class Machine {
   std::deque<std::uint8_t> userKeys_;  // typed while the script is still running
   std::size_t next_ = 0;  // next script item
   int busyCountdown_ = -1;
+  bool midExtendedKey_ = false;  // the last key read was the 0 of an extended key
+  std::function<bool(std::uint8_t)> extendedKeyFilter_;
+  bool filtering_ = false;
 
   int toneHz_ = 0;
   std::uint64_t toneStart_ = 0;
@@ -104,6 +131,9 @@ class Machine {
   std::vector<Tone> tones_;
   std::vector<std::string> snapshots_;
   std::vector<std::string> snapshotsFailed_;
+  std::string hint_;
+  std::uint64_t hintGeneration_ = 0;
+  GraphReadout readout_;
 };
 
 }  // namespace platform

@@ -71,6 +71,13 @@ bool ParseOption(const std::string& arg, RunOptions& options, std::string& error
     options.tonesFile = value("--tones=");
   } else if (StartsWith(arg, "--adapter=")) {
     return ParseAdapter(value("--adapter="), options.adapter, error);
+  } else if (StartsWith(arg, "--hints=")) {
+    const std::string v = value("--hints=");
+    if (v != "on" && v != "off") {
+      error = "unknown hints '" + v + "' (on or off)";
+      return false;
+    }
+    options.hints = v == "on";
   } else {
     error = "unknown option '" + arg + "'";
     return false;
@@ -97,7 +104,8 @@ std::string UsageText(const ProgramInfo& info, const FrontendFactories& frontend
       << "                    a FILE with a '/' is a path, a plain name goes to the snapshot folder\n"
       << "  --tones=FILE      log every tone as a line \"HZ MS\"\n"
       << "  --adapter=vga|ega|ega-mono|hercules|cga|none  the display adapter found (default vga)\n"
-      << "  --help, --version\n"
+      << "  --hints=on|off    the window shows what a refused value takes beside the screen (default on)\n"
+      << "  --help, --version  (the manual: " << info.name << "(1), read with: man " << info.name << ")\n"
       << "\n"
       << "front-ends in this build: headless";
   if (frontends.terminal) out << ", terminal";
@@ -110,6 +118,7 @@ std::string UsageText(const ProgramInfo& info, const FrontendFactories& frontend
          "(--screen, --tones, a snapshot in --snap-dir) could not be written (each is named on\n"
          "standard error), 1 when the terminal went away or the window or terminal front-end failed\n"
          "(named on standard error).\n";
+  if (info.keys != nullptr) out << "\n" << info.keys();
   return out.str();
 }
 

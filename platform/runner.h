@@ -17,6 +17,8 @@ struct ProgramInfo {
   std::string name;     // "kwel"
   std::string title;    // shown in a window title
   std::string version;  // "3.3"
+  // The keys of the program's menus and dialogues, for --help (made only there).
+  std::string (*keys)() = nullptr;
 };
 
 enum class Display { Auto, Window, Terminal, Headless };
@@ -28,6 +30,7 @@ struct RunOptions {
   std::string screenFile;  // last screen written as a snapshot of this name (a path when it has a '/')
   std::string tonesFile;
   GraphicsDevice::Adapter adapter = GraphicsDevice::Adapter::Vga;
+  bool hints = true;  // the window and the web page show the program's hints beside the screen
   bool help = false;
   bool version = false;
 };

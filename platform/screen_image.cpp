@@ -1,5 +1,8 @@
 #include "platform/screen_image.h"
 
+#include <algorithm>
+
+#include "platform/fonts.h"
 #include "platform/graphics_device.h"
 #include "platform/machine.h"
 #include "platform/text_screen.h"
@@ -45,6 +48,21 @@ void RenderScreen(const Machine& machine, RgbImage& out) {
     RenderGraphics(machine.Graphics(), out);
   } else {
     RenderText(machine.Text(), out);
+  }
+}
+
+void RenderHint(const std::string& codes, RgbImage& out) {
+  constexpr int kHeight = 16;
+  out.Resize(TextScreen::kColumns * 8, kHeight);
+  const std::uint32_t fg = PaletteColour(14);
+  const std::size_t n = std::min<std::size_t>(codes.size(), TextScreen::kColumns);
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::uint8_t* glyph =
+        fonts::kProgram8x16 + static_cast<std::size_t>(static_cast<std::uint8_t>(codes[i])) * kHeight;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < 8; ++x)
+        if (glyph[y] & (0x80 >> x))
+          out.pixels[static_cast<std::size_t>(y * out.width) + i * 8 + static_cast<std::size_t>(x)] = fg;
   }
 }
 

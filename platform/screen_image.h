@@ -31,6 +31,9 @@ void RenderText(const TextScreen& text, RgbImage& out);
 void RenderGraphics(const GraphicsDevice& graphics, RgbImage& out);
 // Whichever screen is active.
 void RenderScreen(const Machine& machine, RgbImage& out);
+// A hint of the program (Machine::Hint) as one more text row for beside the screen:
+// 640 x 16, the codes in the programs' 8x16 set, yellow on black, cut at 80.
+void RenderHint(const std::string& codes, RgbImage& out);
 
 // Writes an RGB PNG file; returns false on failure.
 bool WritePng(const std::string& path, const RgbImage& image);

@@ -142,4 +142,10 @@ std::string TextScreen::EndCapture() {
   return out;
 }
 
+void TextScreen::RestoreFrom(const TextScreen& copy) {
+  const std::uint64_t generation = generation_;
+  *this = copy;
+  generation_ = generation + 1;
+}
+
 }  // namespace platform

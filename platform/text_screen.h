@@ -72,6 +72,11 @@ class TextScreen {
   // Bumped by every change, so that front-ends redraw only when needed.
   std::uint64_t Generation() const { return generation_; }
 
+  // Everything as in `copy`, a copy of this screen taken earlier (a window was drawn
+  // over the screen for a while): cells, cursor, colours and character set.  The
+  // generation still moves on, so front-ends show the screen again.
+  void RestoreFrom(const TextScreen& copy);
+
  private:
   void LineFeed();
   void ScrollUp();

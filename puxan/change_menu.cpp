@@ -4,8 +4,11 @@
 
 #include "ac/console/reload_keeping_graph.h"
 #include "console/banner.h"
+#include "console/prompt_help.h"
 #include "graphics/curve_colour.h"
+#include "graphics/display.h"
 #include "platform/base/number_format.h"
+#include "puxan/gain_graph.h"
 
 namespace puxan {
 
@@ -17,6 +20,7 @@ constexpr char kTerminate = 'Z', kNodes = 'U', kFile = 'S', kQuit = 'K';
 // The key of a command, or a kind letter of the circuit.
 char ReadChoice(Session& s) {
   const ac::AcCircuitRecord& r = s.record;
+  const console::PromptKeys keys(s.console, s.console.Description().help.changeMenu);
   for (;;) {
     const char key = s.console.ReadUpperKey();
     switch (key) {
@@ -70,7 +74,8 @@ void ChangeMenu(Session& s) {
   c.GotoXY(17, 1);
   r.ChangeKindChosen = 0;
   r.LastMode = 'Z';
-  graphics::NextCurveColour(r.DrawColour, r.ColourScreen);
+  // Not white, the graph's paper, where a curve would not be seen.
+  graphics::NextCurveColour(r.DrawColour, r.ColourScreen, {graphics::kPaperColour, kFrameColour});
 
   c.Write(10);
   c.Write(13);

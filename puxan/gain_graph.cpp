@@ -10,6 +10,7 @@
 #include "ac/sweep_quads.h"
 #include "ac/two_port.h"
 #include "platform/base/number_format.h"
+#include "platform/base/real6.h"
 
 namespace puxan {
 
@@ -84,11 +85,34 @@ std::string FrequencyLabel(const console::Console& c, const ac::AcCircuitRecord&
   return c.FormatValueLabel(prefix, v.Value, std::string(1, v.Letter) + "Hz" + after);
 }
 
+double HertzPerUnit(int frequencyUnit) {
+  if (frequencyUnit == 2) return 1e3;
+  if (frequencyUnit == 3) return 1e6;
+  return 1.0;
+}
+
+// The readout's series of this curve: its gain in dB and, for the voltage gain, its
+// phase; named as the export tool's table names them, later curves numbered.
+struct CurveSeries {
+  int gain = -1;
+  int phase = -1;
+};
+
+CurveSeries AddCurve(platform::GraphReadout& out, char g) {
+  const bool phase = g != 'P';
+  const int number = out.SeriesCount() / (phase ? 2 : 1) + 1;
+  const std::string name = std::string(g == 'P' ? "Ap" : "Au") + (number > 1 ? " (" + std::to_string(number) + ")" : "");
+  CurveSeries c;
+  c.gain = out.AddSeries(name, "dB");
+  if (phase && c.gain >= 0) c.phase = out.AddSeries(name + " phase", "deg");
+  return c;
+}
+
 }  // namespace
 
 void DrawFrame(G& g, const console::Console& c, ac::AcCircuitRecord& r) {
   if (r.CurrentKind != 'N') {
-    g.SetColor(1);
+    g.SetColor(kFrameColour);
     g.Line(kGraphLeft, kGraphTop, kGraphLeft, kFrameBottom);
     g.Line(kGraphRight, kGraphTop, kGraphRight, kFrameBottom);
     g.SetLineStyle(G::kDottedLine, 1, G::kNormalWidth);
@@ -135,6 +159,9 @@ void Sweep(Session& s, char g) {
   // The columns go four at a time through the analysis where the four points allow
   // it (each still gets the bits of its own analysis), else one by one; either way
   // each is drawn, and the keys tested, before the next.
+  platform::GraphReadout& readout = s.machine.Readout();
+  const CurveSeries series = AddCurve(readout, g);
+  const double hertzPerUnit = HertzPerUnit(r.FrequencyUnit);
   double f = r.BandStart;
   int k = 0;
   while (k <= kGraphColumns) {
@@ -159,7 +186,14 @@ void Sweep(Session& s, char g) {
       } else {
         ac::AssembleAndReduce(r, s.analysis);
       }
-      ac::VoltageGain(r, s.analysis);
+      const double square = ac::VoltageGain(r, s.analysis);
+      // The readout's values as the export tool's table has them: the voltage gain
+      // as the record keeps it in dB, the power gain and phase as computed.
+      const double db =
+          g == 'P' ? ac::DbOfPower(r, square) : static_cast<double>(platform::Real6(ac::DbOfSquare(r, square)));
+      readout.SetX(kGraphLeft + k, static_cast<double>(r.FrequencyRatio) * r.ReferenceFrequency * hertzPerUnit);
+      readout.SetValue(series.gain, kGraphLeft + k, db);
+      readout.SetValue(series.phase, kGraphLeft + k, ac::PhaseDegrees(s.analysis.Work));
       const int y = DbToPixel(r, s.analysis, g);
       if (k == 0) {
         d.MoveTo(kGraphLeft, y);

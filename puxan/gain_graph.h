@@ -19,6 +19,7 @@ inline constexpr int kGraphRight = 610;
 inline constexpr int kGraphTop = 10;
 inline constexpr int kGraphBottom = 310;
 inline constexpr int kGraphColumns = kGraphRight - kGraphLeft;  // 510 steps, 511 points
+inline constexpr int kFrameColour = 1;  // the frame and the dotted grid
 
 // The largest power of ten not above a band start (one routine for every program).
 using ac::DecadeBelow;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "console/prompt_help.h"
+#include "graphics/picture_file.h"
 #include "graphics/picture_offer.h"
 #include "puxan/gain_graph.h"
 #include "puxan/graph_settings.h"
@@ -13,11 +15,15 @@ namespace {
 // 'A' a new graph, 'N' the new curve over the graph in place.
 char GraphState(Session& s, char g) {
   ac::AcCircuitRecord& r = s.record;
+  // A circuit of another frequency unit (Change -> File) would be drawn under the
+  // old graph's axes, labelled in the new unit: its graph is new.
+  if (g == r.LastGraph && r.FrequencyUnit != s.graphUnit) return 'A';
   if (g == r.LastGraph && r.LastMode == 'Z') {
     // The circuit changed since this graph was drawn: show it and ask.
     s.display.RestoreGraph();
     DrawLabels(s.Device(), s.console, r);
     s.display.ShowStatus("* * Clear this graph ? * *");
+    const console::PromptKeys keys(s.console, s.console.Description().help.clearOldGraph);
     const char answer = s.console.AskChoice("YNN");
     s.display.ClearStatusLine();
     return answer == 'Y' ? 'A' : 'N';
@@ -33,7 +39,7 @@ char GraphState(Session& s, char g) {
 
 void SavePicture(Session& s) {
   ac::AcCircuitRecord& r = s.record;
-  s.files.pictureFileName = r.PictureFileName.Str();
+  s.files.pictureFileName = graphics::WholePictureName(r.PictureFileName.Str());
   const std::string used = r.UsedElements.Str();
   s.pictures.SavePicture(console::ChooseRules{used, false}, [&s] { DrawLabels(s.Device(), s.console, s.record); });
   r.PictureFileName.Set(s.files.pictureFileName);
@@ -45,6 +51,8 @@ void GraphCommand(Session& s, char g) {
   ac::AcCircuitRecord& r = s.record;
   s.display.SwitchScreen('G');
   r.CurrentKind = GraphState(s, g);
+  // The readout keeps every curve since the graph was cleared, on the same axes.
+  if (r.CurrentKind == 'A' || g != r.LastGraph) s.machine.Readout().StartColumns("f", "Hz");
   if (r.CurrentKind == 'A') s.display.SwitchScreen('G');  // an empty screen
   if (r.CurrentKind == 'A' || g != r.LastGraph) {
     do {
@@ -58,6 +66,7 @@ void GraphCommand(Session& s, char g) {
   graphics::OfferPicture(s.display, s.annotator, "Text / Save to disk / Don't save", [&s] { SavePicture(s); });
   r.LastGraph = g;
   r.LastMode = g;
+  s.graphUnit = r.FrequencyUnit;
   s.display.ClearStatusLine();
   s.display.SwitchScreen('A');
 }

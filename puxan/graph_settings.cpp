@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "ac/decade_below.h"
 #include "ac/start_constants.h"
 #include "console/banner.h"
+#include "console/field_hint.h"
+#include "console/prompt_help.h"
 #include "platform/base/number_format.h"
 #include "puxan/gain_graph.h"
 
@@ -24,28 +27,43 @@ void WriteArrow(console::Console& c, int blanks) {
   c.Write("   ");
 }
 
+// Clears a row from `column` on: a value is shown again where it was typed, and no
+// typed character may stay beside it.
+void ClearFrom(console::Console& c, int column, int row) {
+  c.GotoXY(column, row);
+  c.ClrEol();
+}
+
 void AskBand(Session& s) {
   ac::AcCircuitRecord& r = s.record;
   console::Console& c = s.console;
   using platform::FormatFixed;
   c.Write(std::string("Band [") + ac::UnitLetter(r, r.FrequencyUnit) + "Hz]: ");
-  r.BandStart = s.fields.ReadRealOpen(0.0, kFrequencyLimit);
+  const int startTyped = c.WhereX();
+  r.BandStart = s.fields.ReadRealOpen(0.0, kFrequencyLimit, "band from, in " + ac::FrequencyUnitName(r));
+  ClearFrom(c, startTyped, 1);
   c.GotoXY(13, 1);
-  c.Write(FormatFixed(r.BandStart, 7, 3));
+  const std::string startText = FormatFixed(r.BandStart, 7, 3);
+  c.Write(startText);
   WriteArrow(c, 6);
-  r.BandEnd = s.fields.ReadRealOpen(r.BandStart, kFrequencyLimit);
+  const int endTyped = c.WhereX();
+  r.BandEnd = s.fields.ReadRealOpen(r.BandStart, kFrequencyLimit, "band to, in " + ac::FrequencyUnitName(r));
+  ClearFrom(c, endTyped, 1);
   c.GotoXY(31, 1);
   c.Write(FormatFixed(r.BandEnd, 7, 3));
-  if (r.BandEnd / r.BandStart <= 10.0) {
+  if (!ac::WiderThanDecade(r.BandStart, r.BandEnd)) {
     r.DecadeGrid = 0;
     c.Write(", step :");
-    r.FrequencyStep = s.fields.ReadRealOpen(0.0, kFrequencyLimit);
+    r.FrequencyStep = s.fields.ReadRealOpen(0.0, kFrequencyLimit, "step in " + ac::FrequencyUnitName(r));
   } else {
     // A grid of 1, 2, ... 9 times each decade, from the decade below the start.
     r.DecadeGrid = 1;
     r.BandStart = DecadeBelow(r.BandStart);
     r.FrequencyStep = r.BandStart;
     c.MarkField();
+    // The new start one column on: the old one is blanked first, up to the arrow.
+    c.GotoXY(13, 1);
+    c.Write(std::string(startText.size(), ' '));
     c.GotoXY(14, 1);
     c.WriteLine(FormatFixed(r.BandStart, 7, 3));
     c.GotoField(0);
@@ -59,11 +77,18 @@ void AskGain(Session& s) {
   c.Write(10);
   c.Write(13);
   c.Write("Gain [dB]: ");
-  const double first = s.fields.ReadRealOpen(-kGainLimit, kGainLimit);
+  const int firstTyped = c.WhereX();
+  const double first = s.fields.ReadRealOpen(-kGainLimit, kGainLimit, "gain in dB");
+  ClearFrom(c, firstTyped, 2);
   c.GotoXY(13, 2);
-  c.Write(FormatFixed(first, 6, 2));
+  const std::string firstText = FormatFixed(first, 6, 2);
+  c.Write(firstText);
+  const int arrowColumn = c.WhereX();
   WriteArrow(c, 7);
   c.MarkField();
+  const int secondTyped = c.WhereX();
+  const console::FieldHint secondHint(
+      c, "gain in dB: not " + console::Bound(first) + ", " + console::RealRange(-kGainLimit, kGainLimit, false));
   double second = s.fields.ReadRealOpen(-kGainLimit, kGainLimit);
   while (second == first) {
     c.ErrorBeep();
@@ -75,12 +100,17 @@ void AskGain(Session& s) {
   c.MarkField();
   r.GainLow = std::min(first, second);
   r.GainHigh = std::max(first, second);
+  // Both bounds shown again: the first one's text blanked up to the arrow, the
+  // second one's typed text cleared.
+  c.GotoXY(firstTyped, 2);
+  c.Write(std::string(static_cast<std::size_t>(std::max(0, arrowColumn - firstTyped)), ' '));
+  ClearFrom(c, secondTyped, 2);
   c.GotoXY(14, 2);
   c.Write(FormatFixed(r.GainHigh, 6, 2));
   c.GotoXY(31, 2);
   c.Write(FormatFixed(r.GainLow, 6, 2));
   c.Write(", step :");
-  r.GainStep = s.fields.ReadRealOpen(0.0, kFrequencyLimit);
+  r.GainStep = s.fields.ReadRealOpen(0.0, kFrequencyLimit, "gain step in dB");
 }
 
 }  // namespace
@@ -96,6 +126,7 @@ bool GraphSettings(Session& s) {
   r.CurrentKind = 'A';
   DrawFrame(s.Device(), s.console, r);
   s.display.ShowStatus("Go on  /  Correct");
+  const console::PromptKeys keys(s.console, s.console.Description().help.graphGoOn);
   const char key = console::WaitForKey(s.console, "GC");
   s.display.ClearStatusLine();
   return key == 'G';

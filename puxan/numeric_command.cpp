@@ -56,7 +56,7 @@ void NumericCommand(Session& s) {
   ac::AcAnalysis& a = s.analysis;
   console::Console& c = s.console;
   c.Write(std::string("Frequency [") + ac::UnitLetter(r, r.FrequencyUnit) + "Hz] : ");
-  r.NumericFrequency = s.fields.ReadRealOpen(0.0, kFrequencyLimit);
+  r.NumericFrequency = s.fields.ReadRealOpen(0.0, kFrequencyLimit, "frequency in " + ac::FrequencyUnitName(r));
   c.ClrScr();
   r.FrequencyRatio = r.NumericFrequency / r.ReferenceFrequency;
   ac::AssembleAndReduce(r, a);

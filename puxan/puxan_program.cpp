@@ -5,6 +5,7 @@
 #include "ac/start_constants.h"
 #include "console/banner.h"
 #include "console/program_run.h"
+#include "console/prompt_help.h"
 #include "graphics/start_screens.h"
 #include "puxan/change_menu.h"
 #include "puxan/graph_command.h"
@@ -79,7 +80,10 @@ void PuxanProgram::MainMenu() {
     c.GotoXY(12, 25);
     c.WriteMenuLine("Numeric / U graph / P graph / Change / List / Quit");
     c.EraseMenuComma();
-    const char key = console::WaitForKey(c, "NUPCLQ");
+    const char key = [&c] {
+      const console::PromptKeys keys(c, c.Description().help.mainMenu);
+      return console::WaitForKey(c, "NUPCLQ");
+    }();
     r.LastKey = key;
     c.ClrScr();
     switch (key) {

@@ -4,6 +4,7 @@
 // annotation editor.  The program object owns one; every command works on it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "ac/ac_analysis.h"
@@ -50,6 +51,10 @@ struct Session {
   ac::AcEntry entry;
   graphics::GraphAnnotator annotator;
   graphics::PictureFile pictures;
+
+  // The frequency unit of the last graph drawn: a graph is shown again, to be drawn
+  // over, only for a circuit of that unit.
+  std::uint8_t graphUnit = 0;
 };
 
 }  // namespace puxan

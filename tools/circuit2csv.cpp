@@ -27,7 +27,8 @@ constexpr const char* kHelp =
     "            of the decade of its start\n"
     "  --reference MS     (.PUX, --zepin) the chart's reference admittance in mS\n"
     "  -o FILE   write to FILE instead of standard output\n"
-    "Exit status: 0 done, 1 the circuit or the output could not be used, 2 bad usage.\n";
+    "Exit status: 0 done, 1 the circuit or the output could not be used, 2 bad usage.\n"
+    "The manual: circuit2csv(1), read with: man circuit2csv\n";
 
 // The scope table of a .KWE circuit; of a .PUX circuit the gain graph's sweep or,
 // with --zepin, the chart's locus.

@@ -23,7 +23,8 @@ constexpr const char* kHelp =
     "            the stored one, as typed in the programs: a band wider than a decade\n"
     "            starts at the power of ten below FROM\n"
     "  -o FILE   write the netlist to FILE instead of standard output\n"
-    "Exit status: 0 done, 1 the circuit or the output could not be used, 2 bad usage.\n";
+    "Exit status: 0 done, 1 the circuit or the output could not be used, 2 bad usage.\n"
+    "The manual: circuit2spice(1), read with: man circuit2spice\n";
 
 // The netlist of either kind of circuit, titled with the file's name.  A .KWE
 // without a scope window has no time step to run at.

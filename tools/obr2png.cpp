@@ -8,9 +8,27 @@
 
 #include "tools/picture_png.h"
 
+namespace {
+
+constexpr const char* kUsage = "usage: obr2png FILE.OBR [OUT.png]\n";
+constexpr const char* kHelp =
+    "Writes a picture file (*.OBR) of kwel, puxan or zepin as a PNG image, background\n"
+    "white and drawing black; without OUT.png the image goes next to the picture as\n"
+    "FILE.png.\n"
+    "Exit status: 0 done, 1 the picture could not be read or the image not written,\n"
+    "2 bad usage.\n"
+    "The manual: obr2png(1), read with: man obr2png\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+    std::fputs(kUsage, stdout);
+    std::fputs(kHelp, stdout);
+    return 0;
+  }
   if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "usage: obr2png FILE.OBR [OUT.png]\n");
+    std::fputs(kUsage, stderr);
     return 2;
   }
   const std::string in = argv[1];

@@ -1,6 +1,7 @@
-// The page: the program chosen (?program=NAME, among those this build made), its
-// module started with the page's side attached, the buttons, and key scripts run
-// from the box (the page starts the program again with the script typed first).
+// The page: the program chosen (?program=NAME, among those this build made; with
+// &hints=off no hint shows under the screen), its module started with the page's
+// side attached, the buttons, and key scripts run from the box (the page starts the
+// program again with the script typed first).
 "use strict";
 
 window.suiteMain = {
@@ -53,8 +54,10 @@ window.suiteMain = {
     sessionStorage.removeItem("suite-script");
     if (script !== null) document.getElementById("script").value = script;
 
+    // ?hints=off: no hint under the screen, as --hints=off does.
+    const args = new URLSearchParams(location.search).get("hints") === "off" ? ["--hints=off"] : [];
     const module = {
-      arguments: script !== null ? ["--keys=/run/script.keys"] : [],
+      arguments: script !== null ? [...args, "--keys=/run/script.keys"] : args,
       page: suitePage,
       preRun: [
         () => {

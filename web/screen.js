@@ -11,6 +11,8 @@ window.suitePage = {
     width: 0,
     height: 0,
     text: "",
+    hint: "",
+    readout: "",
     graphics: false,
     waiting: false,
     waits: 0,
@@ -29,6 +31,7 @@ window.suitePage = {
   audio: null,
   oscillator: null,
   keyBuffer: 0,
+  pointer: null,
   codeBuffer: 0,
 
   attach(module) {
@@ -38,6 +41,15 @@ window.suitePage = {
     const monitor = document.getElementById("monitor");
     monitor.addEventListener("keydown", (e) => this.keyDown(e));
     monitor.addEventListener("mousedown", () => this.focusScreen());
+    monitor.addEventListener("mousemove", (e) => {
+      this.pointer = { x: e.clientX, y: e.clientY };
+      this.updateReadout();
+    });
+    monitor.addEventListener("mouseleave", () => {
+      this.pointer = null;
+      this.updateReadout();
+    });
+    window.addEventListener("resize", () => this.updateReadout());
     // The PC's cursor blinks on and off for 266 ms each.
     setInterval(() => {
       this.blinkOn = !this.blinkOn;
@@ -63,11 +75,37 @@ window.suitePage = {
     this.state.height = height;
     this.state.frames += 1;
     this.drawCursor();
+    this.updateReadout();
+  },
+
+  // The graph's values under the pointer, in a line under the screen (never on it):
+  // the pointer mapped onto the canvas's own pixels wherever the page placed it.
+  updateReadout() {
+    const m = this.module;
+    let text = "";
+    if (m && m._web_readout && this.pointer && this.state.ended === null) {
+      const r = this.screen.getBoundingClientRect();
+      const x = Math.floor(((this.pointer.x - r.left) * this.screen.width) / r.width);
+      const y = Math.floor(((this.pointer.y - r.top) * this.screen.height) / r.height);
+      if (x >= 0 && y >= 0 && x < this.screen.width && y < this.screen.height) text = m.UTF8ToString(m._web_readout(x, y));
+    }
+    if (text === this.state.readout) return;
+    this.state.readout = text;
+    const line = document.getElementById("readout");
+    if (line) line.textContent = text;
   },
 
   text(text) {
     this.state.text = text;
     this.state.graphics = text === "";
+    this.updateReadout();
+  },
+
+  // What the refused value's field takes, in the strip under the screen (never on it).
+  hint(text) {
+    this.state.hint = text;
+    const strip = document.getElementById("hint");
+    if (strip) strip.textContent = text;
   },
 
   cursor(column, row, charHeight, rgb) {

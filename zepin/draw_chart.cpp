@@ -29,7 +29,7 @@ constexpr std::array<SusceptanceArc, 6> kArcs480 = {{{"-2.0", 323, 102, 270, 38,
 const SusceptanceArc* SusceptanceArcs(bool mode480) { return mode480 ? kArcs480.data() : kArcs350.data(); }
 
 void DrawChart(G& g, const ChartGeometry& chart, bool keepOld, std::uint8_t drawColour) {
-  g.SetColor(15);
+  g.SetColor(kGridColour);
   g.SetLineStyle(G::kUserLine, 0x8888, G::kNormalWidth);
   if (keepOld) return;
 
@@ -37,7 +37,7 @@ void DrawChart(G& g, const ChartGeometry& chart, bool keepOld, std::uint8_t draw
   const int cy = chart.ChartCentreY;
   const int r = chart.ChartRadius;
   DrawArc(g, chart.Mode480, cx, cy, r, 0, 359);
-  g.SetBkColor(7);
+  g.SetBkColor(kChartBackground);
   g.Line(cx - r, cy, cx + r, cy);
 
   g.Circle(cx - 2 * r / 3, cy, r / 3);

@@ -10,6 +10,10 @@
 
 namespace zepin {
 
+// The light grey the chart's background shows, and the white of its grid.
+inline constexpr int kChartBackground = 7;
+inline constexpr int kGridColour = 15;
+
 // Colour 15 and the user line style 8888h; with keepOld nothing more, so that the
 // next locus is drawn dotted over a kept chart.  Otherwise the grid and its labels,
 // then the solid style in drawColour.

@@ -40,6 +40,7 @@ void AdmittancesAt(ac::AcCircuitRecord& record, ac::AcAnalysis& analysis, LocusL
 
 // The locus' frequencies and their count, as the table of its points computes them.
 using ac::LocusFrequency;
+using ac::LocusOf;
 using ac::LocusPointCount;
 
 }  // namespace zepin

@@ -8,10 +8,10 @@
 
 namespace zepin {
 
-LocusPoints::LocusPoints(ac::AcCircuitRecord& record, ac::AcAnalysis& analysis, AdmittanceKind kind, double start,
-                         double step, long long count, int workers)
-    : record_(record), analysis_(analysis), kind_(kind), start_(start), step_(step), count_(count) {
-  if (workers <= 0 || count < kThreadedFrom) return;
+LocusPoints::LocusPoints(ac::AcCircuitRecord& record, ac::AcAnalysis& analysis, AdmittanceKind kind,
+                         const ac::Locus& locus, int workers)
+    : record_(record), analysis_(analysis), kind_(kind), locus_(locus) {
+  if (workers <= 0 || locus.count < kThreadedFrom) return;
   slotCount_ = 4 * workers;
   points_ = std::make_unique<Normalised[]>(static_cast<std::size_t>(slotCount_ * kBlockPoints));
   ready_ = std::make_unique<std::atomic<long long>[]>(static_cast<std::size_t>(slotCount_));
@@ -42,7 +42,8 @@ int LocusPoints::DefaultWorkers() {
 
 void LocusPoints::Work(int index) {
   Worker& w = workers_[static_cast<std::size_t>(index)];
-  const long long blocks = (count_ + kBlockPoints - 1) / kBlockPoints;
+  const long long count = locus_.count;
+  const long long blocks = (count + kBlockPoints - 1) / kBlockPoints;
   const long long stride = static_cast<long long>(workers_.size());
   for (long long b = index; b < blocks; b += stride) {
     // The slot is free once the caller has finished the block slotCount_ before.
@@ -55,32 +56,32 @@ void LocusPoints::Work(int index) {
     const std::size_t slot = static_cast<std::size_t>(b % slotCount_);
     Normalised* out = points_.get() + slot * kBlockPoints;
     const long long first = b * kBlockPoints;
-    const long long last = std::min(count_, first + kBlockPoints);
+    const long long last = std::min(count, first + kBlockPoints);
     // Four points at a time, side by side where they can be, then what is left.
     long long k = first;
     for (; k + 3 < last; k += 4) {
       if (stop_.load(std::memory_order_relaxed)) return;
-      const double f[4] = {LocusFrequency(start_, step_, k), LocusFrequency(start_, step_, k + 1),
-                           LocusFrequency(start_, step_, k + 2), LocusFrequency(start_, step_, k + 3)};
+      const double f[4] = {locus_.Frequency(k), locus_.Frequency(k + 1), locus_.Frequency(k + 2),
+                           locus_.Frequency(k + 3)};
       Normalised four[4];
       AdmittancesAt(*w.record, *w.analysis, *w.lanes, kind_, f, four);
       for (int i = 0; i < 4; ++i) out[k + i - first] = four[i];
     }
     for (; k + 1 < last; k += 2) {
       Normalised two[2];
-      AdmittancesAt(*w.record, *w.analysis, w.lanes->pair, kind_, LocusFrequency(start_, step_, k),
-                    LocusFrequency(start_, step_, k + 1), two);
+      AdmittancesAt(*w.record, *w.analysis, w.lanes->pair, kind_, locus_.Frequency(k), locus_.Frequency(k + 1),
+                    two);
       out[k - first] = two[0];
       out[k + 1 - first] = two[1];
     }
-    if (k < last) out[k - first] = AdmittanceAt(*w.record, *w.analysis, kind_, LocusFrequency(start_, step_, k));
+    if (k < last) out[k - first] = AdmittanceAt(*w.record, *w.analysis, kind_, locus_.Frequency(k));
     ready_[slot].store(b + 1, std::memory_order_release);
     ready_[slot].notify_all();
   }
 }
 
 Normalised LocusPoints::At(long long k) {
-  if (workers_.empty()) return AdmittanceAt(record_, analysis_, kind_, LocusFrequency(start_, step_, k));
+  if (workers_.empty()) return AdmittanceAt(record_, analysis_, kind_, locus_.Frequency(k));
   const long long b = k / kBlockPoints;
   const long long offset = k % kBlockPoints;
   const std::size_t slot = static_cast<std::size_t>(b % slotCount_);
@@ -101,7 +102,7 @@ Normalised LocusPoints::At(long long k) {
 void LocusPoints::Stop() {
   if (workers_.empty()) return;
   stop_.store(true, std::memory_order_release);
-  consumed_.store(count_ / kBlockPoints + slotCount_ + 1, std::memory_order_release);
+  consumed_.store(locus_.count / kBlockPoints + slotCount_ + 1, std::memory_order_release);
   consumed_.notify_all();
   for (Worker& w : workers_) {
     if (w.thread.joinable()) w.thread.join();

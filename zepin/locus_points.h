@@ -16,6 +16,7 @@
 
 #include "ac/ac_analysis.h"
 #include "ac/ac_circuit_record.h"
+#include "ac/locus_frequency.h"
 #include "zepin/chart_values.h"
 #include "zepin/locus_admittance.h"
 
@@ -27,16 +28,16 @@ class LocusPoints {
   // Shorter loci are computed on the caller's thread, one point per At.
   static constexpr long long kThreadedFrom = 4 * kBlockPoints;
 
-  // The locus of `count` points from `start` by `step` (in the circuit's unit) of the
-  // circuit in `record`, which must pass the load check.  workers 0 computes every
-  // point on the caller's thread; the record and analysis given are then used.
-  LocusPoints(ac::AcCircuitRecord& record, ac::AcAnalysis& analysis, AdmittanceKind kind, double start, double step,
-              long long count, int workers);
+  // The points of `locus` (frequencies in the circuit's unit) of the circuit in
+  // `record`, which must pass the load check.  workers 0 computes every point on the
+  // caller's thread; the record and analysis given are then used.
+  LocusPoints(ac::AcCircuitRecord& record, ac::AcAnalysis& analysis, AdmittanceKind kind, const ac::Locus& locus,
+              int workers);
   ~LocusPoints();
   LocusPoints(const LocusPoints&) = delete;
   LocusPoints& operator=(const LocusPoints&) = delete;
 
-  long long Count() const { return count_; }
+  long long Count() const { return locus_.count; }
   // Point k; k must grow by one from 0 at each call.
   Normalised At(long long k);
   // Ends the workers; At may no longer be called.
@@ -59,9 +60,7 @@ class LocusPoints {
   ac::AcCircuitRecord& record_;
   ac::AcAnalysis& analysis_;
   AdmittanceKind kind_;
-  double start_;
-  double step_;
-  long long count_;
+  ac::Locus locus_;
   int slotCount_ = 0;
   std::vector<Worker> workers_;
   std::unique_ptr<Normalised[]> points_;               // slotCount_ blocks

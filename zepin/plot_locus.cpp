@@ -50,14 +50,22 @@ long long PlotLocus(const LocusRun& run) {
   ShowReadout(g, prefix, end, last.g, last.b, 40);
   g.OutTextXY(10, 55, "refer. admit. " + platform::FormatFixed(ReferenceAdmittance(r), 7, 3) + " mS.");
 
-  const double step = LocusStep(r);
-  LocusPoints points(r, run.analysis, run.kind, start, step, LocusPointCount(start, step, end), run.workers);
+  const ac::Locus locus = ac::LocusOf(r);
+  // The readout beside the screen: each point's frequency, normalised admittance and
+  // the admittance in mS, named as the export tool's locus table names them.
+  platform::GraphReadout& readout = run.machine.Readout();
+  const std::string side = run.kind == AdmittanceKind::Input ? " in" : " out";
+  readout.StartPoints({"f", "g" + side, "b" + side, "G" + side, "B" + side}, {"Hz", "", "", "mS", "mS"});
+  const double hertzPerUnit = r.FrequencyUnit == 3 ? 1e6 : r.FrequencyUnit == 2 ? 1e3 : 1.0;
+  const double reference = ReferenceAdmittance(r);
+  LocusPoints points(r, run.analysis, run.kind, locus, run.workers);
   long long drawn = 0;
   Normalised y = first;
   ScreenPoint p = previous;
   while (drawn < points.Count()) {
     y = points.At(drawn);
     p = ChartPoint(run.chart, y.g, y.b);
+    readout.AddPoint(p.x, p.y, {locus.Frequency(drawn) * hertzPerUnit, y.g, y.b, y.g * reference, y.b * reference});
     g.Line(previous.x, previous.y, p.x, p.y);
     previous = p;
     ++drawn;
@@ -68,7 +76,7 @@ long long PlotLocus(const LocusRun& run) {
 
   // The work values of the record: the frequency stepped past the last point drawn
   // (each pass steps before the end test), and that point's admittance and place.
-  const double f = LocusFrequency(start, step, drawn);
+  const double f = LocusFrequency(start, locus.step, drawn);
   r.NumericFrequency = f;
   r.FrequencyRatio = f / static_cast<double>(r.ReferenceFrequency);
   r.WorkReals[3] = y.g;

@@ -17,9 +17,9 @@ std::string ReadoutImaginary(double bValue) {
 }
 
 void ShowReadout(platform::GraphicsDevice& g, char prefix, double f, double gValue, double bValue, int row) {
-  g.OutTextXY(10, row, ReadoutFrequency(prefix, f));
-  g.OutTextXY(90, row, ReadoutReal(gValue));
-  g.OutTextXY(165, row, ReadoutImaginary(bValue));
+  g.OutTextXY(kReadoutFrequencyX, row, ReadoutFrequency(prefix, f));
+  g.OutTextXY(kReadoutRealX, row, ReadoutReal(gValue));
+  g.OutTextXY(kReadoutImaginaryX, row, ReadoutImaginary(bValue));
 }
 
 }  // namespace zepin

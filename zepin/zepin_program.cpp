@@ -8,6 +8,7 @@
 #include "ac/start_constants.h"
 #include "console/banner.h"
 #include "console/program_run.h"
+#include "console/prompt_help.h"
 #include "graphics/curve_colour.h"
 #include "graphics/picture_offer.h"
 #include "graphics/start_screens.h"
@@ -16,6 +17,7 @@
 #include "zepin/chart_settings.h"
 #include "zepin/draw_chart.h"
 #include "zepin/plot_locus.h"
+#include "zepin/readout.h"
 
 namespace zepin {
 
@@ -68,7 +70,10 @@ void ZepinProgram::Banner() {
 void ZepinProgram::InputChoice() {
   Session& s = session_;
   ac::AcCircuitRecord& r = s.Rec();
-  const char key = console::WaitForKey(s.console, "KD");
+  const char key = [&s] {
+    const console::PromptKeys keys(s.console, s.console.Description().help.inputChoice);
+    return console::WaitForKey(s.console, "KD");
+  }();
   s.console.GotoXY(1, s.console.WhereY());
   s.console.DelLine();
   s.console.Write(13);
@@ -112,7 +117,10 @@ void ZepinProgram::MainMenu() {
     c.TextColor(7);
     c.WriteMenuLine("Input admittance / Output admittance / Change / List / Quit");
     c.EraseMenuComma();
-    const char key = console::WaitForKey(c, "IOCLQ");
+    const char key = [&c] {
+      const console::PromptKeys keys(c, c.Description().help.mainMenu);
+      return console::WaitForKey(c, "IOCLQ");
+    }();
     r.LastKey = key;
     c.ClrScr();
     switch (key) {
@@ -133,13 +141,17 @@ void ZepinProgram::ChartCommand(char key) {
   Session& s = session_;
   ac::AcCircuitRecord& r = s.Rec();
   graphics::Display& d = s.display;
+  s.machine.Readout().Clear();  // until the locus is drawn: nothing to read out
   d.SwitchScreen('G');
 
   bool clear = true;
-  if (key == r.LastGraph && r.LastMode == 'Z') {
+  // A circuit of another frequency unit (Change -> File) gets a new chart: its band
+  // would be read in the old chart's unit.
+  if (key == r.LastGraph && r.LastMode == 'Z' && r.FrequencyUnit == s.chartUnit) {
     d.RestoreGraph();
     d.Device().SetColor(r.DrawColour);
     d.ShowStatus("* * To clear old graph ? * *");
+    const console::PromptKeys keys(s.console, s.console.Description().help.clearOldGraph);
     clear = s.console.AskChoice("YNN") == 'Y';
     d.ClearStatusLine();
   }
@@ -147,7 +159,7 @@ void ZepinProgram::ChartCommand(char key) {
     d.SwitchScreen('G');
     ChartSettings(r, s.markers, s.fields, d, s.chart);
   } else {
-    d.ClearReadout();
+    d.ClearReadout(kReadoutRight, kReadoutBottom);
     DrawChart(d.Device(), s.chart, true, r.DrawColour);
   }
 
@@ -162,6 +174,7 @@ void ZepinProgram::ChartCommand(char key) {
 
   r.LastGraph = key;
   r.LastMode = key;
+  s.chartUnit = r.FrequencyUnit;
   d.ClearStatusLine();
   d.SwitchScreen('A');
 }
@@ -172,7 +185,8 @@ void ZepinProgram::ChangeMenu() {
   console::Console& c = s.console;
   c.GotoXY(17, 1);
   r.LastMode = 'Z';
-  graphics::NextCurveColour(r.DrawColour, r.ColourScreen);
+  // Not the chart's background or grid, where a locus would not be seen.
+  graphics::NextCurveColour(r.DrawColour, r.ColourScreen, {kChartBackground, kGridColour});
 
   c.Write(13);
   c.Write(10);
@@ -189,10 +203,13 @@ void ZepinProgram::ChangeMenu() {
 
   const std::string_view order(r.KindOrder, static_cast<std::size_t>(kinds));
   char key = 0;
-  for (;;) {
-    key = c.ReadUpperKey();
-    if (key == 'E' || key == 'N' || key == 'F' || key == 'Q') break;
-    if (key >= 'A' && key <= 'Z' && order.find(key) != std::string_view::npos) break;
+  {
+    const console::PromptKeys keys(c, c.Description().help.changeMenu);
+    for (;;) {
+      key = c.ReadUpperKey();
+      if (key == 'E' || key == 'N' || key == 'F' || key == 'Q') break;
+      if (key >= 'A' && key <= 'Z' && order.find(key) != std::string_view::npos) break;
+    }
   }
   c.ClrScr();
   if (key == 'E') {

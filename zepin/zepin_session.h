@@ -5,6 +5,7 @@
 // owns one; every command works on it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "ac/ac_analysis.h"
@@ -49,6 +50,9 @@ struct Session {
   ChartMarkers markers;
   // Worker threads of a long locus.
   int locusWorkers = 0;
+  // The frequency unit of the last chart drawn: a chart is kept, to be drawn over,
+  // only for a circuit of that unit.
+  std::uint8_t chartUnit = 0;
 };
 
 }  // namespace zepin

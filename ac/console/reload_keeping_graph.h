@@ -29,9 +29,10 @@ struct KeptFields {
 // Clears the screen, keeps the fields, loads a circuit with the chooser in its
 // Change-File state, sets LastMode to 'Z' and puts the kept fields back.  A load
 // sets CurrentKind to 'a'.  When no circuit is loaded (the folder holds no circuit
-// file, or the file could not be read) the chooser's message stays on the screen,
-// the circuit in memory is unchanged, and no load is left pending: CurrentKind
-// becomes 'A' and NoFileFlag 0, so the menu goes on with the circuit it had.
+// file, the file could not be read, or the chooser was left with Esc, which it
+// allows here) the circuit in memory is unchanged, what the chooser said stays on
+// the screen, and no load is left pending: CurrentKind becomes 'A' and NoFileFlag
+// 0, so the menu goes on with the circuit it had.
 // Returns whether a circuit was loaded.
 bool ReloadKeepingGraph(console::Console& console, console::CircuitFile& circuitFile,
                         console::CircuitFileSettings& settings, AcCircuitRecord& record, const KeptFields& kept);

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "ac/ac_circuit_record.h"
 #include "console/circuit_file.h"
@@ -102,7 +103,9 @@ class AcEntry {
   const AcEntryTexts& Texts() const { return texts_; }
 
  private:
-  double EnterTwoTerminal(int i, std::uint8_t& nodeA, std::uint8_t& nodeB, double hi);
+  // The pair and the value of a two-terminal line; `what` names the value and its
+  // unit for the hint of a refused one.
+  double EnterTwoTerminal(int i, std::uint8_t& nodeA, std::uint8_t& nodeB, double hi, std::string_view what);
   void ReadSingleNode(std::uint8_t& node);
   void EnterElement(int i);
   int AskElementNumber(int count);

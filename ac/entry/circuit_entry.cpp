@@ -5,6 +5,7 @@
 #include "ac/fresh_circuit.h"
 #include "ac/start_constants.h"
 #include "ac/typed_values.h"
+#include "console/prompt_help.h"
 
 namespace ac {
 
@@ -47,13 +48,16 @@ void AcEntry::EnterCircuit() {
   // The kind letters, each taken once; M brings L in first.
   r_.UsedElements.Set("");
   std::uint8_t nextFree = 1;
-  for (;;) {
-    const char key = c_.ReadUpperKey();
-    if (key == '\r') {
-      if (r_.UsedElements.Length() > 0) break;
-      continue;
+  {
+    const console::PromptKeys keys(c_, c_.Description().help.kinds);
+    for (;;) {
+      const char key = c_.ReadUpperKey();
+      if (key == '\r') {
+        if (r_.UsedElements.Length() > 0) break;
+        continue;
+      }
+      for (char taken : TakeKind(r_, key, nextFree)) c_.Write(static_cast<std::uint8_t>(taken));
     }
-    for (char taken : TakeKind(r_, key, nextFree)) c_.Write(static_cast<std::uint8_t>(taken));
   }
   c_.WriteLine();
   EndKindChoice(r_);
@@ -86,9 +90,12 @@ void AcEntry::EnterCircuit() {
 void AcEntry::AskSave(const std::string& question) {
   c_.Write(question);
   char key = 0;
-  do {
-    key = c_.ReadUpperKey();
-  } while (key != 'Y' && key != 'N');
+  {
+    const console::PromptKeys keys(c_, c_.Description().help.saveQuestion);
+    do {
+      key = c_.ReadUpperKey();
+    } while (key != 'Y' && key != 'N');
+  }
   c_.GotoXY(1, c_.WhereY());
   c_.DelLine();
   if (key == 'Y') circuitFile_.SaveCircuit();

@@ -5,6 +5,7 @@
 #include "ac/entry/shift_elements.h"
 #include "ac/kind_letters.h"
 #include "console/coupling_removal.h"
+#include "console/field_hint.h"
 
 namespace ac {
 
@@ -16,11 +17,12 @@ constexpr int kDoubleRule = 205;
 int AcEntry::AskElementNumber(int count) {
   c_.Write(std::string(1, r_.CurrentKind) + "(?)   ");
   c_.MarkField();
+  const console::FieldHint hint(c_, console::ElementNumberHint(r_.CurrentKind, count, kElementLimit));
   int choice = kEscChoice;
   for (;;) {
     c_.GotoField(-3);
     c_.ClrEol();
-    choice = fields_.ReadNumberField(2);
+    choice = fields_.ReadNumberField(2, &c_.Description().help.elementNumber);
     // Enter alone may stand for the previous choice; it then passes the same checks.
     if (choice == kEnterAloneChoice && texts_.enterRepeatsChoice) choice = lastChoice_;
     if (choice > count + 1 || (choice == count + 1 && count >= kElementLimit)) {
@@ -70,10 +72,11 @@ void AcEntry::RemoveElement() {
   if (!IsKindLetter(kind)) return;
   std::uint8_t& count = ElementCount(r_, kind);
   if (count == 0) return;
+  const console::FieldHint hint(c_, std::string("To be removed ") + kind + "(?): " + console::WholeRange(1, count));
   int n = 0;
   for (;;) {
     c_.Write(std::string("To be removed ") + kind + "(?) : ");
-    n = fields_.ReadNumberField(texts_.removalDigits);
+    n = fields_.ReadNumberField(texts_.removalDigits, &c_.Description().help.removalNumber);
     c_.GotoXY(1, c_.WhereY());
     c_.ClrEol();
     if (n >= 1 && n <= count) break;

@@ -7,6 +7,7 @@
 
 #include "ac/entry/ac_entry.h"
 #include "ac/typed_values.h"
+#include "console/field_hint.h"
 #include "platform/base/number_format.h"
 
 namespace ac {
@@ -27,26 +28,30 @@ constexpr int kLineBetaColumn = 44;
 constexpr int kLineLengthColumn = 54;
 constexpr int kLineShorteningColumn = 65;
 
+// A unit prefix; character 0 (the inductance prefix of Hz) gives none.
+std::string Prefix(char prefix) { return prefix == '\0' ? std::string() : std::string(1, prefix); }
+
 std::string LineStart(char kind, int i, int blanks) {
   return std::string(1, kind) + platform::FormatInt(i, 0) + std::string(static_cast<std::size_t>(blanks), ' ');
 }
 
 }  // namespace
 
-double AcEntry::EnterTwoTerminal(int i, std::uint8_t& nodeA, std::uint8_t& nodeB, double hi) {
+double AcEntry::EnterTwoTerminal(int i, std::uint8_t& nodeA, std::uint8_t& nodeB, double hi, std::string_view what) {
   const char kind = r_.CurrentKind;
   c_.Write(LineStart(kind, i, 6));
   // The two "nodes" of a mutual inductance are the numbers of its inductors, of
   // those the arrays hold (a loaded image may count more).
   const int maxNode = kind == 'M' ? std::min<int>(r_.InductorCount, kElementLimit) : r_.NodeCount;
-  fields_.ReadNodePair(nodeA, nodeB, maxNode);
+  fields_.ReadNodePair(nodeA, nodeB, maxNode, kind == 'M' ? "inductors" : "nodes");
   c_.Write("      ");
   c_.MarkField();
-  return fields_.ReadRealOpen(0.0, hi);
+  return fields_.ReadRealOpen(0.0, hi, what);
 }
 
 void AcEntry::ReadSingleNode(std::uint8_t& node) {
   const std::uint8_t old = node;
+  const console::FieldHint hint(c_, "node: " + console::WholeRange(1, r_.NodeCount));
   for (;;) {
     c_.MarkField();
     const int typed = fields_.ReadNumberField(2);
@@ -69,23 +74,25 @@ void AcEntry::ReadSingleNode(std::uint8_t& node) {
 }
 
 void AcEntry::EnterResistor(int i) {
-  StoreResistor(r_, i, EnterTwoTerminal(i, r_.ResistorNodeA(i), r_.ResistorNodeB(i), kValueLimit));
+  StoreResistor(r_, i, EnterTwoTerminal(i, r_.ResistorNodeA(i), r_.ResistorNodeB(i), kValueLimit, "R in k\xEA"));
 }
 
 void AcEntry::EnterCapacitor(int i) {
-  StoreCapacitor(r_, i, EnterTwoTerminal(i, r_.CapacitorNodeA(i), r_.CapacitorNodeB(i), kValueLimit));
+  StoreCapacitor(r_, i, EnterTwoTerminal(i, r_.CapacitorNodeA(i), r_.CapacitorNodeB(i), kValueLimit,
+                                         "C in " + Prefix(r_.CapacitancePrefix) + "F"));
 }
 
 void AcEntry::EnterInductor(int i) {
-  const double l = EnterTwoTerminal(i, r_.InductorNodeB(i), r_.InductorNodeE(i), kValueLimit);
+  const double l = EnterTwoTerminal(i, r_.InductorNodeB(i), r_.InductorNodeE(i), kValueLimit,
+                                    "L in " + Prefix(r_.InductancePrefix) + "H");
   c_.MarkAndSkip(4);
-  StoreInductor(r_, i, l, fields_.ReadRealOpen(0.0, kQLimit));
+  StoreInductor(r_, i, l, fields_.ReadRealOpen(0.0, kQLimit, "Q"));
 }
 
 void AcEntry::EnterMutual(int i) {
   std::uint8_t& a = r_.CoupledInductorA(i);
   std::uint8_t& b = r_.CoupledInductorB(i);
-  StoreMutual(r_, i, EnterTwoTerminal(i, a, b, kPercentLimit));
+  StoreMutual(r_, i, EnterTwoTerminal(i, a, b, kPercentLimit, "k in %"));
 }
 
 void AcEntry::EnterOpAmp(int i) {
@@ -103,7 +110,7 @@ void AcEntry::EnterTransistor(int i) {
   ReadSingleNode(r_.TransistorC(i));
   if (c_.WhereX() < kTypeColumn) c_.GotoXY(kTypeColumn, c_.WhereY());
   c_.MarkField();
-  const std::uint8_t type = fields_.ReadSmallInt(0, 5);
+  const std::uint8_t type = fields_.ReadSmallInt(0, 5, "type");
   r_.TransistorType(i) = type;
   if (type == 4) EnterYParameters(i);
 }
@@ -115,7 +122,7 @@ void AcEntry::EnterYParameters(int i) {
   for (int k = 0; k < 4; ++k) {
     c_.Write(gLabels[k]);
     c_.MarkField();
-    p.G[k] = fields_.ReadRealTidy(-kParameterLimit, kParameterLimit);
+    p.G[k] = fields_.ReadRealTidy(-kParameterLimit, kParameterLimit, "g in mS");
     c_.GotoField(3);
   }
   c_.Write(10);
@@ -123,14 +130,14 @@ void AcEntry::EnterYParameters(int i) {
   c_.Write("Frequency [MHz] b is measurred at : ");
   c_.MarkField();
   // One value for the whole circuit: the last one typed holds for every type 4.
-  r_.MeasurementFrequency = fields_.ReadRealOpen(0.0, kValueLimit);
+  r_.MeasurementFrequency = fields_.ReadRealOpen(0.0, kValueLimit, "frequency in MHz");
   c_.Write(10);
   c_.Write(13);
   const char* const bLabels[4] = {"|b11: ", "| b12: ", "| b21: ", "| b22: "};
   for (int k = 0; k < 4; ++k) {
     c_.Write(bLabels[k]);
     c_.MarkField();
-    p.B[k] = fields_.ReadRealTidy(-kParameterLimit, kParameterLimit);
+    p.B[k] = fields_.ReadRealTidy(-kParameterLimit, kParameterLimit, "b in mS");
     c_.GotoField(3);
   }
 }
@@ -140,25 +147,25 @@ void AcEntry::EnterSource(int i) {
   fields_.ReadNodePair(r_.SourceControlPlus(i), r_.SourceControlMinus(i), r_.NodeCount);
   c_.GotoXY(std::max(kSourceValueColumn, c_.WhereX()), c_.WhereY());
   c_.MarkField();
-  r_.SourceTransconductance(i) = fields_.ReadRealOpen(0.0, kValueLimit);
+  r_.SourceTransconductance(i) = fields_.ReadRealOpen(0.0, kValueLimit, "S in mA/V");
   c_.GotoXY(std::max(kSourceOutputColumn, c_.WhereX()), c_.WhereY());
   fields_.ReadNodePair(r_.SourceOutputPlus(i), r_.SourceOutputMinus(i), r_.NodeCount);
 }
 
 void AcEntry::EnterLine(int i) {
-  const double ohm = EnterTwoTerminal(i, r_.LineBeginPlus(i), r_.LineBeginMinus(i), kValueLimit);
+  const double ohm = EnterTwoTerminal(i, r_.LineBeginPlus(i), r_.LineBeginMinus(i), kValueLimit, "Z in \xEA");
   c_.GotoXY(std::max(kLineEndColumn, c_.WhereX()), c_.WhereY());
   fields_.ReadNodePair(r_.LineEndPlus(i), r_.LineEndMinus(i), r_.NodeCount);
   c_.GotoXY(std::max(kLineBetaColumn, c_.WhereX()), c_.WhereY());
   c_.MarkField();
-  const double beta = fields_.ReadRealOpen(0.0, kValueLimit);
+  const double beta = fields_.ReadRealOpen(0.0, kValueLimit, "\xE1 in dB/m");
   c_.GotoXY(std::max(kLineLengthColumn, c_.WhereX()), c_.WhereY());
   c_.MarkField();
-  const double length = fields_.ReadRealOpen(0.0, kValueLimit);
+  const double length = fields_.ReadRealOpen(0.0, kValueLimit, "l in m");
   c_.GotoXY(std::max(kLineShorteningColumn, c_.WhereX()), c_.WhereY());
   c_.MarkField();
   // 0 < s <= 1: the bound above 1 lets exactly 1 through.
-  const double shortening = fields_.ReadRealOpen(0.0, std::nextafter(1.0, 2.0));
+  const double shortening = fields_.ReadRealOpen(0.0, std::nextafter(1.0, 2.0), "shortening factor");
   StoreLine(r_, i, ohm, beta, length, shortening);
 }
 

@@ -15,7 +15,7 @@ void AcEntry::AskKindCount() {
   c_.Write("Number of " + name + " : ");
   // Mutual inductances need two inductors at least.
   const int lo = kind == 'L' && Uses('M') ? 1 : 0;
-  const std::uint8_t count = fields_.ReadSmallInt(lo, kElementLimit);
+  const std::uint8_t count = fields_.ReadSmallInt(lo, kElementLimit, "Number of " + name);
   ElementCount(r_, kind) = count;
   r_.LastIndex = count;
   c_.WriteLine();

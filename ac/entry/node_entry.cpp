@@ -5,6 +5,7 @@
 #include "ac/entry/ac_entry.h"
 #include "ac/start_constants.h"
 #include "ac/typed_values.h"
+#include "console/prompt_help.h"
 #include "platform/base/node_limit.h"
 
 namespace ac {
@@ -25,7 +26,7 @@ bool SamePair(const AcCircuitRecord& r) {
 void AcEntry::EnterNodes(bool changeOnly) {
   if (!changeOnly) {
     c_.Write("Number of nodes (3 - " + std::to_string(platform::NodeLimit) + ") : ");
-    r_.NodeCount = fields_.ReadSmallInt(2, platform::NodeLimit + 1);
+    r_.NodeCount = fields_.ReadSmallInt(2, platform::NodeLimit + 1, "Number of nodes");
   }
   for (;;) {
     c_.Write(10);
@@ -37,7 +38,8 @@ void AcEntry::EnterNodes(bool changeOnly) {
     c_.Write(13);
     c_.Write("Output nodes : ");
     c_.MarkField();
-    r_.OutputPlus = r_.NodeCount;
+    // A new circuit offers the node count; a change keeps the pair the screen shows.
+    if (!changeOnly) r_.OutputPlus = r_.NodeCount;
     fields_.ReadNodePair(r_.OutputPlus, r_.OutputMinus, r_.NodeCount);
     if (!SamePair(r_)) break;
     c_.ErrorBeep();
@@ -53,27 +55,30 @@ void AcEntry::EnterNodes(bool changeOnly) {
   c_.Write("Reference frequency in MHz, kHz or Hz ? ");
   c_.MarkField();
   char key = 0;
-  do {
-    key = c_.ReadUpperKey();
-  } while (key != 'H' && key != 'K' && key != 'M');
+  {
+    const console::PromptKeys keys(c_, c_.Description().help.unitChoice);
+    do {
+      key = c_.ReadUpperKey();
+    } while (key != 'H' && key != 'K' && key != 'M');
+  }
   SetFrequencyUnit(r_, key);
   c_.DelLine();
   c_.Write(13);
   c_.Write(std::string("Reference frequency [") + UnitLetter(r_, r_.FrequencyUnit) + "Hz] : ");
   c_.MarkField();
   // Above 0: every stored capacitance, inductance and line angle is scaled by it.
-  SetReferenceFrequency(r_, fields_.ReadRealOpen(0.0, kValueLimit));
+  SetReferenceFrequency(r_, fields_.ReadRealOpen(0.0, kValueLimit, "reference frequency in " + FrequencyUnitName(r_)));
   c_.WriteLine();
   r_.LastAnswer = c_.AskGoOnCorrect();
 }
 
 void AcEntry::EnterResistances() {
   c_.Write(std::string("Source resistance [k") + kOhm + "] : ");
-  const double source = fields_.ReadRealOpen(0.0, kValueLimit);
+  const double source = fields_.ReadRealOpen(0.0, kValueLimit, std::string("Rg in k") + kOhm);
   c_.Write(10);
   c_.Write(13);
   c_.Write(std::string("Load resistance [k") + kOhm + "] : ");
-  StoreResistances(r_, source, fields_.ReadRealOpen(0.0, kValueLimit));
+  StoreResistances(r_, source, fields_.ReadRealOpen(0.0, kValueLimit, std::string("Rl in k") + kOhm));
   c_.WriteLine();
 }
 

@@ -1,5 +1,6 @@
 // Starting a program: options, the key script, the front-end, the run, the files the
 // options ask for and the exit status.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -53,6 +54,7 @@ std::optional<int> ParseOrAnswer(int argc, char** argv, const ProgramInfo& info,
 bool PrepareMachine(const RunOptions& options, const ProgramInfo& info, MachineOptions& machineOptions) {
   machineOptions.adapter = options.adapter;
   machineOptions.snapDirectory = options.snapDir;
+  machineOptions.hints = options.hints;
   if (options.keysFile.empty()) return true;
   std::string script;
   if (!ReadAll(options.keysFile, script)) {
@@ -67,9 +69,46 @@ bool PrepareMachine(const RunOptions& options, const ProgramInfo& info, MachineO
   return true;
 }
 
-// The front-end the options ask for: a window where there is a display, else the
-// terminal when both standard input and output are terminals, else none.  False
-// (with the reason on standard error) when an asked-for front-end cannot start.
+// Whether the program has a terminal to show itself in: standard input and output,
+// or, where either is redirected (the output piped into a log), the process's own
+// terminal.  Asked before the terminal's module is loaded, which costs a start.
+bool TerminalAtHand(bool stdinIsKeys) {
+  if (!stdinIsKeys && isatty(0) && isatty(1)) return true;
+  const int tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (tty < 0) return false;
+  close(tty);
+  return true;
+}
+
+// The auto choice: a window where there is a desktop display, else the terminal
+// where there is one, else headless when there is a key script to run.  False, with
+// one line on standard error that says why nothing can show the program and which
+// --display to give, when there is none of them.
+bool StartAutoFrontend(const RunOptions& options, const ProgramInfo& info, const FrontendFactories& frontends,
+                       std::unique_ptr<Frontend>& frontend) {
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const bool desktop = (display && *display) || (wayland && *wayland);
+  std::string windowWhy = !frontends.window ? "the window front-end was not built"
+                          : !desktop        ? "no desktop display (DISPLAY and WAYLAND_DISPLAY are not set)"
+                                            : "";
+  if (windowWhy.empty()) frontend = frontends.window(info, windowWhy);
+  if (frontend) return true;
+  std::string terminalWhy = !frontends.terminal ? "the terminal front-end was not built"
+                            : !TerminalAtHand(options.keysFile == "-")
+                                ? "no terminal (standard input and output are not terminals and /dev/tty cannot be opened)"
+                                : "";
+  if (terminalWhy.empty()) frontend = frontends.terminal(info, terminalWhy);
+  if (frontend || !options.keysFile.empty()) return true;  // a key script runs headless
+  std::fprintf(stderr,
+               "%s: nothing can show the program: %s; %s; give --display=headless with --keys=FILE to run a key "
+               "script without a screen\n",
+               info.name.c_str(), windowWhy.c_str(), terminalWhy.c_str());
+  return false;
+}
+
+// The front-end the options ask for (for auto, see StartAutoFrontend).  False (with
+// the reason on standard error) when an asked-for front-end cannot start.
 bool StartFrontend(const RunOptions& options, const ProgramInfo& info, const FrontendFactories& frontends,
                    std::unique_ptr<Frontend>& frontend) {
   std::string why;
@@ -91,15 +130,8 @@ bool StartFrontend(const RunOptions& options, const ProgramInfo& info, const Fro
       break;
     case Display::Headless:
       return true;
-    case Display::Auto: {
-      const char* display = std::getenv("DISPLAY");
-      const char* wayland = std::getenv("WAYLAND_DISPLAY");
-      const bool stdinIsKeys = options.keysFile == "-";
-      if (frontends.window && ((display && *display) || (wayland && *wayland))) frontend = frontends.window(info, why);
-      if (!frontend && frontends.terminal && !stdinIsKeys && isatty(0) && isatty(1))
-        frontend = frontends.terminal(info, why);
-      return true;
-    }
+    case Display::Auto:
+      return StartAutoFrontend(options, info, frontends, frontend);
   }
   if (frontend) return true;
   std::fprintf(stderr, "%s: %s\n", info.name.c_str(), why.empty() ? "the front-end cannot start" : why.c_str());

@@ -10,9 +10,16 @@ namespace platform::terminal {
 
 std::optional<Area> TextArea(int columns, int rows) {
   constexpr int w = TextScreen::kColumns;
-  constexpr int h = TextScreen::kRows;
-  if (columns < w || rows < h) return std::nullopt;
+  if (columns < kMinTextColumns || rows < kMinTextRows) return std::nullopt;
+  const int h = std::min(rows, TextScreen::kRows);
   return Area{(columns - w) / 2, (rows - h) / 2, w, h};
+}
+
+int TextViewTop(int shownRows, int cursorRow, bool bottomRowBlank) {
+  const int hidden = std::max(0, TextScreen::kRows - shownRows);
+  if (hidden == 0) return 0;
+  if (cursorRow < hidden || (bottomRowBlank && cursorRow < shownRows)) return 0;
+  return hidden;
 }
 
 Area PictureArea(int columns, int rows, double pictureAspect, double cellAspect) {
@@ -31,7 +38,7 @@ Area PictureArea(int columns, int rows, double pictureAspect, double cellAspect)
 
 std::vector<std::string> TooSmallMessage(const std::string& program, int columns, int rows) {
   std::ostringstream text;
-  text << program << " needs a terminal of at least " << TextScreen::kColumns << " x " << TextScreen::kRows
+  text << program << " needs a terminal of at least " << kMinTextColumns << " x " << kMinTextRows
        << " characters; this one is " << columns << " x " << rows << ". Please make it larger.";
   std::vector<std::string> lines;
   std::istringstream words(text.str());

@@ -62,10 +62,16 @@ void ResamplePicture(const GraphicsDevice& graphics, int width, int height, std:
 void SymbolArt::TakeOutText(const GraphicsDevice& graphics) {
   const int width = graphics.Width();
   pixels_.assign(graphics.Pixels(), graphics.Pixels() + static_cast<std::size_t>(width) * static_cast<std::size_t>(graphics.Height()));
-  letters_.clear();
-  for (const TextRun& run : graphics.TextLayer().Runs()) {
-    bool anyShown = false;
-    std::size_t first = letters_.size();
+  const std::vector<TextRun>& runs = graphics.TextLayer().Runs();
+  texts_.resize(runs.size());
+  letters_.resize(runs.size());
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    const TextRun& run = runs[r];
+    WrittenText& text = texts_[r];
+    text.left = run.left;
+    text.top = run.top;
+    text.glyphs.assign(run.codes.size(), GlyphShows::kHidden);
+    letters_[r].assign(run.codes.size(), Letter{});
     for (std::size_t i = 0; i < run.codes.size(); ++i) {
       if (!graphics.GlyphShown(run, i)) continue;
       const auto code = static_cast<std::uint8_t>(run.codes[i]);
@@ -83,33 +89,32 @@ void SymbolArt::TakeOutText(const GraphicsDevice& graphics) {
       const int paper = MostFrequent(count, -1);
       const auto paperValue = static_cast<std::uint8_t>(paper < 0 ? 0 : paper);
       if (inked) {
-        anyShown = true;
         for (int row = 0; row < kGlyphSize; ++row) {
           std::uint8_t* pixel = &pixels_[static_cast<std::size_t>(run.top + row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(left)];
           for (int col = 0; col < kGlyphSize; ++col)
             if (((glyph[row] >> (7 - col)) & 1) != 0) pixel[col] = paperValue;
         }
       }
-      letters_.push_back(Letter{run.left, run.top, static_cast<int>(i), code, run.colour, paperValue});
+      text.glyphs[i] = inked ? GlyphShows::kLetter : GlyphShows::kBlank;
+      letters_[r][i] = Letter{code, run.colour, paperValue};
     }
-    // Blanks alone (a run whose letters are all gone) show nothing.
-    if (!anyShown) letters_.resize(first);
   }
 }
 
-// Each run's characters side by side from the cell its first glyph's left edge
-// falls in, on the row its middle falls in: text keeps its own spacing whatever
-// the cells' size, so it stays readable.
-void SymbolArt::PutTextCells(const GraphicsDevice& graphics, int columns, int rows, std::vector<TermCell>& out) const {
-  for (const Letter& letter : letters_) {
-    const int column = static_cast<int>(static_cast<long long>(letter.left) * columns / graphics.Width()) + letter.index;
-    const int row = static_cast<int>(static_cast<long long>(letter.top + kGlyphSize / 2) * rows / graphics.Height());
-    if (column < 0 || column >= columns || row < 0 || row >= rows) continue;
+void SymbolArt::PutTextCells(const GraphicsDevice& graphics, int columns, int rows, std::vector<TermCell>& out) {
+  placement_.Place(texts_, graphics.Width(), graphics.Height(), columns, rows, kGlyphSize);
+  for (const TextCell& at : placement_.Cells()) {
+    const std::size_t i = static_cast<std::size_t>(at.row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(at.column);
+    TermCell& cell = out[i];
+    if (at.text < 0) {  // a blank between texts (never a phrase's first cell), on the paper before it
+      const std::uint8_t bg = out[i - 1].bg;
+      cell = TermCell{U' ', bg, bg};
+      continue;
+    }
+    const Letter& letter = letters_[static_cast<std::size_t>(at.text)][static_cast<std::size_t>(at.index)];
     const std::uint8_t fg = graphics.ShownColour(letter.ink);
     const std::uint8_t bg = graphics.ShownColour(letter.paper);
-    const char32_t ch = CodeToUnicode(letter.code);
-    TermCell& cell = out[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column)];
-    cell = fg == bg ? TermCell{U' ', bg, bg} : TermCell{ch, fg, bg};
+    cell = fg == bg ? TermCell{U' ', bg, bg} : TermCell{CodeToUnicode(letter.code), fg, bg};
   }
 }
 

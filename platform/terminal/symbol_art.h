@@ -3,9 +3,10 @@
 // way that keeps every drawn pixel (a drawn colour wins over the background); each
 // cell then shows its drawn dots as a braille pattern in the ink colour most of
 // them have, on the paper (the screen's background) wherever the cell's pixels show
-// some of it, so thin lines crossing in a cell do not turn it into a block of ink.  Cells of one colour become coloured blanks.  The texts the graphics device
-// wrote are shown as real characters in the cells where they begin, on their
-// paper, and their glyphs' dots are left out of the braille picture.
+// some of it, so thin lines crossing in a cell do not turn it into a block of ink.
+// Cells of one colour become coloured blanks.  The texts the graphics device wrote
+// are shown as real characters on their paper, laid out as TextPlacement says, and
+// their glyphs' dots are left out of the braille picture.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 
 #include "platform/graphics_device.h"
 #include "platform/terminal/cell_painter.h"
+#include "platform/terminal/text_placement.h"
 
 namespace platform::terminal {
 
@@ -25,21 +27,20 @@ class SymbolArt {
   void TakeOutText(const GraphicsDevice& graphics);
   // Whether the pixels of cell (x, y) show any of the screen's background.
   bool ShowsPaper(int width, int height, int columns, int rows, int x, int y) const;
-  void PutTextCells(const GraphicsDevice& graphics, int columns, int rows, std::vector<TermCell>& out) const;
+  void PutTextCells(const GraphicsDevice& graphics, int columns, int rows, std::vector<TermCell>& out);
 
-  // A glyph shown as a character: where it was drawn and in which colours.
+  // The colours of a glyph shown as a character.
   struct Letter {
-    int left = 0;       // first glyph of its run, screen pixels
-    int top = 0;
-    int index = 0;      // place in the run
     std::uint8_t code = 0;
-    std::uint8_t ink = 0;    // colour values
+    std::uint8_t ink = 0;  // colour values
     std::uint8_t paper = 0;
   };
 
   std::vector<std::uint8_t> pixels_;  // the screen without the texts' glyphs
   std::vector<std::uint8_t> dots_;
-  std::vector<Letter> letters_;
+  std::vector<WrittenText> texts_;
+  std::vector<std::vector<Letter>> letters_;  // per text, per glyph
+  TextPlacement placement_;
 };
 
 // Brings width x height source values (0..15) to dotsWide x dotsHigh: each target

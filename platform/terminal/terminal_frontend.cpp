@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/base/codepage.h"
@@ -42,6 +43,14 @@ constexpr milliseconds kBellGap{300};
 // Pictures are 4:3 on the monitor whatever their pixel count.
 constexpr double kPictureAspect = 4.0 / 3.0;
 constexpr double kAssumedCellAspect = 0.5;
+
+// The text screen's last row shows nothing: blanks on black.
+bool BottomRowBlank(const std::vector<TermCell>& cells) {
+  const std::size_t first = static_cast<std::size_t>((TextScreen::kRows - 1) * TextScreen::kColumns);
+  return std::all_of(cells.begin() + static_cast<std::ptrdiff_t>(first), cells.end(), [](const TermCell& c) {
+    return c.bg == 0 && (c.ch <= U' ' || c.ch == U'\u00A0');
+  });
+}
 
 int MsUntil(Clock::time_point when, Clock::time_point now) {
   const auto ms = std::chrono::duration_cast<milliseconds>(when - now).count();
@@ -209,13 +218,15 @@ class TerminalFrontend final : public Frontend {
       return;
     }
     TextCells(text, cells_);
-    scratch_.clear();
-    const bool changed = painter_.Paint(cells_, TextScreen::kColumns, TextScreen::kRows, area->left, area->top,
-                                        colourMode_, scratch_);
     const CursorCell cursor = TextCursor(text);
+    const int viewTop = TextViewTop(area->rows, cursor.row, BottomRowBlank(cells_));
+    scratch_.clear();
+    const bool changed =
+        painter_.Paint(std::span<const TermCell>(cells_).subspan(static_cast<std::size_t>(viewTop * TextScreen::kColumns)),
+                       TextScreen::kColumns, area->rows, area->left, area->top, colourMode_, scratch_);
     if (!changed && cursor.column == cursorColumn_ && cursor.row == cursorRow_) return;
     if (changed) frame_ += d.cursorHidden + scratch_;
-    AppendCursorTo(frame_, area->left + cursor.column, area->top + cursor.row);
+    AppendCursorTo(frame_, area->left + cursor.column, area->top + cursor.row - viewTop);
     frame_ += d.cursorShown;
     cursorColumn_ = cursor.column;
     cursorRow_ = cursor.row;

@@ -14,9 +14,6 @@ namespace platform::terminal {
 
 namespace {
 
-constexpr int kIn = 0;
-constexpr int kOut = 1;
-
 termios RawMode(const termios& original) {
   termios raw = original;
   raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
@@ -31,27 +28,39 @@ termios RawMode(const termios& original) {
 }  // namespace
 
 std::unique_ptr<TtySession> TtySession::Open(std::string& why) {
-  if (!isatty(kIn) || !isatty(kOut)) {
-    why = "standard input and output are not both a terminal";
-    return nullptr;
+  int in = 0;
+  int out = 1;
+  int own = -1;
+  if (!isatty(in) || !isatty(out)) {
+    own = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (own < 0) {
+      why = "standard input and output are not both a terminal, and there is no terminal at /dev/tty";
+      return nullptr;
+    }
+    in = out = own;
   }
+  const auto fail = [&](std::string reason) {
+    why = std::move(reason);
+    if (own >= 0) close(own);
+    return nullptr;
+  };
   TerminalDescription description;
-  if (!LoadTerminalDescription(kOut, description, why)) return nullptr;
+  std::string reason;
+  if (!LoadTerminalDescription(out, description, reason)) return fail(reason);
   termios original{};
-  if (tcgetattr(kIn, &original) != 0) {
-    why = "the terminal's mode cannot be read";
-    return nullptr;
-  }
+  if (tcgetattr(in, &original) != 0) return fail("the terminal's mode cannot be read");
   int pipeFds[2];
-  if (pipe2(pipeFds, O_CLOEXEC | O_NONBLOCK) != 0) {
-    why = "no pipe for the terminal's signals";
-    return nullptr;
-  }
-  return std::unique_ptr<TtySession>(new TtySession(std::move(description), original, pipeFds[0], pipeFds[1]));
+  if (pipe2(pipeFds, O_CLOEXEC | O_NONBLOCK) != 0) return fail("no pipe for the terminal's signals");
+  return std::unique_ptr<TtySession>(
+      new TtySession(std::move(description), original, in, out, own, pipeFds[0], pipeFds[1]));
 }
 
-TtySession::TtySession(TerminalDescription description, const termios& original, int wakeRead, int wakeWrite)
+TtySession::TtySession(TerminalDescription description, const termios& original, int in, int out, int own,
+                       int wakeRead, int wakeWrite)
     : description_(std::move(description)),
+      in_(in),
+      out_(out),
+      own_(own),
       original_(original),
       raw_(RawMode(original)),
       wakeRead_(wakeRead),
@@ -61,6 +70,7 @@ TtySession::~TtySession() {
   Leave();
   close(wakeRead_);
   close(wakeWrite_);
+  if (own_ >= 0) close(own_);
 }
 
 void TtySession::Enter() {
@@ -71,8 +81,8 @@ void TtySession::Enter() {
   // Without an alternate screen the program's last screen is cleared away instead.
   leave += d.leaveScreen.empty() ? d.clearScreen : d.leaveScreen;
   std::fflush(stdout);
-  restore::Arm(kOut, original_, raw_, leave, enter, wakeWrite_);
-  tcsetattr(kIn, TCSADRAIN, &raw_);
+  restore::Arm(out_, original_, raw_, leave, enter, wakeWrite_);
+  tcsetattr(in_, TCSADRAIN, &raw_);
   Write(enter);
   entered_ = true;
   DrainWake();
@@ -89,10 +99,10 @@ void TtySession::Write(std::string_view bytes) const {
   const char* p = bytes.data();
   std::size_t left = bytes.size();
   while (left > 0) {
-    const ssize_t n = write(kOut, p, left);
+    const ssize_t n = write(out_, p, left);
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
       if (errno == EAGAIN) {
-        pollfd out{kOut, POLLOUT, 0};
+        pollfd out{out_, POLLOUT, 0};
         poll(&out, 1, 100);
       }
       continue;
@@ -104,7 +114,7 @@ void TtySession::Write(std::string_view bytes) const {
 }
 
 void TtySession::Wait(int timeoutMs) const {
-  pollfd fds[2] = {{kIn, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
+  pollfd fds[2] = {{in_, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
   poll(fds, 2, timeoutMs < 0 ? -1 : timeoutMs);
 }
 
@@ -119,12 +129,12 @@ void TtySession::DrainWake() {
 
 void TtySession::ReadInput(std::string& into) {
   DrainWake();
-  pollfd in{kIn, POLLIN, 0};
+  pollfd in{in_, POLLIN, 0};
   while (poll(&in, 1, 0) > 0) {
     if ((in.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) hungUp_ = true;
     if ((in.revents & POLLIN) == 0) break;
     char buffer[256];
-    const ssize_t n = read(kIn, buffer, sizeof buffer);
+    const ssize_t n = read(in_, buffer, sizeof buffer);
     if (n <= 0) {
       if (n == 0 || errno != EINTR) hungUp_ = true;
       break;
@@ -144,7 +154,7 @@ bool TtySession::TakeRedrawRequest() {
 TerminalSize TtySession::Size() const {
   TerminalSize size;
   winsize ws{};
-  if (ioctl(kOut, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
+  if (ioctl(out_, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
     size.columns = ws.ws_col;
     size.rows = ws.ws_row;
     if (ws.ws_xpixel > 0 && ws.ws_ypixel > 0) {

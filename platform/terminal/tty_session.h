@@ -22,8 +22,9 @@ struct TerminalSize {
 
 class TtySession {
  public:
-  // Standard input and output must both be terminals with a usable description;
-  // otherwise nullptr and the reason.
+  // Standard input and output when both are terminals, else the process's own
+  // terminal (/dev/tty: the output piped into a log, the input redirected); it must
+  // have a usable description.  Otherwise nullptr and the reason.
   static std::unique_ptr<TtySession> Open(std::string& why);
   ~TtySession();
   TtySession(const TtySession&) = delete;
@@ -50,10 +51,14 @@ class TtySession {
   TerminalSize Size() const;
 
  private:
-  TtySession(TerminalDescription description, const termios& original, int wakeRead, int wakeWrite);
+  TtySession(TerminalDescription description, const termios& original, int in, int out, int own, int wakeRead,
+             int wakeWrite);
   void DrainWake();
 
   TerminalDescription description_;
+  int in_ = 0;     // where keys are read
+  int out_ = 1;    // where the screen is written
+  int own_ = -1;   // /dev/tty when opened for in_ and out_, closed at the end
   termios original_{};
   termios raw_{};
   int wakeRead_ = -1;

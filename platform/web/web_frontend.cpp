@@ -6,6 +6,7 @@
 #include <deque>
 #include <vector>
 
+#include "platform/base/codepage.h"
 #include "platform/machine.h"
 #include "platform/screen_image.h"
 #include "platform/snapshot.h"
@@ -25,6 +26,7 @@ EM_JS(void, page_cursor, (int column, int row, int charHeight, int rgb), {
 EM_JS(void, page_text, (const char* text), { Module.page.text(UTF8ToString(text)); });
 EM_JS(void, page_tone, (int hz), { Module.page.tone(hz); });
 EM_JS(void, page_waiting, (int waiting), { Module.page.waiting(waiting != 0); });
+EM_JS(void, page_hint, (const char* text), { Module.page.hint(UTF8ToString(text)); });
 EM_ASYNC_JS(void, page_yield, (), { await Module.page.yield(); });
 
 double NowMs() { return emscripten_get_now(); }
@@ -33,6 +35,8 @@ class WebFrontend;
 // The front-end that receives the page's keys.  The page calls into the program
 // through an exported C function, which has no other way to find the run.
 WebFrontend* g_keyReceiver = nullptr;
+// The machine whose graph the page reads out under the pointer.
+const Machine* g_readoutMachine = nullptr;
 
 class WebFrontend final : public Frontend {
  public:
@@ -43,11 +47,13 @@ class WebFrontend final : public Frontend {
 
   void Start(Machine& machine) override {
     g_keyReceiver = this;
+    g_readoutMachine = &machine;
     Present(machine);
   }
-  void Stop(Machine&) override {
+  void Stop(Machine& machine) override {
     page_tone(0);
     if (g_keyReceiver == this) g_keyReceiver = nullptr;
+    if (g_readoutMachine == &machine) g_readoutMachine = nullptr;
   }
 
   void WaitForKey(Machine& machine) override {
@@ -126,6 +132,10 @@ class WebFrontend final : public Frontend {
         colour = static_cast<int>(PaletteColour(machine.Text().At(column, row).attr & 0x0F));
       }
     }
+    if (machine.HintGeneration() != hintShown_) {
+      page_hint(CodesToUtf8(machine.Hint()).c_str());
+      hintShown_ = machine.HintGeneration();
+    }
     if (column != cursorColumn_ || row != cursorRow_ || colour != cursorColour_ || charHeight != cursorCharHeight_) {
       page_cursor(column, row, charHeight, colour);
       cursorColumn_ = column;
@@ -147,6 +157,7 @@ class WebFrontend final : public Frontend {
   int cursorRow_ = -1;
   int cursorColour_ = -1;
   int cursorCharHeight_ = -1;
+  std::uint64_t hintShown_ = 0;
 };
 
 }  // namespace
@@ -154,6 +165,15 @@ class WebFrontend final : public Frontend {
 std::unique_ptr<Frontend> MakeWebFrontend(const ProgramInfo&) { return std::make_unique<WebFrontend>(); }
 
 }  // namespace platform
+
+// The readout of the graph at a pixel of the graphics screen (the page maps the
+// pointer onto the canvas), UTF-8; empty where no graph is shown.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* web_readout(int x, int y) {
+  static std::string text;
+  const platform::Machine* m = platform::g_readoutMachine;
+  text = m != nullptr && m->Graphics().InGraphicsMode() ? m->Readout().TextAt(x, y) : std::string();
+  return text.c_str();
+}
 
 // A key press on the page: KeyboardEvent.key and .code, and the modifiers as bits
 // (1 Shift, 2 Ctrl, 4 Alt, 8 AltGraph).  Returns 1 when the key gives the program a

@@ -7,7 +7,7 @@
 // browser every frame, so the page stays responsive and shows the progress.
 //
 // The page's side is the object Module.page (web/screen.js): frame(), cursor(),
-// text(), tone(), waiting(), yield(), sync(), openStorage(), message() and ended(); the page
+// text(), hint(), tone(), waiting(), yield(), sync(), openStorage(), message() and ended(); the page
 // calls the exported function web_key() for every key press.
 #pragma once
 

@@ -62,6 +62,7 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const std::functi
   MachineOptions machineOptions;
   machineOptions.adapter = options.adapter;
   machineOptions.directory = kWebFilesFolder;
+  machineOptions.hints = options.hints;
   if (!options.keysFile.empty() && !ReadScript(options.keysFile, machineOptions.script, why)) {
     page_message((info.name + ": " + why).c_str());
     page_ended(kExitBadOptions);

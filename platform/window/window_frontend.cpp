@@ -42,6 +42,7 @@ class WindowFrontend final : public Frontend {
     machine_ = &machine;
     speaker_.Open();
     SDL_StartTextInput();
+    if (machine.HintsOn()) view_->AddHintStrip();
     view_->Show();
     Present(machine);
   }
@@ -124,6 +125,10 @@ class WindowFrontend final : public Frontend {
             view_->Invalidate();
             Present(machine);
             break;
+          case SDL_WINDOWEVENT_LEAVE:
+            view_->SetPointer(0, 0, false);
+            Present(machine);
+            break;
           case SDL_WINDOWEVENT_DISPLAY_CHANGED:
             pacer_.SetRefreshRate(view_->RefreshRate());
             break;
@@ -138,6 +143,10 @@ class WindowFrontend final : public Frontend {
           break;
         }
         keys_.KeyDown(event.key.keysym);
+        break;
+      case SDL_MOUSEMOTION:
+        view_->SetPointer(event.motion.x, event.motion.y, true);
+        Present(machine);
         break;
       case SDL_TEXTINPUT:
         keys_.TextInput(event.text.text);

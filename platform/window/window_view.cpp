@@ -1,5 +1,6 @@
 #include "platform/window/window_view.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/machine.h"
@@ -17,6 +18,21 @@ SDL_Rect LetterboxRect(int outputWidth, int outputHeight) {
     r.y = (outputHeight - r.h) / 2;
   }
   return r;
+}
+
+WindowLayout LayoutWindow(int outputWidth, int outputHeight, bool hintStrip) {
+  WindowLayout layout{LetterboxRect(outputWidth, outputHeight), SDL_Rect{0, 0, 0, 0}};
+  if (!hintStrip || outputWidth <= 0 || outputHeight <= 0) return layout;
+  // The picture and a 26th row under it: 4 wide, 3 x 26 / 25 high.
+  const long long height =
+      std::min(static_cast<long long>(outputWidth) * 3 / 4, static_cast<long long>(outputHeight) * 25 / 26);
+  const int pictureHeight = static_cast<int>(height);
+  const int pictureWidth = std::min(outputWidth, static_cast<int>((height * 4 + 1) / 3));
+  const int stripHeight = pictureHeight / 25;
+  layout.picture = SDL_Rect{(outputWidth - pictureWidth) / 2, (outputHeight - pictureHeight - stripHeight) / 2,
+                            pictureWidth, pictureHeight};
+  layout.strip = SDL_Rect{layout.picture.x, layout.picture.y + pictureHeight, pictureWidth, stripHeight};
+  return layout;
 }
 
 void DefaultWindowSize(int usableWidth, int usableHeight, int& width, int& height) {
@@ -63,13 +79,25 @@ std::unique_ptr<WindowView> WindowView::Create(const std::string& title, std::st
     SDL_DestroyWindow(window);
     return nullptr;
   }
-  return std::unique_ptr<WindowView>(new WindowView(window, renderer));
+  return std::unique_ptr<WindowView>(new WindowView(window, renderer, title));
 }
 
 WindowView::~WindowView() {
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  if (hintTexture_ != nullptr) SDL_DestroyTexture(hintTexture_);
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
+}
+
+void WindowView::AddHintStrip() {
+  if (hintStrip_) return;
+  hintStrip_ = true;
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  SDL_SetWindowSize(window_, width, (height * 26 + 24) / 25);  // the picture keeps its size
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  stale_ = true;
 }
 
 void WindowView::Show() {
@@ -127,8 +155,63 @@ bool WindowView::Upload(const Machine& machine, const Shown& next) {
   return true;
 }
 
+bool WindowView::UploadHint(const Machine& machine, const Shown& next) {
+  if (!hintStrip_) return false;
+  const std::string& text = machine.Hint().empty() ? next.readout : machine.Hint();
+  if (text.empty()) return false;
+  if (hintTexture_ == nullptr || text != stripShown_) {
+    RenderHint(text, hintFrame_);
+    if (hintTexture_ == nullptr)
+      hintTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, hintFrame_.width,
+                                       hintFrame_.height);
+    if (hintTexture_ == nullptr) return false;
+    SDL_UpdateTexture(hintTexture_, nullptr, hintFrame_.pixels.data(),
+                      hintFrame_.width * static_cast<int>(sizeof(std::uint32_t)));
+    stripShown_ = text;
+  }
+  return true;
+}
+
+void WindowView::SetPointer(int x, int y, bool inside) {
+  pointerX_ = x;
+  pointerY_ = y;
+  pointerInside_ = inside;
+}
+
+std::string WindowView::ReadoutText(const Machine& machine) const {
+  const GraphicsDevice& g = machine.Graphics();
+  if (!pointerInside_ || !g.InGraphicsMode() || machine.Readout().Shown() == GraphReadout::Kind::None) return {};
+  int windowWidth = 0;
+  int windowHeight = 0;
+  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  int outputWidth = 0;
+  int outputHeight = 0;
+  SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+  if (windowWidth <= 0 || windowHeight <= 0) return {};
+  const WindowLayout layout = LayoutWindow(outputWidth, outputHeight, hintStrip_);
+  if (layout.picture.w <= 0 || layout.picture.h <= 0) return {};
+  // The pointer in output pixels (more than window units on a high-density display),
+  // then in the graphics screen's pixels.
+  const long long x = static_cast<long long>(pointerX_) * outputWidth / windowWidth - layout.picture.x;
+  const long long y = static_cast<long long>(pointerY_) * outputHeight / windowHeight - layout.picture.y;
+  if (x < 0 || y < 0 || x >= layout.picture.w || y >= layout.picture.h) return {};
+  const int height = g.GetMaxY() + 1;
+  return machine.Readout().TextAt(static_cast<int>(x * g.Width() / layout.picture.w),
+                                  static_cast<int>(y * height / layout.picture.h));
+}
+
+void WindowView::ShowTitle(const std::string& readout) {
+  const std::string title = readout.empty() ? title_ : title_ + " - " + readout;
+  if (title == titleShown_) return;
+  SDL_SetWindowTitle(window_, title.c_str());
+  titleShown_ = title;
+}
+
 bool WindowView::Present(const Machine& machine, bool cursorOn) {
   Shown next;
+  next.hintGeneration = machine.HintGeneration();
+  next.readout = ReadoutText(machine);
+  ShowTitle(next.readout);
   next.graphics = machine.Graphics().InGraphicsMode();
   next.generation = next.graphics ? machine.Graphics().Generation() : machine.Text().Generation();
   next.charHeight = next.graphics ? 0 : machine.Text().CharHeight();
@@ -147,10 +230,11 @@ bool WindowView::Present(const Machine& machine, bool cursorOn) {
   int outputWidth = 0;
   int outputHeight = 0;
   SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
-  const SDL_Rect target = LetterboxRect(outputWidth, outputHeight);
+  const WindowLayout layout = LayoutWindow(outputWidth, outputHeight, hintStrip_);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  SDL_RenderCopy(renderer_, texture_, nullptr, &layout.picture);
+  if (UploadHint(machine, next)) SDL_RenderCopy(renderer_, hintTexture_, nullptr, &layout.strip);
   SDL_RenderPresent(renderer_);
   return true;
 }

@@ -31,4 +31,18 @@ TEST(DecadeBelow, TypedPowersOfTenAsTheRecordStoresThem) {
   }
 }
 
+// A band of one decade stays one decade in the record's reals; a band wider by
+// more than their rounding is wider.
+TEST(WiderThanDecade, StoredDecadesAreOneDecade) {
+  auto stored = [](double x) { return static_cast<double>(platform::Real6(x)); };
+  for (int i = 11; i <= 99; ++i) {
+    const double from = i / 100.0, to = i / 10.0;
+    EXPECT_FALSE(ac::WiderThanDecade(stored(from), stored(to))) << from;
+    EXPECT_TRUE(ac::WiderThanDecade(stored(from), stored(to * (1.0 + 1E-10)))) << from;
+    EXPECT_FALSE(ac::WiderThanDecade(stored(from), stored(to * 0.999))) << from;
+  }
+  EXPECT_TRUE(ac::WiderThanDecade(1.0, 11.0));
+  EXPECT_FALSE(ac::WiderThanDecade(1.0, 10.0));
+}
+
 }  // namespace

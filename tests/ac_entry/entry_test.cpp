@@ -96,6 +96,32 @@ TEST(NodePairs, ChangeOnlyAsksJustThePairs) {
   EXPECT_DOUBLE_EQ(7.0, rig.R().ReferenceFrequency);
 }
 
+// At a change Enter keeps the node of the pair shown: the output's + field is not
+// preset to the node count, as it is for a new circuit.
+TEST(NodePairs, ChangeOnlyEnterKeepsThePairShown) {
+  struct Case {
+    const char* output;
+    int plus, minus;
+  };
+  const Case cases[] = {{"{Enter}{Enter}", 2, 3}, {"{Enter}4{Enter}", 2, 4}, {"1{Enter}{Enter}", 1, 3}};
+  for (Program p : {Program::Puxan, Program::Zepin}) {
+    for (const auto& k : cases) {
+      Rig rig(p, std::string("{Enter}{Enter}") + k.output);
+      rig.R().NodeCount = 4;
+      rig.R().InputPlus = 1;
+      rig.R().InputMinus = 4;
+      rig.R().OutputPlus = 2;
+      rig.R().OutputMinus = 3;
+      rig.Run([&] { rig.entry.EnterNodes(true); });
+      EXPECT_EQ(1, rig.R().InputPlus) << k.output;
+      EXPECT_EQ(4, rig.R().InputMinus) << k.output;
+      EXPECT_EQ(k.plus, rig.R().OutputPlus) << k.output;
+      EXPECT_EQ(k.minus, rig.R().OutputMinus) << k.output;
+      EXPECT_EQ(0, rig.ErrorTones()) << k.output;
+    }
+  }
+}
+
 TEST(ReferenceFrequency, UnitKeySetsPrefixesAndOmega) {
   struct Case {
     char key;

@@ -213,7 +213,9 @@ double PairedLocus(ac::AcCircuitRecord& r, ac::AcAnalysis& analysis, ac::PointPa
   return sum;
 }
 
-// The same points in order through LocusPoints on the caller's thread.
+// 3000 points from 1 by 0.1, and the same points in order through LocusPoints on
+// the caller's thread.
+const ac::Locus kThreeThousand{1.0, 0.1, 0.0, 3000, false};
 double LocusInOrder(zepin::LocusPoints& points) {
   double sum = 0.0;
   for (long long k = 0; k < points.Count(); ++k) {
@@ -237,7 +239,7 @@ TEST(PerPointAllocation, FrequencyPointsAllocateNothing) {
     const double paired = PairedLocus(r, *analysis, *pair);
     double inOrder = 0.0;
     {
-      zepin::LocusPoints points(r, *analysis, zepin::AdmittanceKind::Output, 1.0, 0.1, 3000, 0);
+      zepin::LocusPoints points(r, *analysis, zepin::AdmittanceKind::Output, kThreeThousand, 0);
       inOrder = LocusInOrder(points);
     }
     double again[3] = {};
@@ -245,7 +247,7 @@ TEST(PerPointAllocation, FrequencyPointsAllocateNothing) {
       again[0] = Sweep(r, *analysis);
       again[1] = PairedLocus(r, *analysis, *pair);
     });
-    zepin::LocusPoints points(r, *analysis, zepin::AdmittanceKind::Output, 1.0, 0.1, 3000, 0);
+    zepin::LocusPoints points(r, *analysis, zepin::AdmittanceKind::Output, kThreeThousand, 0);
     const AllocationCounts locus = AllocationsDuring([&] { again[2] = LocusInOrder(points); });
     EXPECT_EQ(0, analyses.Total()) << "sweep and pairs: " << Describe(analyses);
     EXPECT_EQ(0, locus.Total()) << "LocusPoints::At: " << Describe(locus);

@@ -334,6 +334,35 @@ TEST(LoadCircuit, ALongRefusalIsShownWhole) {
   }
 }
 
+// However long the refusal, its last line ends with the message's closing blank
+// before the two left arrows, also when the text just fills a line.
+TEST(LoadCircuit, ARefusalKeepsItsBlankBeforeTheArrows) {
+  for (std::size_t length = 20; length <= 140; ++length) {
+    std::string reason;
+    for (int word = 0; reason.size() < length; ++word) reason += (word ? " w" : "w") + std::to_string(word % 10) + "xy";
+    reason.resize(length);
+    if (reason.back() == ' ') continue;
+    auto fs = std::make_unique<MemoryFiles>();
+    fs->Add("ABCDEFGH.KWE", Pattern(kKwelBytes, 5));
+    Session s(Program::Kwel, "abcdefgh{Enter}", std::move(fs));
+    Program_ prog(Program::Kwel);
+    prog.settings.check = [&](const std::uint8_t*, std::size_t, std::string& why) {
+      why = reason;
+      return false;
+    };
+    CircuitFile files(s.con, prog.settings, prog.state);
+    EXPECT_THROW(files.LoadCircuit(), platform::KeysExhausted);
+    int last = 0;
+    for (int r = 1; r <= 25; ++r) {
+      EXPECT_LE(s.Row(r).size(), 79u) << length << ": " << s.Row(r);
+      if (s.Row(r).find("\x11\x11") != std::string::npos) last = r;
+    }
+    ASSERT_NE(0, last) << length;
+    const std::string row = s.Row(last);
+    EXPECT_EQ(" \x11\x11", row.substr(row.size() - 3)) << length << ": " << row;
+  }
+}
+
 TEST(LoadCircuit, ReadErrorShownAndRecordKept) {
   auto fs = std::make_unique<MemoryFiles>();
   fs->Add("NET.KWE", Pattern(kKwelBytes, 9));

@@ -50,6 +50,41 @@ TEST(LineFields, CursorPlaceAfterTheFieldPerProgram) {
   }
 }
 
+// A rejected entry of 127 characters wraps over the rows below its field; it is
+// cleared whole, wherever the field lies: at the top, and on the last rows, where
+// its echo scrolls the screen.  The value typed next stands after the prompt, the
+// row above the prompt is still above it, and nothing else is left.
+TEST(LineFields, ARejectedLongEntryIsClearedWhole) {
+  for (Program program : {Program::Kwel, Program::Puxan, Program::Zepin})
+    for (bool integer : {false, true})
+      for (int row : {3, 24, 25})
+        for (int column : {9, 60}) {
+          const std::string where = std::to_string(static_cast<int>(program)) + (integer ? " int" : " real") +
+                                    " at " + std::to_string(column) + ", " + std::to_string(row);
+          Session s(program, std::string(127, '9') + "{Enter}3{Enter}");
+          s.machine.Text().GotoXY(1, row - 1);
+          s.machine.Text().Write("above");
+          s.machine.Text().GotoXY(column - 8, row);
+          s.machine.Text().Write("Value : ");
+          FieldEntry f(s.con);
+          EXPECT_EQ(3.0, integer ? static_cast<double>(f.ReadSmallInt(0, 10)) : f.ReadRealOpen(0, 10)) << where;
+          EXPECT_EQ(1, s.ErrorTones()) << where;
+          const std::string prompt = std::string(static_cast<std::size_t>(column - 9), ' ') + "Value : 3";
+          int at = 0;
+          for (int r = 1; r <= 25; ++r)
+            if (s.Row(r) == prompt) at = r;
+          if (at == 0) {
+            ADD_FAILURE() << where << ": no row reads " << prompt;
+            continue;
+          }
+          EXPECT_EQ(at, s.machine.Text().WhereY()) << where << ": the cursor after the field";
+          for (int r = 1; r <= 25; ++r) {
+            if (r == at) continue;
+            EXPECT_EQ(r == at - 1 ? "above" : "", s.Row(r)) << where << ": row " << r;
+          }
+        }
+}
+
 TEST(RealFields, OpenAndHalfOpenBounds) {
   struct Case {
     bool halfOpen;

@@ -110,17 +110,50 @@ TEST(SizeColumn, EverySizeFitsSixColumns) {
   }
 }
 
+// The question names the name it offers, after the program's name prompt.
 TEST(ChooseFile, KeepingTheOfferedName) {
-  for (const char key : {'Y', 'n'}) {
-    Session s(Program::Puxan, std::string(1, key) + "NEW{Enter}", FilesNamed({"OLD.PUX"}));
-    FilePicker picker(s.con);
-    std::string name = "OLD.PUX";
-    char answer = 0;
-    picker.ChooseFile("PUX", name, answer, ChooseRules{"R", false});
-    EXPECT_EQ(key == 'Y' ? 'A' : 'N', answer);
-    EXPECT_EQ(key == 'Y' ? "OLD.PUX" : "NEW.PUX", name);
-    EXPECT_EQ(key == 'Y' ? " ? [Y/N]" : "Name of the file : NEW", s.Row(2));
-    EXPECT_EQ(1, s.TonesOf(550, 15));
+  const struct {
+    Program program;
+    const char* extension;
+    const char* prompt;
+    int tone;
+  } programs[] = {{Program::Kwel, "KWE", "File: ", 700},
+                  {Program::Puxan, "PUX", "Name of the file : ", 550},
+                  {Program::Zepin, "PUX", "Name of the file: ", 900}};
+  for (const auto& p : programs) {
+    for (const char key : {'Y', 'n'}) {
+      const std::string old = std::string("OLD.") + p.extension;
+      Session s(p.program, std::string(1, key) + "NEW{Enter}", FilesNamed({old}));
+      FilePicker picker(s.con);
+      std::string name = old;
+      char answer = 0;
+      picker.ChooseFile(p.extension, name, answer, ChooseRules{"R", false});
+      EXPECT_EQ(key == 'Y' ? 'A' : 'N', answer);
+      EXPECT_EQ(key == 'Y' ? old : std::string("NEW.") + p.extension, name);
+      EXPECT_EQ(std::string(p.prompt) + (key == 'Y' ? old + " ? [Y/N]" : "NEW"), s.Row(2)) << p.prompt;
+      EXPECT_EQ(1, s.TonesOf(p.tone, 15));
+      EXPECT_FALSE(picker.Escaped());
+    }
+  }
+}
+
+// Esc leaves the chooser where the rules allow it — at the question, at the name
+// prompt, in the picker and while a name is typed — and is ignored where they do not.
+TEST(ChooseFile, EscLeavesWhereAllowed) {
+  const char* const ways[] = {"{Esc}", "N{Esc}", "N{Up}{Esc}", "NNE{Esc}"};
+  for (const char* way : ways) {
+    for (const bool escapable : {true, false}) {
+      // Where Esc is ignored, the name typed afterwards is taken.
+      Session s(Program::Puxan, std::string(way) + "{Bksp}{Bksp}{Bksp}NEW{Enter}", FilesNamed({"OLD.PUX", "B.PUX"}));
+      FilePicker picker(s.con);
+      std::string name = "OLD.PUX";
+      char answer = 0;
+      picker.ChooseFile("PUX", name, answer, ChooseRules{"R", true, escapable});
+      EXPECT_EQ(escapable, picker.Escaped()) << way;
+      if (!escapable) {
+        EXPECT_NE(std::string::npos, name.find(".PUX")) << way << ": " << name;
+      }
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "ac/image_check.h"
 #include "tests/ac/circuit_builder.h"
+#include "tests/ac/one_decade_bands.h"
 #include "tests/export/ngspice_run.h"
 #include "tools/export/ac_table.h"
 #include "tools/export/number_text.h"
@@ -46,7 +47,12 @@ constexpr Band kBands[] = {{"From1To5", 1.0, 5.0},
                            {"From2To50", 2.0, 50.0},
                            {"From0_5To2", 0.5, 2.0},
                            {"From20000To50000", 20000.0, 50000.0},
-                           {"From3To3000", 3.0, 3000.0}};
+                           {"From3To3000", 3.0, 3000.0},
+                           // Whole numbers of steps whose stored start lies above the typed one.
+                           {"From0_1To0_5", 0.1, 0.5},
+                           {"From0_2To1", 0.2, 1.0},
+                           {"From1EMinus5To5EMinus5", 1E-5, 5E-5},
+                           {"From0_25To0_5", 0.25, 0.5}};
 
 class LocusTableBand : public ::testing::TestWithParam<Band> {};
 
@@ -65,31 +71,44 @@ TEST_P(LocusTableBand, RowsAreTheChartsPoints) {
   const std::vector<std::vector<double>> rows = CsvRows(table);
 
   // What the chart draws: its step, its point count and its points, input and output.
-  const double start = r.BandStart;
-  const double step = zepin::LocusStep(r);
-  const long long count = zepin::LocusPointCount(start, step, r.BandEnd);
+  const ac::Locus locus = zepin::LocusOf(r);
+  const long long count = locus.count;
   ASSERT_EQ(static_cast<long long>(rows.size()), count);
   auto analysis = std::make_unique<ac::AcAnalysis>();
-  zepin::LocusPoints in(r, *analysis, zepin::AdmittanceKind::Input, start, step, count, 0);
+  zepin::LocusPoints in(r, *analysis, zepin::AdmittanceKind::Input, locus, 0);
   auto chart = std::make_unique<ac::AcCircuitRecord>(r);
   auto outAnalysis = std::make_unique<ac::AcAnalysis>();
-  zepin::LocusPoints out(*chart, *outAnalysis, zepin::AdmittanceKind::Output, start, step, count, 0);
+  zepin::LocusPoints out(*chart, *outAnalysis, zepin::AdmittanceKind::Output, locus, 0);
   for (long long k = 0; k < count; ++k) {
     const std::vector<double>& row = rows[static_cast<std::size_t>(k)];
     ASSERT_EQ(row.size(), 5u) << k;
     const zepin::Normalised y = in.At(k);
     const zepin::Normalised z = out.At(k);
     // Compared as the digits of full precision, which differ where the bits do.
-    ASSERT_EQ(Num(row[0]), Num(zepin::LocusFrequency(start, step, k))) << "point " << k;
+    ASSERT_EQ(Num(row[0]), Num(locus.Frequency(k))) << "point " << k;
     ASSERT_EQ(Num(row[1]), Num(y.g)) << "point " << k;
     ASSERT_EQ(Num(row[2]), Num(y.b)) << "point " << k;
     ASSERT_EQ(Num(row[3]), Num(z.g)) << "point " << k;
     ASSERT_EQ(Num(row[4]), Num(z.b)) << "point " << k;
   }
+  // Each band ends a whole number of steps from its start: the last row is the end.
+  EXPECT_EQ(Num(rows.back()[0]), Num(static_cast<double>(r.BandEnd))) << band.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(TypedBands, LocusTableBand, ::testing::ValuesIn(kBands),
                          [](const ::testing::TestParamInfo<Band>& info) { return std::string(info.param.name); });
+
+// --band FROM TO of one decade keeps its start, as the dialogues do.
+TEST(TypedBand, OneDecadeBandsKeepTheirStart) {
+  for (const ac_test::TypedBand& band : ac_test::OneDecadeBands()) {
+    ac_test::CircuitBuilder circuit = StageInHertz();
+    ac::AcCircuitRecord& r = circuit.Record();
+    const double from = std::stod(band.from);
+    circuit_export::SetTypedBand(r, from, std::stod(band.to));
+    EXPECT_EQ(r.DecadeGrid, 0) << band.from << " - " << band.to;
+    EXPECT_EQ(static_cast<double>(r.BandStart), static_cast<double>(platform::Real6(from))) << band.from;
+  }
+}
 
 }  // namespace
 }  // namespace export_test

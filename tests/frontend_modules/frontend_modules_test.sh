@@ -26,6 +26,12 @@ run_kwel() {  # display [extra options]
   err=$(cat "$work/err")
 }
 
+# Runs a command without a terminal: in a session of its own a program has no
+# /dev/tty either, so the terminal front-end finds none even when the tests run from one.
+no_terminal() {
+  if command -v setsid >/dev/null 2>&1; then setsid -w "$@"; else "$@"; fi
+}
+
 expect_status() {
   [ "$status" -eq "$1" ] || fail "exit status $status, expected $1; standard error: $err"
 }
@@ -90,7 +96,7 @@ case "$case_name" in
     # No display and no terminal: the installed modules load, and their front-ends
     # then say why they cannot start.
     for display in window terminal; do
-      env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/kwel" --display=$display --keys="$keys" < /dev/null \
+      no_terminal env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/kwel" --display=$display --keys="$keys" < /dev/null \
         > "$work/out" 2> "$work/err"
       status=$?
       err=$(cat "$work/err")

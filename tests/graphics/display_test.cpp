@@ -51,12 +51,13 @@ struct Case {
 };
 
 // Per program and adapter: the screen's height, the rectangles saved on the way to
-// the text screen (two under the graph of the first two programs, three of the chart,
+// the text screen (two under the graph of the first two programs, with rows 9 and
+// 311, where values beyond the graph's range are drawn; three of the chart,
 // the last ending at 375 or, in the 480-line mode, 475), and the status strip.
 const Case kCases[] = {
-    {Program::Kwel, GraphicsDevice::Adapter::Vga, 349, 536L * 301, {100, 10, 635, 310}, 15, {0, 337, 639, 349}},
-    {Program::Puxan, GraphicsDevice::Adapter::Vga, 349, 536L * 301, {100, 10, 635, 310}, 15, {0, 341, 639, 349}},
-    {Program::Puxan, GraphicsDevice::Adapter::Ega, 349, 536L * 301, {100, 10, 635, 310}, 15, {0, 341, 639, 349}},
+    {Program::Kwel, GraphicsDevice::Adapter::Vga, 349, 536L * 303, {100, 9, 635, 311}, 15, {0, 337, 639, 349}},
+    {Program::Puxan, GraphicsDevice::Adapter::Vga, 349, 536L * 303, {100, 9, 635, 311}, 15, {0, 341, 639, 349}},
+    {Program::Puxan, GraphicsDevice::Adapter::Ega, 349, 536L * 303, {100, 9, 635, 311}, 15, {0, 341, 639, 349}},
     {Program::Zepin, GraphicsDevice::Adapter::Vga, 479, 640L * 101 + 429L * 375, {0, 0, 639, 475}, 7,
      {0, 469, 369, 479}},
     {Program::Zepin, GraphicsDevice::Adapter::Ega, 349, 640L * 101 + 429L * 249, {0, 0, 639, 349}, 7,
@@ -148,12 +149,12 @@ TEST(Display, ShowStatusPlaceAndClearing) {
 TEST(Display, ClearReadoutClearsTheChartsCorner) {
   GraphSession s(Program::Zepin, "");
   FillScreen(s, 4);
-  s.display.ClearReadout();
+  s.display.ClearReadout(252, 60);
   const Box cleared = BoxOf(s, [](int c) { return c != 4; });
-  EXPECT_EQ(251L * 61, cleared.count);
+  EXPECT_EQ(253L * 61, cleared.count);
   EXPECT_EQ(0, cleared.x1);
   EXPECT_EQ(0, cleared.y1);
-  EXPECT_EQ(250, cleared.x2);
+  EXPECT_EQ(252, cleared.x2);
   EXPECT_EQ(60, cleared.y2);
 }
 

@@ -179,6 +179,24 @@ TEST(SavePicture, WriteFailureKeepsTheOldFileAndTheGraph) {
   EXPECT_TRUE(s.machine.ScriptFinished());  // the key that acknowledged the error
 }
 
+// A picture that cannot be written sounds the error tone with its message, as a
+// circuit or listing that cannot be written does, in each program.
+TEST(SavePicture, AWriteErrorSoundsTheErrorTone) {
+  for (const Program program : {Program::Kwel, Program::Puxan, Program::Zepin}) {
+    auto fs = std::make_unique<MemoryFiles>();
+    fs->Add("PIC.OBR", std::vector<std::uint8_t>(81, 'P'));
+    fs->readOnly = true;
+    GraphSession s(program, "YY{Esc}", GraphicsDevice::Adapter::Vga, std::move(fs));
+    FileState state;
+    state.pictureFileName = "PIC.OBR";
+    PictureFile pictures(s.display, state, s.drawColour);
+    EXPECT_FALSE(pictures.SavePicture(ChooseRules{"ER", false}, {}));
+    int errorTones = 0;
+    for (const auto& t : s.machine.Tones()) errorTones += t.hz == 220 && t.ms == 150;
+    EXPECT_EQ(1, errorTones) << "program " << static_cast<int>(program);
+  }
+}
+
 // The longest write error (the longest number and meaning, a name of eight letters)
 // stands whole inside each program's status strip, broken between words onto the
 // line above where the strip is too narrow; once it is acknowledged, nothing of it

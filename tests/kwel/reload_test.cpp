@@ -1,6 +1,7 @@
 // What a circuit file brings back through a load: the integration step stored with a
 // radio pulse, and the picture name the graph was last saved under.
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <numbers>
@@ -71,6 +72,36 @@ TEST(RadioPulseFile, KeepsItsStoredStep) {
   const std::string saved = s.ReadFile("RP.KWE");
   ASSERT_EQ(file.size(), saved.size());
   EXPECT_EQ(stored, StepBytes(saved)) << "the load and the save keep the file's step";
+}
+
+// Change -> File is left with Esc — at the question offering the circuit's own
+// file, at the name prompt after N, after a file that is not there, while a name is
+// typed, and in the picker — and, after the save question every change ends with,
+// the menu comes back with the circuit as it was, its unsaved change and its file
+// name included: its listing is that of the circuit before the File command.
+TEST(ChangeFile, EscLeavesTheChooserWithTheCircuitUnchanged) {
+  const std::string changed = "DRCLOW{Enter}CR1{Enter}{Enter}{Enter}20{Enter}N";  // R1 20 kOhm, not saved
+  const auto folder = [](Session& s) {
+    for (const char* name : {"RCLOW.KWE", "INVAMP.KWE"})
+      std::filesystem::copy_file(std::filesystem::path(KWEL_EXAMPLES) / name, s.Dir() / name);
+  };
+  Session before;
+  folder(before);
+  ASSERT_EQ(platform::kExitKeysRanOut, before.Run(changed + "L"));
+  const std::string listing = before.ReadFile("RCLOW.KW0");
+  ASSERT_NE(std::string::npos, listing.find("20.000")) << listing;
+
+  for (const char* way : {"{Esc}", "N{Esc}", "NMISSING{Enter}{Esc}", "NIN{Esc}", "N{Up}{Esc}"}) {
+    Session s;
+    folder(s);
+    EXPECT_EQ(platform::kExitKeysRanOut, s.Run(changed + "CF" + way + "{snap asked}N{snap menu}L")) << way;
+    const auto asked = s.Snapshot("asked");
+    EXPECT_EQ(25u, asked.size()) << way;
+    for (std::size_t row = 0; row < asked.size(); ++row)
+      EXPECT_EQ(row == 1 ? "Save on the disk ?" : "", asked[row]) << way << " row " << row + 1;
+    EXPECT_NE(0, s.FindRow("Numeric / Graphic / Change / List / Quit")) << way;
+    EXPECT_EQ(listing, s.ReadFile("RCLOW.KW0")) << way << ": the name RCLOW.KWE kept too";
+  }
 }
 
 // A graph saved as GRAPH.OBR, the circuit saved, loaded again and drawn: the picture

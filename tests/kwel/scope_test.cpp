@@ -179,12 +179,30 @@ TEST(OldGraph, KeptAfterAChangeWithTheSameTimeUnit) {
   EXPECT_EQ("Scope periode [\u00B5s] since :", v.Snapshot("again")[0]);
 }
 
+// The graph kept over a change comes back as it was drawn, with the curves' parts
+// beyond the voltage range on rows 9 and 311.
+TEST(OldGraph, ComesBackWithEveryRowTheCurvesWereDrawnOn) {
+  // The squares of 0 and 1 V between 0.2 and 0.8 V: both curves leave the range.
+  const std::string graph =
+      kwel_test::RcLowPass() + "NG" + "0{Enter}510{Enter}100{Enter}0.2{Enter}0.8{Enter}0.1{Enter}G";
+  Session drawn;
+  ASSERT_EQ(platform::kExitKeysRanOut, drawn.Run(graph));
+  int beyond = 0;
+  for (int x = 101; x <= 610; ++x) beyond += (drawn.Pixel(x, 9) == 2) + (drawn.Pixel(x, 311) == 2);
+  ASSERT_LT(100, beyond) << "the curves are drawn on rows 9 and 311";
+  Session kept;
+  ASSERT_EQ(platform::kExitKeysRanOut, kept.Run(graph + "D" + "CKN" + "G"));  // at the old-graph question
+  // Everything above the status strip (rows 337 on) is as drawn.
+  for (int y = 0; y <= 336; ++y)
+    for (int x = 0; x < 640; ++x) ASSERT_EQ(drawn.Pixel(x, y), kept.Pixel(x, y)) << x << ", " << y;
+}
+
 TEST(OldGraph, CurveColoursCycleOnAColourScreenOnly) {
   std::string keys = kwel_test::RcLowPass() + "NG" + kRcSettings + "D";
-  for (int i = 0; i < 14; ++i) keys += "CKN";
+  for (int i = 0; i < 13; ++i) keys += "CKN";
   Session s;
   EXPECT_EQ(platform::kExitKeysRanOut, s.Run(keys));
-  EXPECT_EQ(2, s.Rec().DrawColour) << "3, 4, ... 15, then 2 again";
+  EXPECT_EQ(2, s.Rec().DrawColour) << "3, 4, ... 14, then 2 again: 15 is the white paper";
   Session mono;
   EXPECT_EQ(platform::kExitKeysRanOut, mono.Run(keys, G::Adapter::EgaMono));
   EXPECT_EQ(3, mono.Rec().DrawColour);
@@ -201,6 +219,18 @@ TEST(OldGraph, AnotherTimeUnitFromChangeFileStartsANewGraph) {
   EXPECT_EQ('n', r.TimeUnit);
   EXPECT_EQ(510.0, r.ScopeEnd) << "the display settings stay with the new circuit";
   EXPECT_EQ(1.5, r.VoltageTo);
+}
+
+// A Change with no change after the load still leaves the graph one of another unit.
+TEST(OldGraph, AChangeWithoutChangeAfterTheLoadKeepsTheGraphsUnit) {
+  Session again;
+  ASSERT_EQ(0, again.Run("K{Enter}1" + kwel_test::Nodes(2, 2, 1, 2) +
+                         "1{Enter}1{Enter}2{Enter}2{Enter}1{Enter}1{Enter}0{Enter}GYNS{Enter}Q"));
+  EXPECT_EQ(platform::kExitKeysRanOut, again.Run(kwel_test::RcLowPass() + "YRC{Enter}G" + kRcSettings + "D" +
+                                                 "CFNNS{Enter}N" + "CKN" + "G{snap settings}"));
+  const auto settings = again.Snapshot("settings");
+  ASSERT_FALSE(settings.empty()) << "the graph command reached no snapshot";
+  EXPECT_EQ("Scope periode [ns] since :", settings[0]);
 }
 
 TEST(Plot, AKeyEndsTheCurveAtOnceAndAnswersThePrompt) {
@@ -264,6 +294,26 @@ TEST(Plot, RcLowPassMatchesTheBackwardEulerCurve) {
 }  // namespace
 
 namespace {
+
+// The picture holds the graph as it was drawn, the curves' parts beyond the voltage
+// range on rows 9 and 311 among it.
+TEST(Picture, HoldsEveryRowTheCurvesWereDrawnOn) {
+  const std::string graph =
+      kwel_test::RcLowPass() + "NG" + "0{Enter}510{Enter}100{Enter}0.2{Enter}0.8{Enter}0.1{Enter}G";
+  Session drawn;
+  ASSERT_EQ(platform::kExitKeysRanOut, drawn.Run(graph));
+  ASSERT_EQ(2, drawn.Pixel(101, 9));
+  Session saved;
+  ASSERT_EQ(platform::kExitKeysRanOut, saved.Run(graph + "S" + "PIC{Enter}Y"));
+  const std::string picture = saved.ReadFile("PIC.OBR");
+  ASSERT_EQ(335u * 81u, picture.size());
+  for (int y = 0; y < 335; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      const bool background = (static_cast<unsigned char>(picture[y * 81 + 1 + x / 8]) >> (7 - x % 8)) & 1;
+      ASSERT_EQ(drawn.Pixel(x, y) == 0, background) << x << ", " << y;
+    }
+  }
+}
 
 TEST(Picture, AnnotatedGraphSavedAsAPictureFile) {
   Session s;

@@ -138,6 +138,38 @@ TEST_F(HostFiles, SafeWriteGoesThroughASymbolicLink) {
   EXPECT_EQ(1, count) << "no temporary file is left beside the target";
 }
 
+// A file the user made read-only, in a folder open for writing, is not replaced: a
+// save is refused with error 5 (access denied), as creating over it is, and the
+// file stays as it was, also when the name is a link to it.  Root, whom the system
+// lets write anything, is refused too.
+TEST_F(HostFiles, AReadOnlyFileIsNotReplaced) {
+  using fs::perms;
+  const perms readOnly[] = {perms::owner_read | perms::group_read | perms::others_read, perms::owner_read};
+  for (const perms mode : readOnly) {
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    std::ofstream(dir_ / "NET.KWE") << "old";
+    fs::permissions(dir_ / "NET.KWE", mode);
+    fs::create_symlink("NET.KWE", dir_ / "LINK.KWE");
+    struct stat before {};
+    ASSERT_EQ(0, ::stat((dir_ / "NET.KWE").c_str(), &before));
+    for (const char* name : {"net.kwe", "LINK.KWE"}) {
+      EXPECT_EQ(platform::file_error::kAccessDenied, platform::WriteFileSafely(*files_, name, "new", 3)) << name;
+      FileSystem::Handle h = -1;
+      EXPECT_EQ(platform::file_error::kAccessDenied, files_->Open(name, FileSystem::Mode::Create, h)) << name;
+    }
+    struct stat after {};
+    ASSERT_EQ(0, ::stat((dir_ / "NET.KWE").c_str(), &after));
+    EXPECT_EQ(before.st_ino, after.st_ino) << "the file is the one that was there";
+    EXPECT_EQ(mode, fs::status(dir_ / "NET.KWE").permissions() & perms::all);
+    std::ifstream in(dir_ / "NET.KWE");
+    EXPECT_EQ("old", std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    int count = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_)) ++count;
+    EXPECT_EQ(2, count) << "no temporary file is left behind";
+  }
+}
+
 TEST(FileErrors, HaveMeanings) {
   EXPECT_EQ("File not found", platform::FileErrorMeaning(2));
   EXPECT_EQ("Disk write error", platform::FileErrorMeaning(101));

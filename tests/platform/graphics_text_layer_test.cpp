@@ -2,7 +2,9 @@
 // where, and whether each glyph still shows.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tests/platform/graphics_test_support.h"
 
@@ -65,6 +67,39 @@ TEST(GraphicsTextLayer, HoldsABoundedNumberOfRunsTheNewestKept) {
   ASSERT_EQ(runs.size(), platform::GraphicsTextLayer::kMaxRuns);
   EXPECT_EQ(runs.back().left, static_cast<int>((many - 1) % 80) * 8);
   EXPECT_EQ(runs.front().left, 10 * 8);
+}
+
+// A graph saved as images, the screen left and entered again (which clears it), and
+// the images put back: the texts in them come back with their pixels, where the
+// images are put, the glyphs that lay wholly inside only; texts beyond the images
+// stay gone.
+TEST(GraphicsTextLayer, TextsOfAnImageComeBackWhereItIsPut) {
+  const auto device = MakeDevice();
+  GraphicsDevice& g = *device;
+  g.SetColor(15);
+  g.OutTextXY(200, 20, "+1.0");   // inside the first image
+  g.OutTextXY(88, 60, "abcd");    // a and b left of the first image, c and d in it
+  g.OutTextXY(300, 150, "2.0");   // inside the second image
+  g.OutTextXY(10, 300, "outside");
+  std::vector<std::uint8_t> first(GraphicsDevice::ImageSize(100, 10, 635, 150));
+  std::vector<std::uint8_t> second(GraphicsDevice::ImageSize(100, 151, 635, 310));
+  g.GetImage(100, 10, 635, 150, first.data());
+  g.GetImage(100, 151, 635, 310, second.data());  // "2.0" lies across both: in neither
+  g.SetColor(2);
+  g.OutTextXY(400, 200, "new");
+  g.GetImage(100, 151, 635, 310, second.data());  // taken again: the newest texts count
+  g.SetGraphMode(GraphicsDevice::kModeVgaHigh);
+  EXPECT_EQ(Shown(g), "");
+  g.PutImage(100, 10, first.data(), GraphicsDevice::kOrPut);
+  g.PutImage(100, 151, second.data(), GraphicsDevice::kOrPut);
+  EXPECT_EQ(Shown(g), "+1.0@200,20 cd@104,60 new@400,200 ");
+  // Put elsewhere, the texts go along; an image that held none brings none.
+  g.ClearDevice();
+  g.PutImage(0, 200, first.data(), GraphicsDevice::kCopyPut);
+  std::vector<std::uint8_t> empty(GraphicsDevice::ImageSize(0, 0, 9, 9));
+  g.GetImage(0, 0, 9, 9, empty.data());
+  g.PutImage(600, 0, empty.data(), GraphicsDevice::kCopyPut);
+  EXPECT_EQ(Shown(g), "+1.0@100,210 cd@4,250 ");
 }
 
 }  // namespace

@@ -39,6 +39,36 @@ TEST(KeyScript, BusyAndSnap) {
   EXPECT_EQ(0, items[2].busyTests);
 }
 
+// The parse looks at each character of a script a bounded number of times however
+// its keys are laid out: a one-line script of many tokens costs what the same keys
+// on lines of their own cost, and gives the same keys.  (Looking from each brace to
+// the line's end made a long line cost the square of its length.)
+TEST(KeyScript, ParseCostGrowsWithTheLengthNotItsSquare) {
+  constexpr int kKeys = 20000;
+  const std::string tokens[] = {"{Enter}", "{Chr 65}", "x", "{# note}", "{busy 2}y", "{{", "µ", "{snap s}"};
+  std::string oneLine, manyLines;
+  for (int i = 0; i < kKeys; ++i) {
+    const std::string& t = tokens[static_cast<std::size_t>(i) % std::size(tokens)];
+    oneLine += t;
+    manyLines += t + "\n";
+  }
+  for (const std::string* text : {&oneLine, &manyLines}) {
+    std::vector<ScriptItem> items;
+    platform::KeyScriptError error;
+    platform::KeyScriptCost cost;
+    ASSERT_TRUE(ParseKeyScript(*text, items, error, &cost)) << error.Text();
+    EXPECT_LE(cost.charactersScanned, 2 * text->size()) << (text == &oneLine ? "one line" : "many lines");
+  }
+  // An unclosed brace at the start of a long line is found without a second pass.
+  std::vector<ScriptItem> items;
+  platform::KeyScriptError error;
+  platform::KeyScriptCost cost;
+  const std::string unclosed = "{Enter" + std::string(100000, 'x');
+  EXPECT_FALSE(ParseKeyScript(unclosed, items, error, &cost));
+  EXPECT_LE(cost.charactersScanned, 2 * unclosed.size());
+  EXPECT_EQ(Parse(oneLine).size(), Parse(manyLines).size());
+}
+
 TEST(KeyScript, ErrorsNameLineAndColumn) {
   struct Case {
     const char* text;

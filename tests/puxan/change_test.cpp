@@ -3,11 +3,13 @@
 // circuit file), and a circuit file written again after a load.
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tests/kwel/graphics_check.h"
 #include "tests/puxan/puxan_session.h"
 
 namespace {
@@ -36,6 +38,22 @@ TEST(ChangeMenu, NodesAsksThePairsButNotTheNodeCount) {
   EXPECT_EQ(1, s.Rec().OutputPlus);
   EXPECT_EQ(3, s.Rec().NodeCount);
   EXPECT_DOUBLE_EQ(1.0, s.Rec().ReferenceFrequency);
+}
+
+// Enter in both fields of the output pair keeps the pair shown above them (2 - 3 of
+// four nodes), not the node count.
+TEST(ChangeMenu, NodesEnterKeepsTheOutputPairShown) {
+  Session s;
+  const std::string circuit = "KR{Enter}4{Enter}" + Pair(1, 4) + Pair(2, 3) + "K1{Enter}G" + "1{Enter}" + Pair(1, 2) +
+                              "1{Enter}G" + "0.05{Enter}1{Enter}N";
+  ASSERT_EQ(platform::kExitKeysRanOut, s.Run(circuit + "CN{Enter}{Enter}{Enter}{Enter}{snap after}"));
+  const auto after = s.Snapshot("after");
+  EXPECT_EQ("Input nodes : 1 - 4, Output nodes : 2 - 3", after[0]);
+  EXPECT_NE(after.end(), std::find(after.begin(), after.end(), "Output nodes : 2  -   3"));
+  EXPECT_EQ(2, s.Rec().OutputPlus);
+  EXPECT_EQ(3, s.Rec().OutputMinus);
+  EXPECT_EQ(1, s.Rec().InputPlus);
+  EXPECT_EQ(4, s.Rec().InputMinus);
 }
 
 TEST(ChangeMenu, TerminateShowsAndTakesRgAndRl) {
@@ -90,6 +108,69 @@ TEST(ChangeFile, AnotherCircuitKeepsTheGraphSettings) {
   bool summary = false;
   for (const std::string& row : s.Snapshot("loaded")) summary = summary || row == "Number of nodes : 3";
   EXPECT_TRUE(summary);
+}
+
+// Change -> F into a circuit of another frequency unit (the MHz quarter-wave line
+// after a graph in kHz): the next graph of the same letter is new, its settings asked
+// in the new unit, also after a numeric result; a circuit of the graph's unit has the
+// kept graph offered.
+TEST(ChangeFile, AnotherFrequencyUnitGetsANewGraph) {
+  const struct {
+    const char* file;
+    const char* between;
+    bool fresh;
+  } cases[] = {{"QWLINE", "", true}, {"QWLINE", "N1{Enter}", true}, {"RCLOW", "", false}};
+  for (const auto& k : cases) {
+    Session s;
+    for (const char* name : {"QWLINE.PUX", "RCLOW.PUX"})
+      std::filesystem::copy_file(std::filesystem::path(EXAMPLES_DIR) / name, s.Dir() / name);
+    const std::string graph = "U0.1{Enter}100{Enter}20{Enter}-40{Enter}10{Enter}GD";
+    const std::string name = std::string(k.file) + k.between;
+    EXPECT_EQ(platform::kExitKeysRanOut,
+              s.Run(RcAtMenu() + graph + "CF" + k.file + "{Enter}" + k.between + "U{snap next}"))
+        << name;
+    EXPECT_EQ(!k.fresh, s.Machine().Graphics().InGraphicsMode()) << name;
+    if (k.fresh) {
+      const auto next = s.Snapshot("next");
+      EXPECT_EQ("Band [MHz]:", next.empty() ? "(no text screen)" : next[0]) << name;
+    } else {
+      EXPECT_TRUE(kwel_test::ShowsText(s.Machine().Graphics(), "* * Clear this graph ? * *", 350, 345,
+                                       platform::GraphicsDevice::kCenterText, platform::GraphicsDevice::kCenterText, 6))
+          << name;
+    }
+  }
+}
+
+// Change -> File is left with Esc — at the question offering the circuit's own
+// file, at the name prompt after N, after a file that is not there, while a name is
+// typed, and in the picker — back to a cleared screen and the menu with the circuit
+// as it was, its unsaved change and its file name included: its listing is that of
+// the circuit before the File command.
+TEST(ChangeFile, EscLeavesTheChooserWithTheCircuitUnchanged) {
+  const std::string changed = "DRCLOW{Enter}CR1{Enter}{Enter}{Enter}2{Enter}N";  // R1 2 kOhm, not saved
+  const auto folder = [](Session& s) {
+    for (const char* name : {"RCLOW.PUX", "QWLINE.PUX"})
+      std::filesystem::copy_file(std::filesystem::path(EXAMPLES_DIR) / name, s.Dir() / name);
+  };
+  Session before;
+  folder(before);
+  ASSERT_EQ(platform::kExitKeysRanOut, before.Run(changed + "L"));
+  const std::string listing = before.ReadFile("RCLOW.PU0");
+  ASSERT_NE(std::string::npos, listing.find("2.000")) << listing;
+
+  const std::string menu = std::string(11, ' ') + "Numeric / U graph / P graph / Change / List / Quit";
+  for (const char* way : {"{Esc}", "N{Esc}", "NMISSING{Enter}{Esc}", "NQW{Esc}", "N{Up}{Esc}"}) {
+    Session s;
+    folder(s);
+    EXPECT_EQ(platform::kExitKeysRanOut, s.Run(changed + "CF" + way + "{snap menu}L")) << way;
+    const auto shown = s.Snapshot("menu");
+    EXPECT_EQ(25u, shown.size()) << way;
+    for (std::size_t row = 0; row + 1 < shown.size(); ++row) EXPECT_EQ("", shown[row]) << way << " row " << row + 1;
+    EXPECT_EQ(menu, shown.empty() ? std::string() : shown.back()) << way;
+    EXPECT_EQ(listing, s.ReadFile("RCLOW.PU0")) << way;
+    EXPECT_EQ("RCLOW.PUX", s.Rec().CircuitFileName.Str()) << way;
+    EXPECT_NE('S', s.Rec().CurrentKind) << way << ": no load left pending";
+  }
 }
 
 // A file whose reference frequency is 0 or below (no entry stores one; every analysis

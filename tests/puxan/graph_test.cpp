@@ -9,6 +9,7 @@
 
 #include "ac/wide_division.h"
 
+#include "tests/ac/one_decade_bands.h"
 #include "tests/kwel/graphics_check.h"
 #include "tests/puxan/puxan_session.h"
 
@@ -61,6 +62,20 @@ TEST(GraphSettings, BandBeyondTenStartsAtTheDecadeBelow) {
   EXPECT_EQ(1, s.Rec().DecadeGrid);
 }
 
+// A band of exactly one decade asks the step and keeps its start, however the
+// record's reals round its two ends.
+TEST(GraphSettings, OneDecadeBandsAskTheStep) {
+  for (const ac_test::TypedBand& band : ac_test::OneDecadeBands()) {
+    Session s;
+    ASSERT_EQ(platform::kExitKeysRanOut, s.Run(RcAtMenu() + "U" + band.from + "{Enter}" + band.to + "{Enter}"));
+    const std::string row = s.Row(1);
+    EXPECT_EQ(", step :", row.substr(row.size() - 8)) << band.from << " - " << band.to << ": " << row;
+    EXPECT_EQ(0, s.Rec().DecadeGrid) << band.from;
+    EXPECT_EQ(static_cast<double>(platform::Real6(std::stod(band.from))), static_cast<double>(s.Rec().BandStart))
+        << band.from;
+  }
+}
+
 TEST(GraphSettings, BandFromTwoToFiveHundredDrawsEachDecadesMultiples) {
   Session s;
   EXPECT_EQ(platform::kExitKeysRanOut, s.Run(RcAtMenu() + "U2{Enter}500{Enter}{snap band}" +
@@ -88,6 +103,34 @@ TEST(GraphSettings, GainBoundsInEitherOrderAndEqualBoundsRefused) {
   EXPECT_DOUBLE_EQ(20.0, s.Rec().GainHigh);
   EXPECT_DOUBLE_EQ(-40.0, s.Rec().GainLow);
   EXPECT_EQ(1, s.ErrorTones()) << "the second 20";
+}
+
+// Each bound is shown again over what was typed and written before it: no typed
+// digit and no character of the earlier text stays beside the value.
+TEST(GraphSettings, ValuesShownAgainOverClearedFields) {
+  const struct {
+    const char* band;  // typed
+    const char* gain;
+    const char* row1;  // the rows at the gain step's question
+    const char* row2;
+  } cases[] = {
+      {"200{Enter}5000{Enter}", "-100{Enter}200{Enter}", "Band [kHz]:  100.000     \u2500\u25BA   5000.000",
+       "Gain [dB]:   200.00       \u2500\u25BA  -100.00, step :"},
+      {"1500{Enter}20000{Enter}", "20{Enter}-40{Enter}", "Band [kHz]:  1000.000     \u2500\u25BA  20000.000",
+       "Gain [dB]:    20.00      \u2500\u25BA   -40.00, step :"},
+      {"1{Enter}5{Enter}0.5{Enter}", "-5{Enter}-10{Enter}", "Band [kHz]:   1.000      \u2500\u25BA     5.000, step :0.5",
+       "Gain [dB]:    -5.00      \u2500\u25BA   -10.00, step :"},
+      {"0.1{Enter}100{Enter}", "-40{Enter}20{Enter}", "Band [kHz]:    0.100     \u2500\u25BA   100.000",
+       "Gain [dB]:    20.00      \u2500\u25BA   -40.00, step :"},
+  };
+  for (const auto& k : cases) {
+    Session s;
+    EXPECT_EQ(platform::kExitKeysRanOut, s.Run(RcAtMenu() + "U" + k.band + k.gain + "{snap rows}"));
+    const auto rows = s.Snapshot("rows");
+    ASSERT_LE(2u, rows.size()) << k.band;
+    EXPECT_EQ(k.row1, rows[0]) << k.band;
+    EXPECT_EQ(k.row2, rows[1]) << k.gain;
+  }
 }
 
 TEST(GraphSettings, CorrectAsksAgain) {
@@ -152,7 +195,7 @@ TEST(Sweep, AKeyStopsTheCurveAndAnswersThePrompt) {
 
   Session s;
   ASSERT_EQ(platform::kExitKeysRanOut, s.Run(RcAtMenu() + Graph('U', "0.1", "100", "20", "-40", "10") + "{busy 50}S"));
-  EXPECT_NE(0, s.FindRow("The name for file with picture : anonym ? (Y/N)")) << "S went to the prompt at once";
+  EXPECT_NE(0, s.FindRow("The name for file with picture : ANONYM.OBR ? (Y/N)")) << "S went to the prompt at once";
 }
 
 // The sweep takes four columns at a time through the analysis where the processor
@@ -204,13 +247,29 @@ TEST(KeptGraph, ThreeChangesGiveTheNextColoursAndTheOldCurveStays) {
   EXPECT_EQ(1, s.Pixel(100, 200)) << "the frame of the old picture";
 }
 
-TEST(KeptGraph, ColoursCycleThroughTwoToFifteen) {
-  // The colour screen starts at 2 and each Change command adds one; 16 is never
-  // used: the step after 15 is 2 again.
+// The graph kept over a change comes back as it was drawn, with the curve's parts
+// beyond the gain range on rows 9 and 311 and the frame down to row 311.
+TEST(KeptGraph, ComesBackWithEveryRowTheCurveWasDrawnOn) {
+  // About 0 dB at the band's start (above -5), below -10 from about 3 kHz on.
+  const std::string graph = RcAtMenu() + Graph('U', "0.1", "100", "-5", "-10", "1");
+  Session drawn;
+  ASSERT_EQ(platform::kExitKeysRanOut, drawn.Run(graph));
+  ASSERT_EQ(std::vector<int>{9}, drawn.RowsOf(101, 2));
+  ASSERT_EQ(std::vector<int>{311}, drawn.RowsOf(600, 2));
+  Session kept;
+  ASSERT_EQ(platform::kExitKeysRanOut, kept.Run(graph + "D" + "CQ" + "U"));  // at "Clear this graph ?"
+  // Everything above the status strip (rows 341 on) is as drawn.
+  for (int y = 0; y <= 340; ++y)
+    for (int x = 0; x < 640; ++x) ASSERT_EQ(drawn.Pixel(x, y), kept.Pixel(x, y)) << x << ", " << y;
+}
+
+TEST(KeptGraph, ColoursCycleThroughTwoToFourteen) {
+  // The colour screen starts at 2 and each Change command adds one; 15, the white
+  // of the graph's paper, and 16 are never used: the step after 14 is 2 again.
   const struct {
     int changes;
     int colour;
-  } cases[] = {{13, 15}, {14, 2}, {15, 3}};
+  } cases[] = {{12, 14}, {13, 2}, {14, 3}};
   for (const auto& c : cases) {
     Session s;
     std::string keys = RcAtMenu();
@@ -218,6 +277,26 @@ TEST(KeptGraph, ColoursCycleThroughTwoToFifteen) {
     ASSERT_EQ(platform::kExitKeysRanOut, s.Run(keys)) << c.changes;
     EXPECT_EQ(c.colour, s.Rec().DrawColour) << c.changes << " changes";
   }
+}
+
+// Every curve drawn over a kept graph shows on the graph's paper, and none is in the
+// colour of the frame and grid.
+TEST(KeptGraph, EveryCurveColourShowsOnThePaper) {
+  std::set<int> colours;
+  for (int changes = 1; changes <= 14; ++changes) {
+    Session s;
+    std::string keys = RcAtMenu() + Graph('U', "0.1", "100", "20", "-40", "10") + "D";
+    for (int i = 0; i < changes; ++i) keys += "CQ";
+    ASSERT_EQ(platform::kExitKeysRanOut, s.Run(keys + "UN")) << changes;
+    const G& g = s.Machine().Graphics();
+    const int colour = s.Rec().DrawColour;
+    EXPECT_NE(G::kPalette[static_cast<std::size_t>(colour)], G::kPalette[static_cast<std::size_t>(g.GetBkColor())])
+        << changes << " changes: colour " << colour;
+    EXPECT_NE(s.Pixel(100, 200), colour) << changes << " changes: the frame's colour";
+    EXPECT_EQ(1u, s.RowsOf(101, colour, 9, 311).size()) << changes << " changes: the new curve";
+    colours.insert(colour);
+  }
+  EXPECT_EQ(13u, colours.size()) << "2 to 14, each in turn";
 }
 
 TEST(KeptGraph, MonochromeKeepsItsColour) {

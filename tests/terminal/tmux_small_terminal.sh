@@ -9,7 +9,7 @@ start_shell 70 20
 save_stty before
 t send-keys "$1 --display=terminal; echo exit=\$?" Enter
 wait_for 'needs a terminal of at least'
-pane_text | grep -q 'needs a terminal of at least 80 x 25 characters; this one is 70 x 20. Please make it larger.' ||
+pane_text | grep -q 'needs a terminal of at least 80 x 24 characters; this one is 70 x 20. Please make it larger.' ||
   fail "the message does not give the sizes"
 pane | grep -q 'Input from keyboard' && fail "the screen was drawn into a terminal too small for it"
 

@@ -10,8 +10,10 @@
 // window must not show what CHART.png shows there (the prompt after the curve).
 // --after EARLIER.png: every curve pixel of an earlier OUT.png is still shown.
 // --grown: with --after, the curve has more pixels than in EARLIER.png.
+// --hint-strip: the window has its hint strip under the picture.
 //
 //   chart_frame SCREEN.xwd CHART.png X Y W H COLOUR OUT.png [--running ROW] [--after EARLIER.png [--grown]]
+//               [--hint-strip]
 // Exit status: 0 as asked, 1 not, 2 unreadable input.
 #include <cstdint>
 #include <cstdio>
@@ -79,7 +81,7 @@ int main(int argc, char** argv) {
   if (argc < 9) {
     std::fprintf(stderr,
                  "usage: %s SCREEN.xwd CHART.png X Y W H COLOUR OUT.png [--running ROW] [--after EARLIER.png "
-                 "[--grown]]\n",
+                 "[--grown]] [--hint-strip]\n",
                  argv[0]);
     return 2;
   }
@@ -89,8 +91,10 @@ int main(int argc, char** argv) {
   int running = -1;
   std::string after;
   bool grown = false;
+  bool hintStrip = false;
   for (int i = 9; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--running") == 0 && i + 1 < argc) running = std::atoi(argv[++i]);
+    if (std::strcmp(argv[i], "--hint-strip") == 0) hintStrip = true;
+    else if (std::strcmp(argv[i], "--running") == 0 && i + 1 < argc) running = std::atoi(argv[++i]);
     else if (std::strcmp(argv[i], "--after") == 0 && i + 1 < argc) after = argv[++i];
     else if (std::strcmp(argv[i], "--grown") == 0) grown = true;
   }
@@ -108,7 +112,7 @@ int main(int argc, char** argv) {
   const int statusRow = running >= 0 ? running : chart.height;
 
   // The exact fit first; rounding may put the picture a pixel off.
-  const Rect fit = window_test::FitRect(window);
+  const Rect fit = window_test::FitRect(window, hintStrip);
   Rect best = fit;
   RgbImage shown = Sample(screen, chart, fit);
   Look look = Judge(shown, chart, colour, statusRow);

@@ -4,9 +4,12 @@
 // the largest 4:3 rectangle centred in the window (give or take a pixel of
 // rounding), each of its pixels shown at the centre of its scaled place, and the
 // bars beside it must be black.  With --cursor, one text cell may differ (the
-// blinking cursor).  --crop writes the window's area as a PNG.
+// blinking cursor).  --crop writes the window's area as a PNG.  With --hint-strip
+// the window has its hint strip under the picture (it counts as a bar, black while
+// no hint shows); --hint HINT.png compares the strip with a picture of the hint.
 //
-//   screen_compare SCREEN.xwd EXPECTED.png X Y W H [--cursor] [--crop OUT.png]
+//   screen_compare SCREEN.xwd EXPECTED.png X Y W H [--cursor] [--hint-strip] [--hint HINT.png]
+//                  [--crop OUT.png]
 // Exit status: 0 same, 1 different, 2 unreadable input.
 #include <cstdint>
 #include <cstdio>
@@ -65,12 +68,16 @@ Verdict Judge(const RgbImage& screen, const RgbImage& picture, const Rect& r, lo
   return v;
 }
 
-// The bars beside the picture, a pixel away from its edge, must be black.
-long BarPixels(const RgbImage& screen, const Rect& window, const Rect& r) {
+// The bars beside the picture (and the hint strip `strip`, where one is compared), a
+// pixel away from their edges, must be black.
+long BarPixels(const RgbImage& screen, const Rect& window, const Rect& r, const Rect& strip) {
   long lit = 0;
+  const auto within = [](const Rect& a, int x, int y) {
+    return a.w > 0 && x >= a.x - 1 && x <= a.x + a.w && y >= a.y - 1 && y <= a.y + a.h;
+  };
   for (int y = window.y; y < window.y + window.h; ++y) {
     for (int x = window.x; x < window.x + window.w; ++x) {
-      const bool inside = x >= r.x - 1 && x <= r.x + r.w && y >= r.y - 1 && y <= r.y + r.h;
+      const bool inside = within(r, x, y) || within(strip, x, y);
       if (inside || x < 0 || y < 0 || x >= screen.width || y >= screen.height) continue;
       if (screen.pixels[static_cast<std::size_t>(y * screen.width + x)] != 0) ++lit;
     }
@@ -82,19 +89,27 @@ long BarPixels(const RgbImage& screen, const Rect& window, const Rect& r) {
 
 int main(int argc, char** argv) {
   if (argc < 7) {
-    std::fprintf(stderr, "usage: %s SCREEN.xwd EXPECTED.png X Y W H [--cursor] [--crop OUT.png]\n", argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s SCREEN.xwd EXPECTED.png X Y W H [--cursor] [--hint-strip] [--hint HINT.png] "
+                 "[--crop OUT.png]\n",
+                 argv[0]);
     return 2;
   }
   const Rect window{std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6])};
   bool cursor = false;
+  bool hintStrip = false;
   std::string crop;
+  std::string hintPicture;
   for (int i = 7; i < argc; ++i) {
     if (std::strcmp(argv[i], "--cursor") == 0) cursor = true;
+    else if (std::strcmp(argv[i], "--hint-strip") == 0) hintStrip = true;
+    else if (std::strcmp(argv[i], "--hint") == 0 && i + 1 < argc) hintStrip = true, hintPicture = argv[++i];
     else if (std::strcmp(argv[i], "--crop") == 0 && i + 1 < argc) crop = argv[++i];
   }
-  RgbImage screen, picture;
+  RgbImage screen, picture, hint;
   std::string why;
-  if (!ReadXwd(argv[1], screen, why) || !ReadPng(argv[2], picture, why)) {
+  if (!ReadXwd(argv[1], screen, why) || !ReadPng(argv[2], picture, why) ||
+      (!hintPicture.empty() && !ReadPng(hintPicture, hint, why))) {
     std::fprintf(stderr, "screen_compare: %s\n", why.c_str());
     return 2;
   }
@@ -115,7 +130,7 @@ int main(int argc, char** argv) {
   }
 
   // The 4:3 rectangle centred in the window.
-  const Rect fit = window_test::FitRect(window);
+  const Rect fit = window_test::FitRect(window, hintStrip);
   // The exact fit first; rounding may put the picture a pixel off.
   Rect best = fit;
   const long cellPixels = 8L * (picture.height / 25);
@@ -135,8 +150,28 @@ int main(int argc, char** argv) {
           }
         }
 
-  const long bars = BarPixels(screen, window, best);
-  const bool cellsOk = good(bestVerdict);
+  // The hint strip under the picture, a 25th of its height, as wide.
+  Rect strip{0, 0, 0, 0};
+  bool hintOk = true;
+  if (!hintPicture.empty()) {
+    const Rect fitStrip{best.x, best.y + best.h, best.w, best.h / 25};
+    strip = fitStrip;
+    Verdict hv = Judge(screen, hint, fitStrip, hint.width * static_cast<long>(hint.height));
+    for (int dy = -1; dy <= 1 && hv.mismatches > 0; ++dy)
+      for (int dh = -1; dh <= 1 && hv.mismatches > 0; ++dh) {
+        const Rect r{fitStrip.x, fitStrip.y + dy, fitStrip.w, fitStrip.h + dh};
+        Verdict v = Judge(screen, hint, r, hint.width * static_cast<long>(hint.height));
+        if (v.mismatches < hv.mismatches) {
+          hv = std::move(v);
+          strip = r;
+        }
+      }
+    hintOk = hv.mismatches == 0;
+    std::printf("hint %dx%d shown at %dx%d+%d+%d: %ld pixels differ\n", hint.width, hint.height, strip.w, strip.h,
+                strip.x, strip.y, hv.mismatches);
+  }
+  const long bars = BarPixels(screen, window, best, strip);
+  const bool cellsOk = good(bestVerdict) && hintOk;
   std::printf("picture %dx%d shown at %dx%d+%d+%d in window %dx%d+%d+%d, %ld lit bar pixels\n", picture.width,
               picture.height, best.w, best.h, best.x, best.y, window.w, window.h, window.x, window.y, bars);
   std::printf("%ld pixels differ in %zu cells", bestVerdict.mismatches, bestVerdict.cells.size());

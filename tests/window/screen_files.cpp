@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -95,8 +96,17 @@ std::pair<int, int> Place(const Rect& r, const RgbImage& picture, int px, int py
   return {static_cast<int>(x), static_cast<int>(y)};
 }
 
-Rect FitRect(const Rect& window) {
+Rect FitRect(const Rect& window, bool hintStrip) {
   Rect fit = window;
+  if (hintStrip) {
+    const long long height =
+        std::min(static_cast<long long>(window.w) * 3 / 4, static_cast<long long>(window.h) * 25 / 26);
+    fit.h = static_cast<int>(height);
+    fit.w = std::min(window.w, static_cast<int>((height * 4 + 1) / 3));
+    fit.x = window.x + (window.w - fit.w) / 2;
+    fit.y = window.y + (window.h - fit.h - fit.h / 25) / 2;
+    return fit;
+  }
   if (window.w * 3 > window.h * 4) {
     fit.w = window.h * 4 / 3;
     fit.x = window.x + (window.w - fit.w) / 2;

@@ -21,7 +21,9 @@ bool ReadPng(const std::string& path, platform::RgbImage& out, std::string& why)
 // The screen pixel that shows picture pixel (px, py) when the picture fills r.
 std::pair<int, int> Place(const Rect& r, const platform::RgbImage& picture, int px, int py);
 
-// The largest 4:3 rectangle centred in the window.
-Rect FitRect(const Rect& window);
+// The largest 4:3 rectangle centred in the window; with `hintStrip`, the picture of
+// a window whose hint strip (a 25th of the picture's height) lies under it, the two
+// centred together.
+Rect FitRect(const Rect& window, bool hintStrip = false);
 
 }  // namespace window_test

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <utility>
 
 #include "platform/window/frame_pacer.h"
 #include "platform/window/window_view.h"
@@ -26,6 +27,32 @@ TEST(LetterboxRect, IsTheLargestCentredFourByThreeRectangle) {
     EXPECT_EQ(r.y, c.expected.y) << c.w << "x" << c.h;
     EXPECT_EQ(r.w, c.expected.w) << c.w << "x" << c.h;
     EXPECT_EQ(r.h, c.expected.h) << c.w << "x" << c.h;
+  }
+}
+
+TEST(LayoutWindow, PutsTheHintStripUnderThePicture) {
+  struct Case {
+    int w, h;
+    bool strip;
+    SDL_Rect picture, hint;
+  };
+  const Case cases[] = {
+      // The window opened for the strip: the picture keeps its 4:3 size, the strip a 25th of it below.
+      {1024, 799, true, {0, 0, 1024, 768}, {0, 768, 1024, 30}},
+      // Another shape: the two together as large as fit, centred.
+      {1000, 600, true, {116, 0, 768, 576}, {116, 576, 768, 23}},
+      {800, 900, true, {0, 138, 800, 600}, {0, 738, 800, 24}},
+      // Without the strip the picture is the letterbox.
+      {1000, 600, false, {100, 0, 800, 600}, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    const WindowLayout l = LayoutWindow(c.w, c.h, c.strip);
+    for (const auto& [got, want] : {std::pair{l.picture, c.picture}, std::pair{l.strip, c.hint}}) {
+      EXPECT_EQ(want.x, got.x) << c.w << "x" << c.h;
+      EXPECT_EQ(want.y, got.y) << c.w << "x" << c.h;
+      EXPECT_EQ(want.w, got.w) << c.w << "x" << c.h;
+      EXPECT_EQ(want.h, got.h) << c.w << "x" << c.h;
+    }
   }
 }
 

@@ -4,9 +4,10 @@
 # headless snapshot of the same run.  Keys are typed with xdotool through the X
 # server as a keyboard would.  Exit status 77 (skip) where no X server can start.
 #
-#   window_x_test.sh CASE PROBE SCREEN_COMPARE CLOSE_WINDOW TONE_CHECK [KWEL [PUXAN [ZEPIN]]]
+#   window_x_test.sh CASE PROBE SCREEN_COMPARE CLOSE_WINDOW TONE_CHECK [KWEL [PUXAN [ZEPIN [CIRCUIT2CSV]]]]
 set -u
 case_name=$1 probe=$2 compare=$3 close_window=$4 tone_check=$5 kwel=${6:-} puxan=${7:-} zepin=${8:-}
+circuit2csv=${9:-}
 here=$(cd "$(dirname "$0")" && pwd)
 
 skip() { echo "SKIP: $*"; exit 77; }
@@ -15,7 +16,11 @@ fail() { echo "FAIL ($case_name): $*"; exit 1; }
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed (Debian packages xvfb and xdotool)"
 done
-if [ "$case_name" = kwel_menu ] && [ ! -x "$kwel" ]; then skip "kwel is not built${kwel:+ ($kwel missing)}"; fi
+case "$case_name" in
+  kwel_menu | kwel_hint | hints_off | kwel_readout) [ -x "$kwel" ] || skip "kwel is not built${kwel:+ ($kwel missing)}" ;;
+  puxan_readout) [ -x "$puxan" ] || skip "puxan is not built${puxan:+ ($puxan missing)}" ;;
+  zepin_readout) [ -x "$zepin" ] || skip "zepin is not built${zepin:+ ($zepin missing)}" ;;
+esac
 if [ "$case_name" = puxan_graph ] && [ ! -x "$puxan" ]; then skip "puxan is not built${puxan:+ ($puxan missing)}"; fi
 if [ "$case_name" = zepin_long_locus ] && [ ! -x "$zepin" ]; then skip "zepin is not built${zepin:+ ($zepin missing)}"; fi
 
@@ -56,6 +61,9 @@ start_window() {
   pids+=("$run_pid")
   win=$(timeout 10 xdotool search --sync --onlyvisible --pid "$run_pid" 2>/dev/null | head -n 1)
   [ -n "$win" ] || fail "no window appeared: $(cat "$work/run.out")"
+  # The pointer goes to the screen's corner, off the window: the readout of a graph
+  # under it shows in the strip only where a case moves it there.
+  xdotool mousemove --sync 0 0
   xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
   read_geometry
 }
@@ -75,20 +83,24 @@ wait_exit() {
   status=$?
 }
 
+# The runs show the hint strip under the picture (--hints=on, the default); a case
+# with --hints=off empties this.
+layout=--hint-strip
+
 # Compares the window's area with a picture until they agree (the window may still
 # be drawing) or five seconds pass.
 compare_until() {
   local picture=$1
   shift
   for _ in $(seq 50); do
-    "$compare" "$screen" "$picture" "$win_x" "$win_y" "$win_w" "$win_h" "$@" >"$work/compare.out" 2>&1 && {
+    "$compare" "$screen" "$picture" "$win_x" "$win_y" "$win_w" "$win_h" $layout "$@" >"$work/compare.out" 2>&1 && {
       cat "$work/compare.out"
       return 0
     }
     sleep 0.1
   done
   cat "$work/compare.out"
-  fail "the window does not show $picture"
+  fail "the window does not show $picture (title: $(xdotool getwindowname "$win"); pointer: $(xdotool getmouselocation))"
 }
 
 # Asks the window to close as the window manager's close button does; the run must
@@ -107,6 +119,41 @@ headless_picture() {  # NAME KEYS-FILE PROGRAM...
   [ -s "$name.png" ] || fail "the headless run wrote no $name.png: $(cat "$work/headless.out")"
 }
 
+# The pointer readout of a graph: the pointer moved over graphics column COLUMN (of
+# 640) at half the picture's height, the window's title must be the program's
+# title (base_title, read while the pointer is off the window), " - " and TEXT, or
+# the title alone for an empty TEXT.
+readout_at() {  # COLUMN TEXT
+  local column=$1 text=$2 height pw ph px py title=
+  read_geometry
+  height=$((win_w * 3 / 4 < win_h * 25 / 26 ? win_w * 3 / 4 : win_h * 25 / 26))
+  ph=$height pw=$(((height * 4 + 1) / 3 < win_w ? (height * 4 + 1) / 3 : win_w))
+  px=$(((win_w - pw) / 2)) py=$(((win_h - ph - ph / 25) / 2))
+  xdotool mousemove --window "$win" $((px + (column * pw + 639) / 640)) $((py + ph / 2))
+  for _ in $(seq 100); do
+    title=$(xdotool getwindowname "$win")
+    [ "$title" = "$base_title${text:+ - $text}" ] && return 0
+    sleep 0.1
+  done
+  fail "at column $column the title reads '$title', not '$base_title${text:+ - $text}'"
+}
+
+# What the readout shows at row ROW of a circuit2csv table, from the first COUNT
+# fields: "name value unit" for each "name [unit]" of the header, six digits.
+expected_readout() {  # CSV ROW COUNT
+  LC_ALL=C awk -F, -v row="$2" -v count="$3" '
+    NR == 1 { for (i = 1; i <= count; ++i) { h[i] = $i } }
+    NR == row + 1 {
+      out = ""
+      for (i = 1; i <= count; ++i) {
+        name = h[i]; unit = ""
+        if (match(name, / \[.*\]$/)) { unit = substr(name, RSTART + 2, RLENGTH - 3); name = substr(name, 1, RSTART - 1) }
+        out = out (i > 1 ? "  " : "") name " " sprintf("%.6g", $i + 0) (unit != "" ? " " unit : "")
+      }
+      print out
+    }' "$1"
+}
+
 case "$case_name" in
   text_screen)
     export WINDOW_PROBE=screen
@@ -117,7 +164,7 @@ case "$case_name" in
     # program left it (looked at until both were seen).
     seen_on=0 seen_off=0
     for _ in $(seq 100); do
-      "$compare" "$screen" expected.png "$win_x" "$win_y" "$win_w" "$win_h" --cursor >"$work/blink.out" 2>&1 ||
+      "$compare" "$screen" expected.png "$win_x" "$win_y" "$win_w" "$win_h" $layout --cursor >"$work/blink.out" 2>&1 ||
         fail "$(cat "$work/blink.out")"
       if grep -q ' 0 cells' "$work/blink.out"; then seen_off=1; fi
       if grep -q ' 1 cells (22,25)$' "$work/blink.out"; then seen_on=1; fi
@@ -282,7 +329,7 @@ case "$case_name" in
       local what=$1
       shift
       for _ in $(seq 200); do
-        "$chart_frame" "$screen" chart.png "$win_x" "$win_y" "$win_w" "$win_h" 2 "$@" >"$work/frame.out" 2>&1 && {
+        "$chart_frame" "$screen" chart.png "$win_x" "$win_y" "$win_w" "$win_h" 2 "$@" $layout >"$work/frame.out" 2>&1 && {
           cat "$work/frame.out"
           return 0
         }
@@ -300,6 +347,89 @@ case "$case_name" in
     xdotool key q
     wait_exit 10
     [ "$status" = 0 ] || fail "Quit gave exit status $status: $(cat "$work/run.out")"
+    ;;
+  kwel_hint)
+    # A refused number: the screen stays as the headless run of the same keys leaves
+    # it, and the strip under it shows what the field takes; the hint goes when a
+    # value is taken.
+    hint_picture=$(dirname "$compare")/hint_picture
+    printf '%s' 'KR{Enter}299{Enter}' >refused.keys
+    headless_picture refused refused.keys "$kwel"
+    printf '%s' 'KR{Enter}299{Enter}3{Enter}' >taken.keys
+    headless_picture taken taken.keys "$kwel"
+    "$hint_picture" "Number of nodes: from 2 to 50" hint.png || fail "cannot draw the hint's picture"
+    start_window "$kwel" --display=window --keys=refused.keys
+    compare_until refused.png --cursor --hint hint.png
+    xdotool key --delay 30 3 Return
+    # The strip is black again (it counts among the bars).
+    compare_until taken.png --cursor
+    close_and_expect_zero
+    ;;
+  hints_off)
+    # --hints=off: no strip, the picture as large as the window takes, the bars black
+    # after a refused value.
+    layout=
+    printf '%s' 'KR{Enter}299{Enter}' >refused.keys
+    headless_picture refused refused.keys "$kwel"
+    start_window "$kwel" --display=window --hints=off --keys=refused.keys
+    compare_until refused.png --cursor
+    close_and_expect_zero
+    ;;
+  kwel_readout | puxan_readout)
+    # The RC low-pass graph and the LC band-pass gain graph: the readout at three
+    # columns names the values circuit2csv computes there, to the digits shown.
+    [ -x "$circuit2csv" ] || skip "circuit2csv is not built"
+    if [ "$case_name" = kwel_readout ]; then
+      program=$kwel circuit=RCLOW.KWE
+      keys='DRCLOW{Enter}G0{Enter}510{Enter}100{Enter}-0.5{Enter}1.5{Enter}0.5{Enter}G'
+      "$circuit2csv" "$here/../../examples/$circuit" --window 0 510 -o table.csv || fail "circuit2csv failed"
+    else
+      program=$puxan circuit=LCBAND.PUX
+      keys='DLCBAND{Enter}U0.1{Enter}10{Enter}0{Enter}-60{Enter}10{Enter}G'
+      "$circuit2csv" "$here/../../examples/$circuit" --band 0.1 10 -o table.csv || fail "circuit2csv failed"
+    fi
+    cp "$here/../../examples/$circuit" . || fail "no $circuit"
+    printf '%s' "$keys" >graph.keys
+    headless_picture graph graph.keys "$program"
+    start_window "$program" --display=window --keys=graph.keys
+    compare_until graph.png
+    base_title=$(xdotool getwindowname "$win")
+    for column in 100 355 610; do
+      readout_at "$column" "$(expected_readout table.csv $((column - 99)) 3)"
+    done
+    # The strip under the picture shows the readout too, the picture stays as it was.
+    "$(dirname "$compare")/hint_picture" "$(expected_readout table.csv 511 3)" readout.png ||
+      fail "cannot draw the readout's picture"
+    compare_until graph.png --hint readout.png
+    # Beside the graph's columns nothing is read out.
+    readout_at 50 ""
+    close_and_expect_zero
+    ;;
+  zepin_readout)
+    # The series RLC's input admittance: the readout at the middle of the chart names
+    # a locus point of circuit2csv's table, its frequency, g and b to the digits shown.
+    [ -x "$circuit2csv" ] || skip "circuit2csv is not built"
+    cp "$here/../../examples/RLCSER.PUX" . || fail "no RLCSER.PUX"
+    "$circuit2csv" RLCSER.PUX --zepin --band 0.5 5 --reference 10 -o table.csv || fail "circuit2csv failed"
+    printf '%s' 'DRLCSER{Enter}I0.5{Enter}5{Enter}1{Enter}2{Enter}10{Enter}' >chart.keys
+    headless_picture chart chart.keys "$zepin"
+    start_window "$zepin" --display=window --keys=chart.keys
+    compare_until chart.png
+    base_title=$(xdotool getwindowname "$win")
+    read_geometry
+    xdotool mousemove --window "$win" $((win_w / 2)) $((win_h / 2))
+    title=
+    for _ in $(seq 100); do
+      title=$(xdotool getwindowname "$win")
+      [ "$title" != "$base_title" ] && break
+      sleep 0.1
+    done
+    shown=${title#"$base_title - "}
+    LC_ALL=C awk -F, -v shown="$shown" 'NR > 1 {
+        text = sprintf("f %.6g Hz  g in %.6g  b in %.6g  G in %.6g mS  B in %.6g mS", $1, $2, $3, $2 * 10, $3 * 10)
+        if (text == shown) found = 1
+      } END { exit !found }' table.csv || fail "the readout '$shown' is no locus point of the table"
+    close_and_expect_zero
     ;;
   *)
     fail "unknown case"

@@ -2,6 +2,7 @@
 // run, a key ending the run, and loci computed ahead on worker threads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "zepin/locus_admittance.h"
 #include "zepin/locus_points.h"
 #include "zepin/plot_locus.h"
+#include "zepin/readout.h"
 
 namespace zepin_test {
 namespace {
@@ -109,6 +111,28 @@ TEST(Readout, SeriesRlcAgainstItsClosedForm) {
     e->OutTextXY(10, 55, "refer. admit. " + Fixed(reference, 7, 3) + " mS.");
     EXPECT_EQ(FirstDifference(rig.s.G(), *e, 0, 0, 250, 60), "") << reference;
   }
+}
+
+// The corner a kept chart clears holds every pixel of the widest rows a readout
+// writes: the largest band end, negative values of three-digit exponents, the
+// largest reference admittance.
+TEST(Readout, TheClearedCornerHoldsTheWidestRows) {
+  ChartSession s("");
+  G& g = s.G();
+  g.SetColor(2);
+  g.SetTextJustify(G::kLeftText, G::kCenterText);
+  for (int row : {10, 20, 30, 40}) zepin::ShowReadout(g, 'k', 0.99999999999999E20, -8.88E-88, -8.88E-88, row);
+  g.OutTextXY(10, 55, "refer. admit. " + Fixed(99999.999, 7, 3) + " mS.");
+  int right = -1, bottom = -1;
+  for (int y = 0; y <= g.GetMaxY(); ++y)
+    for (int x = 0; x <= g.GetMaxX(); ++x)
+      if (g.GetPixel(x, y) != 0) {
+        right = std::max(right, x);
+        bottom = std::max(bottom, y);
+      }
+  EXPECT_EQ(right, 251) << "the last digit's column";
+  EXPECT_LE(right, zepin::kReadoutRight);
+  EXPECT_LE(bottom, zepin::kReadoutBottom);
 }
 
 // The locus and its markers: every point of the band at its chart place, in order,
@@ -244,18 +268,19 @@ TEST(Locus, WorkersGiveThePointByPointPicture) {
   };
   Rig plain("", build()), ahead("", build());
   for (Rig* r : {&plain, &ahead}) r->Band(0.01, 9.99, 0.1, 0.5, 1.0);
-  const long long count = zepin::LocusPointCount(0.01, 0.001, 9.99);
+  const ac::Locus locus = zepin::LocusOf(0.01, 0.001, 9.99);
+  const long long count = locus.count;
   ASSERT_GT(count, 2 * zepin::LocusPoints::kThreadedFrom);
   EXPECT_EQ(plain.Plot(zepin::AdmittanceKind::Output, 0), count);
   EXPECT_EQ(ahead.Plot(zepin::AdmittanceKind::Output, 3), count);
   EXPECT_EQ(FirstDifference(plain.s.G(), ahead.s.G()), "");
 
   auto check = std::make_unique<ac::AcAnalysis>();
-  zepin::LocusPoints points(ahead.R(), *ahead.s.analysis, zepin::AdmittanceKind::Output, 0.01, 0.001, count, 2);
+  zepin::LocusPoints points(ahead.R(), *ahead.s.analysis, zepin::AdmittanceKind::Output, locus, 2);
   for (long long k = 0; k < points.Count(); ++k) {
     const zepin::Normalised p = points.At(k);
     const zepin::Normalised q =
-        zepin::AdmittanceAt(plain.R(), *check, zepin::AdmittanceKind::Output, zepin::LocusFrequency(0.01, 0.001, k));
+        zepin::AdmittanceAt(plain.R(), *check, zepin::AdmittanceKind::Output, locus.Frequency(k));
     ASSERT_EQ(std::memcmp(&p, &q, sizeof p), 0) << k;
   }
 }
@@ -270,6 +295,49 @@ TEST(LocusPointCount, LastPointIsTheLastFrequencyNotAboveTheEnd) {
     const long long count = zepin::LocusPointCount(3.0, 0.25, 3.0 + (n - 1) * 0.25 + 0.1);
     EXPECT_EQ(count, n);
   }
+}
+
+// A band whose end lies a whole number of steps from its start ends on the band
+// end itself, however the record's reals round the two: the locus' last point is
+// the readout's last row.
+struct WholeBand {
+  double from, to;  // as typed
+  double step;      // a tenth of the decade below the start
+  long long steps;  // (to - from) / step
+};
+constexpr WholeBand kWholeBands[] = {{0.1, 0.5, 0.01, 40},    {0.2, 1.0, 0.01, 80},  {1E-5, 5E-5, 1E-6, 40},
+                                     {1.0, 5.0, 0.1, 40},     {0.25, 0.5, 0.01, 25}, {0.3, 0.9, 0.01, 60},
+                                     {0.7, 7.0, 0.01, 630},   {2E-3, 8E-3, 1E-4, 60}, {20000.0, 50000.0, 1000.0, 30}};
+
+TEST(Locus, AWholeNumberOfStepsEndsOnTheBandEnd) {
+  for (const WholeBand& band : kWholeBands) {
+    Rig rig("");
+    rig.Band(band.from, band.to, band.from + band.step, band.from + 2 * band.step, 1.0);
+    const double start = rig.R().BandStart, end = rig.R().BandEnd;
+    EXPECT_EQ(zepin::LocusPointCount(start, zepin::LocusStep(rig.R()), end), band.steps + 1) << band.from;
+    ASSERT_EQ(rig.Plot(), band.steps + 1) << band.from << " - " << band.to;
+    // The last point drawn is the admittance at the band end, as in the readout.
+    auto analysis = std::make_unique<ac::AcAnalysis>();
+    auto copy = std::make_unique<ac::AcCircuitRecord>(rig.R());
+    const zepin::Normalised last = zepin::AdmittanceAt(*copy, *analysis, zepin::AdmittanceKind::Input, end);
+    EXPECT_EQ(static_cast<double>(rig.R().WorkReals[3]), static_cast<double>(platform::Real6(last.g))) << band.from;
+    EXPECT_EQ(static_cast<double>(rig.R().WorkReals[4]), static_cast<double>(platform::Real6(last.b))) << band.from;
+  }
+}
+
+// A band of more points than a count holds (1 Hz to 1E19 Hz: 1E20 points) draws
+// as any long locus does, until a key ends it.
+TEST(Locus, ABandBeyondCountingDrawsUntilAKey) {
+  EXPECT_GT(zepin::LocusPointCount(1.0, 0.1, 1.0E19), 4.0E18);
+  Rig rig("{busy 40}D");
+  rig.Band(1.0, 1.0E19, 2.0, 5.0, 1.0);
+  EXPECT_EQ(rig.Plot(zepin::AdmittanceKind::Input, 2), 41);
+  int locus = 0;
+  for (int y = 61; y <= 479; ++y)
+    for (int x = 211; x < 640; ++x) locus += rig.s.G().GetPixel(x, y) == 2;
+  EXPECT_GT(locus, 20);
+  EXPECT_TRUE(rig.s.machine.KeyPressed());
+  EXPECT_EQ(rig.s.machine.ReadKey(), 'D');
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Scripted sessions of the chart command's keep-or-clear rule and the Change menu:
 // which chart command offers the kept chart, what N draws over it, which ones ask the
 // settings again, the Change menu's Q and F, and a key that ends a long locus run.
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 
 #include "tests/zepin/program_session.h"
@@ -37,6 +40,60 @@ TEST(StateTable, ChangeThenSameChartOffersTheKeptChart) {
   for (const char* row : {"  0.50 MHz: ", "  1.00 MHz: ", "  3.00 MHz: ", "  5.00 MHz: ", "refer. admit.  10.000 mS."}) {
     EXPECT_TRUE(s.GraphicsTextStarts(row, 3)) << row;
   }
+}
+
+// The colour of the chart's grid on the VGA: the commonest colour of the real axis
+// (dotted, crossed by a locus in a few places) but the background's.
+int AxisColour(const ProgramSession& s) {
+  int count[16] = {};
+  for (int x = 218; x <= 628; ++x) ++count[s.Graphics().GetPixel(x, 220) & 15];
+  int commonest = 1;
+  for (int c = 2; c < 16; ++c)
+    if (count[c] > count[commonest]) commonest = c;
+  return commonest;
+}
+
+// Every locus drawn over a kept chart shows: none is in the colour of the chart's
+// background or of its grid.
+TEST(StateTable, EveryLocusColourShowsOnTheChart) {
+  std::set<int> colours;
+  for (int changes = 1; changes <= 14; ++changes) {
+    ProgramSession s;
+    std::string keys = LoadSeriesRlc() + SeriesRlcChart() + "D";
+    for (int i = 0; i < changes; ++i) keys += "CQ";
+    ASSERT_EQ(platform::kExitKeysRanOut, s.Run(keys + "IN")) << changes;
+    const platform::GraphicsDevice& g = s.Graphics();
+    const int colour = s.Rec().DrawColour;
+    using G = platform::GraphicsDevice;
+    EXPECT_NE(G::kPalette[static_cast<std::size_t>(colour)], G::kPalette[static_cast<std::size_t>(g.GetBkColor())])
+        << changes << " changes: colour " << colour;
+    EXPECT_NE(AxisColour(s), colour) << changes << " changes: the grid's colour";
+    EXPECT_GT(s.ChartPixels(colour), 50) << changes << " changes: the new locus";
+    colours.insert(colour);
+  }
+  EXPECT_EQ(12u, colours.size()) << "2 to 14 but the background's 7, each in turn";
+}
+
+// Over a kept chart the old readout is cleared whole, its last digits at x 251
+// included: the readout's texts show what those of a new chart of the changed
+// circuit show (in another colour; the legends left of x 10 are dotted over a kept
+// chart).
+TEST(StateTable, KeptChartShowsOnlyTheNewReadout) {
+  auto corner = [](const ProgramSession& s) {
+    std::string lit;
+    for (int y = 0; y <= 60; ++y)
+      for (int x = 10; x <= 260; ++x) lit += s.Graphics().GetPixel(x, y) != 0 ? '#' : '.';
+    return lit;
+  };
+  // R1 becomes 1 kOhm: the susceptances' exponents change, their last digits too.
+  const std::string kChange = "CR1{Enter}1{Enter}2{Enter}1{Enter}N";
+  ProgramSession kept, fresh;
+  ASSERT_EQ(platform::kExitKeysRanOut, kept.Run(LoadSeriesRlc() + SeriesRlcChart() + "D" + kChange + "IN"));
+  ASSERT_EQ(platform::kExitKeysRanOut, fresh.Run(LoadSeriesRlc() + kChange + SeriesRlcChart()));
+  const std::string want = corner(fresh), got = corner(kept);
+  ASSERT_EQ(want.size(), got.size());
+  for (std::size_t i = 0; i < want.size(); ++i)
+    ASSERT_EQ(want[i], got[i]) << "at x " << 10 + i % 251 << ", y " << i / 251;
 }
 
 // After the question, Y clears: a new chart with its settings asked again.
@@ -106,6 +163,53 @@ TEST(ChangeMenu, FileKeepsTheChartOnOffer) {
   EXPECT_EQ(s.Rec().DrawColour, 3);
   EXPECT_GT(s.ChartPixels(3), 50);
   EXPECT_TRUE(s.GraphicsTextStarts("refer. admit.  10.000 mS.", 3));
+}
+
+// Change -> F into a circuit of another frequency unit (kHz after a chart in MHz):
+// the next chart is new, its settings asked in the new unit, and the old chart with
+// its MHz readout is not offered.
+TEST(ChangeMenu, FileOfAnotherUnitGetsANewChart) {
+  ProgramSession s;
+  fs::copy_file(fs::path(ZEPIN_EXAMPLES) / "RCLOW.PUX", s.Dir() / "RCLOW.PUX");
+  const std::string loaded = LoadSeriesRlc() + SeriesRlcChart() + "DCFNRCLOW{Enter}";
+  EXPECT_EQ(platform::kExitKeysRanOut, s.Run(loaded + "I{snap settings}"));
+  EXPECT_EQ(s.Rec().FrequencyUnit, 2) << "the kHz circuit";
+  EXPECT_TRUE(s.SnapshotHolds("settings", "Band [kHz] :"));
+  EXPECT_EQ(s.GraphicsTextColour(kClearQuestion), -1);
+  // Back to a circuit of the chart's unit: the kept chart is offered again.
+  EXPECT_EQ(platform::kExitKeysRanOut, s.Run(loaded + "CFNRLCSER{Enter}I"));
+  EXPECT_EQ(s.GraphicsTextColour(kClearQuestion), kStatusColour);
+}
+
+// Change -> F is left with Esc — at the question offering the circuit's own file,
+// at the name prompt after N, after a file that is not there, while a name is typed,
+// and in the picker — back to a cleared screen and the menu with the circuit as it
+// was, its unsaved change and its file name included: its listing is that of the
+// circuit before the File command.
+TEST(ChangeMenu, EscLeavesTheChooserWithTheCircuitUnchanged) {
+  const std::string changed = LoadSeriesRlc() + "CR1{Enter}{Enter}{Enter}2{Enter}N";  // R1 2 kOhm, not saved
+  const auto listing = [](const ProgramSession& s) {
+    std::ifstream in(s.Dir() / "RLCSER.PU0", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  ProgramSession before;
+  ASSERT_EQ(platform::kExitKeysRanOut, before.Run(changed + "L"));
+  const std::string listed = listing(before);
+  ASSERT_NE(std::string::npos, listed.find("2.000")) << listed;
+
+  const std::string menu = std::string(9, ' ') + "Input admittance / Output admittance / Change / List / Quit";
+  for (const char* way : {"{Esc}", "N{Esc}", "NMISSING{Enter}{Esc}", "NRC{Esc}", "N{Up}{Esc}"}) {
+    ProgramSession s;
+    fs::copy_file(fs::path(ZEPIN_EXAMPLES) / "RCLOW.PUX", s.Dir() / "RCLOW.PUX");
+    EXPECT_EQ(platform::kExitKeysRanOut, s.Run(changed + "CF" + way + "{snap menu}L")) << way;
+    const auto shown = s.Snapshot("menu");
+    EXPECT_EQ(25u, shown.size()) << way;
+    for (std::size_t row = 0; row + 1 < shown.size(); ++row) EXPECT_EQ("", shown[row]) << way << " row " << row + 1;
+    EXPECT_EQ(menu, shown.empty() ? std::string() : shown.back()) << way;
+    EXPECT_EQ(listed, listing(s)) << way;
+    EXPECT_EQ("RLCSER.PUX", s.Rec().CircuitFileName.Str()) << way;
+    EXPECT_NE('S', s.Rec().CurrentKind) << way << ": no load left pending";
+  }
 }
 
 // Change -> F in a folder without circuit files: the chooser says so, the typed

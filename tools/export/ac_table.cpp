@@ -95,9 +95,8 @@ bool LocusTable(ac::AcCircuitRecord& r, std::string& table, std::string& why) {
   // The chart's locus: its step from BandStart (whatever FrequencyStep a gain graph
   // left in the file), its point count, and each frequency in double as the chart
   // computes it.
-  const double start = r.BandStart;
-  const double step = ac::LocusStep(r);
-  const long long count = ac::LocusPointCount(start, step, r.BandEnd);
+  const ac::Locus locus = ac::LocusOf(r);
+  const long long count = locus.count;
   if (count < 1 || count > kLocusPointLimit) {
     why = "the band has more than a million locus points (give a narrower one with --band FROM TO)";
     return false;
@@ -107,7 +106,7 @@ bool LocusTable(ac::AcCircuitRecord& r, std::string& table, std::string& why) {
   table = "f [Hz],g in,b in,g out,b out\n";
   const double hertzPerUnit = HertzPerFrequencyUnit(r.FrequencyUnit);
   for (long long k = 0; k < count; ++k) {
-    const double f = ac::LocusFrequency(start, step, k);
+    const double f = locus.Frequency(k);
     AnalyseAt(r, a, f);
     ac::PrepareTwoPort(r, a);
     const ac::Admittance in = ac::InputAdmittance(a);

@@ -20,9 +20,8 @@ bool SweepTable(ac::AcCircuitRecord& record, std::string& table, std::string& wh
 
 // One line per point of the locus: frequency (Hz), then the input and the output
 // admittance normalised to the stored reference admittance (g and b of each), at
-// the chart's frequencies: ac::LocusFrequency(BandStart, ac::LocusStep, k) for the
-// chart's ac::LocusPointCount, each in double as the chart computes it, so the
-// values are the chart's bit for bit.  False with `why` when no band or reference
+// the chart's frequencies: the points of the chart's ac::LocusOf(record), each in
+// double as the chart computes it, so the values are the chart's bit for bit.  False with `why` when no band or reference
 // admittance is stored, or the band has more than a million points.
 bool LocusTable(ac::AcCircuitRecord& record, std::string& table, std::string& why);
 

@@ -9,7 +9,7 @@ void SetTypedBand(ac::AcCircuitRecord& r, double from, double to) {
   r.BandStart = from;
   r.BandEnd = to;
   r.DecadeGrid = 0;
-  if (r.BandEnd / r.BandStart > 10.0) {
+  if (ac::WiderThanDecade(r.BandStart, r.BandEnd)) {
     r.DecadeGrid = 1;
     r.BandStart = ac::DecadeBelow(r.BandStart);
   }
