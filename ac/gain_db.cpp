@@ -41,15 +41,11 @@ double DbOfPower(AcCircuitRecord& record, double x) {
 
 double PlainRatio(const AcCircuitRecord& record) { return record.GainLinear; }
 
-double PhaseDegrees(const TwoPortWork& w) {
-  double phase = static_cast<double>(platform::RoundHalfAway(ArcTangentDegrees(w) * 100.0)) / 100.0;
-  if (w.GainRe < 0.0) phase += 180.0;
-  return phase;
-}
-
 void GainAndPhase(AcCircuitRecord& record, AcAnalysis& analysis) {
   TwoPortWork& w = analysis.Work;
-  w.Phase = PhaseDegrees(w);
+  double phase = static_cast<double>(platform::RoundHalfAway(ArcTangentDegrees(w) * 100.0)) / 100.0;
+  if (w.GainRe < 0.0) phase += 180.0;
+  w.Phase = phase;
   record.GainDb = DbOfSquare(record, w.GainSquared);
 }
 

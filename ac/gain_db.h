@@ -29,9 +29,6 @@ double DbOfPower(AcCircuitRecord& record, double x);
 // 1000 as 999.997.
 double PlainRatio(const AcCircuitRecord& record);
 
-// The phase of the last gain Q as GainAndPhase gives it, touching nothing.
-double PhaseDegrees(const TwoPortWork& work);
-
 // Phase of Q = analysis.Work.Gain (degrees, two decimals, in (-90, 270]) into
 // analysis.Work.Phase, and DbOfSquare(|Q|^2) into GainDb.
 void GainAndPhase(AcCircuitRecord& record, AcAnalysis& analysis);

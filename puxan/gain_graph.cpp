@@ -193,7 +193,7 @@ void Sweep(Session& s, char g) {
           g == 'P' ? ac::DbOfPower(r, square) : static_cast<double>(platform::Real6(ac::DbOfSquare(r, square)));
       readout.SetX(kGraphLeft + k, static_cast<double>(r.FrequencyRatio) * r.ReferenceFrequency * hertzPerUnit);
       readout.SetValue(series.gain, kGraphLeft + k, db);
-      readout.SetValue(series.phase, kGraphLeft + k, ac::PhaseDegrees(s.analysis.Work));
+      readout.SetValue(series.phase, kGraphLeft + k, ac::UnroundedPhase(s.analysis.Work));
       const int y = DbToPixel(r, s.analysis, g);
       if (k == 0) {
         d.MoveTo(kGraphLeft, y);
