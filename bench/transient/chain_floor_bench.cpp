@@ -10,9 +10,12 @@
 // arithmetic can go below.  The floor's voltages are checked against the chain
 // solve's, bit for bit, before timing.
 //
-// Each iteration runs a batch of real points and then the floors of their start
-// maps, so both are measured side by side under the same load; the counters are
-// the point's and the floor's time in µs and their ratio (vs_floor).
+// Each iteration runs a batch of real points, then the floors of their start
+// maps, then the chain solve alone from the same maps (as the engine runs it
+// where no record stands, with the floor's right-hand side), so all are measured
+// side by side under the same load; the counters are the point's and the
+// floor's time in µs, the point's ratio to the floor (vs_floor) and the chain
+// solve's (chain_vs_floor).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -176,6 +179,7 @@ void PointVsFloor(benchmark::State& state, bool graded) {
   bool checked = false;
   double pointSeconds = 0.0;
   double floorSeconds = 0.0;
+  double chainSeconds = 0.0;
   long points = 0;
   for (auto _ : state) {
     const auto t0 = Clock::now();
@@ -211,14 +215,23 @@ void PointVsFloor(benchmark::State& state, bool graded) {
       benchmark::DoNotOptimize(v);
     }
     const auto t3 = Clock::now();
+    for (int i = 0; i < kBatch; ++i) {
+      NodeMap map = starts[i];
+      v = rhs;
+      network::SolveChains(chain, v, map);
+      benchmark::DoNotOptimize(v);
+    }
+    const auto t4 = Clock::now();
     pointSeconds += std::chrono::duration<double>(t1 - t0).count();
     floorSeconds += std::chrono::duration<double>(t3 - t2).count();
+    chainSeconds += std::chrono::duration<double>(t4 - t3).count();
     points += kBatch;
   }
   if (points > 0) {
     state.counters["point_us"] = pointSeconds * 1e6 / static_cast<double>(points);
     state.counters["floor_us"] = floorSeconds * 1e6 / static_cast<double>(points);
     state.counters["vs_floor"] = pointSeconds / floorSeconds;
+    state.counters["chain_vs_floor"] = chainSeconds / floorSeconds;
   }
 }
 
