@@ -16,8 +16,9 @@ if ! command -v ngspice >/dev/null 2>&1; then
   echo "peers: ngspice is not installed (apt-get install ngspice); the side-by-side runs are skipped"
   exit 0
 fi
-if [ ! -x "$KWEL" ] || [ ! -x "$BUILD/bench/peers/make_ladder" ] || [ ! -x "$BUILD/bench/peers/cpu_median" ]; then
-  echo "peers: $KWEL, make_ladder or cpu_median is missing; build with -DSUITE_BENCH=ON first"
+if [ ! -x "$KWEL" ] || [ ! -x "$BUILD/bench/peers/make_ladder" ] || [ ! -x "$BUILD/bench/peers/cpu_median" ] ||
+   [ ! -x "$BUILD/bench/peers/one_line" ]; then
+  echo "peers: $KWEL, make_ladder, cpu_median or one_line is missing; build with -DSUITE_BENCH=ON first"
   exit 0
 fi
 
@@ -135,7 +136,16 @@ b=$(cpu_median ngspice -b graph.cir)
 row "Graphic 510 columns, ladder 50" "$a" "$b" 510
 
 : > start.keys
-echo "kwel start-up to the banner: $(start_ms "$KWEL" --display=headless --keys=start.keys) ms CPU (median of 301)"
+# Start-ups as ratios to a C++ program that prints one line (dynamically linked,
+# the standard streams): the least a C++ program's start costs.
+floor_ms=$(start_ms "$BUILD/bench/peers/one_line")
+echo "a C++ program that prints one line: $floor_ms ms CPU (median of 301)"
+startup() {  # name, program
+  t=$(start_ms "$2" --display=headless --keys=start.keys)
+  awk -v n="$1" -v t="$t" -v f="$floor_ms" 'BEGIN {
+    printf "%s start-up to the banner: %s ms CPU (median of 301), %.2f x the one-line program\n", n, t, (f > 0) ? t / f : 0 }'
+}
+startup kwel "$KWEL"
 
 # puxan: a 20-node RC ladder (1 kOhm between neighbours and from node 19 to the
 # reference node 20, 1 nF from every other node to it; Rg 1 kOhm, Rl 1000 kOhm),
@@ -179,9 +189,12 @@ if [ -x "$PUXAN" ]; then
   else
     echo "puxan: the ladder circuit could not be typed; the sweep row is skipped"
   fi
-  echo "puxan start-up to the banner: $(start_ms "$PUXAN" --display=headless --keys=start.keys) ms CPU (median of 301)"
+  startup puxan "$PUXAN"
 else
   echo "puxan: not built ($PUXAN is missing); the 511-point sweep row is skipped"
+fi
+if [ -x "$BUILD/zepin/zepin" ]; then
+  startup zepin "$BUILD/zepin/zepin"
 fi
 echo
 echo "cost per point (benchmarks)"
