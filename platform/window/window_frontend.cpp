@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/machine.h"
+#include "platform/snapshot.h"
 #include "platform/window/frame_pacer.h"
 #include "platform/window/keymap.h"
 #include "platform/window/speaker.h"
@@ -142,6 +143,10 @@ class WindowFrontend final : public Frontend {
           if (event.key.repeat == 0) view_->ToggleFullscreen();
           break;
         }
+        if (WindowCommand(event.key.keysym, SDLK_c)) {
+          if (event.key.repeat == 0) CopyText(machine);
+          break;
+        }
         keys_.KeyDown(event.key.keysym);
         break;
       case SDL_MOUSEMOTION:
@@ -154,6 +159,19 @@ class WindowFrontend final : public Frontend {
       default:
         break;
     }
+  }
+
+  // Ctrl-Shift and a letter: a command of the window's own, never the program's key
+  // (the programs take Ctrl and a letter, not with Shift).
+  static bool WindowCommand(const SDL_Keysym& key, SDL_Keycode letter) {
+    return key.sym == letter && (key.mod & KMOD_CTRL) != 0 && (key.mod & KMOD_SHIFT) != 0 && (key.mod & KMOD_ALT) == 0;
+  }
+
+  // The text screen as UTF-8, as the text snapshot writes it; a graphics screen has
+  // no text to copy.
+  static void CopyText(const Machine& machine) {
+    if (machine.Graphics().InGraphicsMode()) return;
+    SDL_SetClipboardText(TextSnapshot(machine.Text()).c_str());
   }
 
   // Closing the window ends the program as its Quit command does: the program's

@@ -17,7 +17,7 @@ for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed (Debian packages xvfb and xdotool)"
 done
 case "$case_name" in
-  kwel_menu | kwel_hint | hints_off | kwel_readout) [ -x "$kwel" ] || skip "kwel is not built${kwel:+ ($kwel missing)}" ;;
+  kwel_menu | kwel_hint | hints_off | kwel_readout | kwel_copy) [ -x "$kwel" ] || skip "kwel is not built${kwel:+ ($kwel missing)}" ;;
   puxan_readout) [ -x "$puxan" ] || skip "puxan is not built${puxan:+ ($puxan missing)}" ;;
   zepin_readout) [ -x "$zepin" ] || skip "zepin is not built${zepin:+ ($zepin missing)}" ;;
 esac
@@ -211,8 +211,9 @@ case "$case_name" in
     # for all keys keeps their order.
     "$(dirname "$close_window")/map_keysyms" rcaron Ccaron || fail "cannot map the letters"
     start_window "$probe" --display=window
-    # Alt+Enter belongs to the window (full screen), not to the program.
-    xdotool key --delay 30 alt+m alt+o rcaron Return F1 Up ctrl+c a shift+Ccaron alt+Return Escape
+    # Alt+Enter belongs to the window (full screen), not to the program, and so does
+    # Ctrl+Shift+C (copy the text screen).
+    xdotool key --delay 30 alt+m alt+o rcaron Return F1 Up ctrl+c ctrl+shift+c a shift+Ccaron alt+Return Escape
     wait_exit 5
     [ "$status" = 0 ] || fail "exit status $status: $(cat "$work/run.out")"
     expected=$'0 50\n0 24\n169\n13\n0 59\n0 72\n3\n97\n128\n27'
@@ -288,6 +289,22 @@ case "$case_name" in
     headless_picture expected "$here/kwel_menu.keys" "$kwel"
     start_window "$kwel" --display=window --keys="$here/kwel_menu.keys"
     compare_until expected.png --cursor ${WINDOW_TEST_SCREENSHOT:+--crop "$WINDOW_TEST_SCREENSHOT"}
+    close_and_expect_zero
+    ;;
+  kwel_copy)
+    # Ctrl+Shift+C puts the text screen on the clipboard as the headless text
+    # snapshot of the same keys writes it; the screen stays as it was.
+    command -v xclip >/dev/null 2>&1 || skip "xclip is not installed (Debian package xclip)"
+    headless_picture expected "$here/kwel_menu.keys" "$kwel"
+    start_window "$kwel" --display=window --keys="$here/kwel_menu.keys"
+    compare_until expected.png --cursor
+    xdotool key ctrl+shift+c
+    for _ in $(seq 100); do
+      timeout 5 xclip -o -selection clipboard >copied.txt 2>/dev/null && cmp -s copied.txt expected.txt && break
+      sleep 0.1
+    done
+    cmp copied.txt expected.txt || fail "the clipboard holds '$(head -c 200 copied.txt)', not the text snapshot"
+    compare_until expected.png --cursor
     close_and_expect_zero
     ;;
   puxan_graph)
