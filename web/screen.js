@@ -204,6 +204,13 @@ window.suitePage = {
     }
   },
 
+  // The text screen to the clipboard, as the headless text snapshot writes it (the
+  // program hands the page that text with each frame); a graphics screen has none.
+  copyText() {
+    if (this.state.graphics || !navigator.clipboard) return;
+    navigator.clipboard.writeText(this.state.text).catch((e) => this.message(`The text could not be copied: ${e.message}`));
+  },
+
   savePng() {
     this.screen.toBlob((png) => suiteFiles.save(png, `${suiteMain.program}-screen.png`), "image/png");
   },
