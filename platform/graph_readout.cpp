@@ -1,5 +1,6 @@
 #include "platform/graph_readout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -80,9 +81,10 @@ void GraphReadout::SetValue(int series, int column, double value) {
 }
 
 void GraphReadout::StartPoints(const std::array<std::string, kValues>& names,
-                               const std::array<std::string, kValues>& units) {
+                               const std::array<std::string, kValues>& units, int tableValues) {
   Clear();
   kind_ = Kind::Points;
+  tableValues_ = std::clamp(tableValues, 0, kValues);
   for (int i = 0; i < kValues; ++i)
     pointNames_[static_cast<std::size_t>(i)] = Name{names[static_cast<std::size_t>(i)], units[static_cast<std::size_t>(i)]};
 }
@@ -102,6 +104,49 @@ void GraphReadout::AddPoint(int x, int y, const std::array<double, kValues>& val
   points_.push_back(Point{x, y, values});
 }
 
+const GraphReadout::Point* GraphReadout::Nearest(int x, int y) const {
+  const Point* best = nullptr;
+  long long bestDistance = 0;
+  for (const Point& p : points_) {
+    const long long dx = p.x - x;
+    const long long dy = p.y - y;
+    const long long d = dx * dx + dy * dy;
+    if (best == nullptr || d < bestDistance) {
+      best = &p;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+std::string GraphReadout::DifferenceText(Place a, Place b) const {
+  static const std::string kDelta = "\xCE\x94";  // U+0394
+  std::string out;
+  if (kind_ == Kind::Columns) {
+    auto has = [this](Place p) {
+      return p.x >= 0 && p.x < kColumns && !std::isnan(xs_[static_cast<std::size_t>(p.x)]);
+    };
+    if (!has(a) || !has(b)) return out;
+    AppendNamed(out, kDelta + x_.name, xs_[static_cast<std::size_t>(b.x)] - xs_[static_cast<std::size_t>(a.x)],
+                x_.unit);
+    for (int s = 0; s < seriesCount_; ++s) {
+      const double va = ValueAt(s, a.x);
+      const double vb = ValueAt(s, b.x);
+      const Name& n = series_[static_cast<std::size_t>(s)];
+      if (!std::isnan(va) && !std::isnan(vb)) AppendNamed(out, kDelta + n.name, vb - va, n.unit);
+    }
+  } else if (kind_ == Kind::Points) {
+    const Point* pa = Nearest(a.x, a.y);
+    const Point* pb = Nearest(b.x, b.y);
+    if (pa == nullptr || pb == nullptr) return out;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kValues); ++i) {
+      const Name& n = pointNames_[i];
+      if (!n.name.empty()) AppendNamed(out, kDelta + n.name, pb->values[i] - pa->values[i], n.unit);
+    }
+  }
+  return out;
+}
+
 std::string GraphReadout::TextAt(int x, int y) const {
   std::string out;
   if (kind_ == Kind::Columns) {
@@ -112,18 +157,7 @@ std::string GraphReadout::TextAt(int x, int y) const {
       if (!std::isnan(v))
         AppendNamed(out, series_[static_cast<std::size_t>(s)].name, v, series_[static_cast<std::size_t>(s)].unit);
     }
-  } else if (kind_ == Kind::Points && !points_.empty()) {
-    const Point* best = nullptr;
-    long long bestDistance = 0;
-    for (const Point& p : points_) {
-      const long long dx = p.x - x;
-      const long long dy = p.y - y;
-      const long long d = dx * dx + dy * dy;
-      if (best == nullptr || d < bestDistance) {
-        best = &p;
-        bestDistance = d;
-      }
-    }
+  } else if (const Point* best = kind_ == Kind::Points ? Nearest(x, y) : nullptr) {
     for (int i = 0; i < kValues; ++i) {
       const Name& n = pointNames_[static_cast<std::size_t>(i)];
       if (!n.name.empty()) AppendNamed(out, n.name, best->values[static_cast<std::size_t>(i)], n.unit);
@@ -149,12 +183,14 @@ std::string GraphReadout::Csv() const {
       out += '\n';
     }
   } else if (kind_ == Kind::Points) {
-    for (const Name& n : pointNames_)
+    for (int i = 0; i < tableValues_; ++i) {
+      const Name& n = pointNames_[static_cast<std::size_t>(i)];
       if (!n.name.empty()) AppendHeader(out, n.name, n.unit);
+    }
     out += '\n';
     for (const Point& p : points_) {
       bool first = true;
-      for (int i = 0; i < kValues; ++i) {
+      for (int i = 0; i < tableValues_; ++i) {
         if (pointNames_[static_cast<std::size_t>(i)].name.empty()) continue;
         if (!first) out += ',';
         first = false;

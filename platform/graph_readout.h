@@ -34,8 +34,10 @@ class GraphReadout {
   void SetValue(int series, int column, double value);
 
   // A graph of points at screen places, each with kValues values named here (an
-  // empty name: not shown).
-  void StartPoints(const std::array<std::string, kValues>& names, const std::array<std::string, kValues>& units);
+  // empty name: not shown); the first tableValues of them are the columns of Csv,
+  // the rest are only read out.
+  void StartPoints(const std::array<std::string, kValues>& names, const std::array<std::string, kValues>& units,
+                   int tableValues = kValues);
   // A point that lands on the pixel of the last one is not kept; with kPoints kept,
   // every second is dropped and from then on only every second is taken.
   void AddPoint(int x, int y, const std::array<double, kValues>& values);
@@ -47,6 +49,15 @@ class GraphReadout {
   // The readout at a screen pixel: the column's x and values, or the point nearest;
   // empty where nothing is read out.
   std::string TextAt(int x, int y) const;
+  // Where a marker is pinned: a pixel of the graphics screen.
+  struct Place {
+    int x = 0;
+    int y = 0;
+  };
+  // From the readout at a to the one at b, UTF-8: the difference of x and of each
+  // series (of each value of the nearest points), "\u0394name value unit" each; empty
+  // where either has no readout.
+  std::string DifferenceText(Place a, Place b) const;
   // Every column or point as CSV, a header line first ("name [unit]"), numbers in
   // full precision; empty when nothing is shown.
   std::string Csv() const;
@@ -72,6 +83,7 @@ class GraphReadout {
     return values_[static_cast<std::size_t>(series) * kColumns + static_cast<std::size_t>(column)];
   }
   void Thin();
+  const Point* Nearest(int x, int y) const;
 
   Kind kind_ = Kind::None;
   std::uint64_t generation_ = 0;
@@ -81,6 +93,7 @@ class GraphReadout {
   std::vector<double> xs_;      // kColumns, NaN where no value
   std::vector<double> values_;  // kSeries x kColumns, NaN where no value
   std::array<Name, kValues> pointNames_;
+  int tableValues_ = kValues;
   std::vector<Point> points_;   // capacity kPoints
   int stride_ = 1;              // every stride_-th point offered is kept
   long long offered_ = 0;

@@ -43,6 +43,14 @@ window.suiteMain = {
       suitePage.savePng();
       suitePage.focusScreen();
     });
+    document.getElementById("copy-text").addEventListener("click", () => {
+      suitePage.copyText();
+      suitePage.focusScreen();
+    });
+    document.getElementById("save-csv").addEventListener("click", () => {
+      suitePage.saveCsv();
+      suitePage.focusScreen();
+    });
     document.getElementById("restart").addEventListener("click", () => location.reload());
     document.getElementById("upload").addEventListener("change", async (e) => {
       for (const f of e.target.files) await suiteFiles.upload(f);

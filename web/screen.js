@@ -13,6 +13,7 @@ window.suitePage = {
     text: "",
     hint: "",
     readout: "",
+    markers: "",
     graphics: false,
     waiting: false,
     waits: 0,
@@ -32,6 +33,8 @@ window.suitePage = {
   oscillator: null,
   keyBuffer: 0,
   pointer: null,
+  markers: [],
+  markerGeneration: -1,
   codeBuffer: 0,
 
   attach(module) {
@@ -40,7 +43,10 @@ window.suitePage = {
     this.overlay = document.getElementById("cursor");
     const monitor = document.getElementById("monitor");
     monitor.addEventListener("keydown", (e) => this.keyDown(e));
-    monitor.addEventListener("mousedown", () => this.focusScreen());
+    monitor.addEventListener("mousedown", (e) => {
+      this.focusScreen();
+      if (e.button === 0) this.pin(e.clientX, e.clientY);
+    });
     monitor.addEventListener("mousemove", (e) => {
       this.pointer = { x: e.clientX, y: e.clientY };
       this.updateReadout();
@@ -78,20 +84,57 @@ window.suitePage = {
     this.updateReadout();
   },
 
-  // The graph's values under the pointer, in a line under the screen (never on it):
-  // the pointer mapped onto the canvas's own pixels wherever the page placed it.
-  updateReadout() {
+  // The canvas's own pixel under a place of the page, wherever the page placed the
+  // canvas; null off it.
+  pixelAt(clientX, clientY) {
+    const r = this.screen.getBoundingClientRect();
+    const x = Math.floor(((clientX - r.left) * this.screen.width) / r.width);
+    const y = Math.floor(((clientY - r.top) * this.screen.height) / r.height);
+    return x >= 0 && y >= 0 && x < this.screen.width && y < this.screen.height ? { x, y } : null;
+  },
+
+  readoutAt(p) {
     const m = this.module;
-    let text = "";
-    if (m && m._web_readout && this.pointer && this.state.ended === null) {
-      const r = this.screen.getBoundingClientRect();
-      const x = Math.floor(((this.pointer.x - r.left) * this.screen.width) / r.width);
-      const y = Math.floor(((this.pointer.y - r.top) * this.screen.height) / r.height);
-      if (x >= 0 && y >= 0 && x < this.screen.width && y < this.screen.height) text = m.UTF8ToString(m._web_readout(x, y));
-    }
+    return m && m._web_readout && this.state.ended === null ? m.UTF8ToString(m._web_readout(p.x, p.y)) : "";
+  },
+
+  // The graph's values under the pointer, in a line under the screen (never on it).
+  updateReadout() {
+    const p = this.pointer && this.pixelAt(this.pointer.x, this.pointer.y);
+    const text = p ? this.readoutAt(p) : "";
+    this.updateMarkers();
     if (text === this.state.readout) return;
     this.state.readout = text;
     const line = document.getElementById("readout");
+    if (line) line.textContent = text;
+  },
+
+  // A click on the graph pins a marker, a second one a second with the difference of
+  // the two, a third starts again; shown in a line of their own under the readout.
+  pin(clientX, clientY) {
+    const m = this.module;
+    const p = this.pixelAt(clientX, clientY);
+    if (!m || !m._web_readout_generation || !p || this.readoutAt(p) === "") return;
+    const generation = m._web_readout_generation();
+    if (generation !== this.markerGeneration || this.markers.length === 2) this.markers = [];
+    this.markerGeneration = generation;
+    this.markers.push(p);
+    this.updateMarkers();
+  },
+
+  updateMarkers() {
+    const m = this.module;
+    let text = "";
+    // Markers go with the graph they were pinned on.
+    if (m && m._web_readout_generation && this.markers.length && m._web_readout_generation() === this.markerGeneration) {
+      const [a, b] = this.markers;
+      text = "marker " + this.readoutAt(a);
+      if (b) text += ` | marker ${this.readoutAt(b)} | ${m.UTF8ToString(m._web_difference(a.x, a.y, b.x, b.y))}`;
+      if (this.readoutAt(a) === "") text = "";
+    }
+    if (text === this.state.markers) return;
+    this.state.markers = text;
+    const line = document.getElementById("markers");
     if (line) line.textContent = text;
   },
 
@@ -202,6 +245,24 @@ window.suitePage = {
       this.state.waiting = false;
       e.preventDefault();
     }
+  },
+
+  // The text screen to the clipboard, as the headless text snapshot writes it (the
+  // program hands the page that text with each frame); a graphics screen has none.
+  copyText() {
+    if (this.state.graphics || !navigator.clipboard) return;
+    navigator.clipboard.writeText(this.state.text).catch((e) => this.message(`The text could not be copied: ${e.message}`));
+  },
+
+  // The values of the graph shown as CSV, the export tool's columns for that graph.
+  saveCsv() {
+    const m = this.module;
+    const csv = m && m._web_csv && this.state.ended === null ? m.UTF8ToString(m._web_csv()) : "";
+    if (csv === "") {
+      this.message("No graph is shown: there are no values to save.");
+      return;
+    }
+    suiteFiles.save(new Blob([csv], { type: "text/csv" }), `${suiteMain.program}-graph.csv`);
   },
 
   savePng() {

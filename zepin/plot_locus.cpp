@@ -55,7 +55,8 @@ long long PlotLocus(const LocusRun& run) {
   // the admittance in mS, named as the export tool's locus table names them.
   platform::GraphReadout& readout = run.machine.Readout();
   const std::string side = run.kind == AdmittanceKind::Input ? " in" : " out";
-  readout.StartPoints({"f", "g" + side, "b" + side, "G" + side, "B" + side}, {"Hz", "", "", "mS", "mS"});
+  // The table (Csv) has the export tool's columns for this chart: f, g and b.
+  readout.StartPoints({"f", "g" + side, "b" + side, "G" + side, "B" + side}, {"Hz", "", "", "mS", "mS"}, 3);
   const double hertzPerUnit = r.FrequencyUnit == 3 ? 1e6 : r.FrequencyUnit == 2 ? 1e3 : 1.0;
   const double reference = ReferenceAdmittance(r);
   LocusPoints points(r, run.analysis, run.kind, locus, run.workers);

@@ -175,6 +175,31 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* web_readout(int x, int y) {
   return text.c_str();
 }
 
+// The values of the graph shown as CSV (the export tool's columns), UTF-8; empty
+// where no graph is shown.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* web_csv() {
+  static std::string text;
+  const platform::Machine* m = platform::g_readoutMachine;
+  text = m != nullptr && m->Graphics().InGraphicsMode() ? m->Readout().Csv() : std::string();
+  return text.c_str();
+}
+
+// The difference between the readouts at two pixels (a pair of markers), UTF-8.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* web_difference(int ax, int ay, int bx, int by) {
+  static std::string text;
+  const platform::Machine* m = platform::g_readoutMachine;
+  text = m != nullptr && m->Graphics().InGraphicsMode() ? m->Readout().DifferenceText({ax, ay}, {bx, by})
+                                                          : std::string();
+  return text.c_str();
+}
+
+// Which graph the readout holds (changed by every new graph or curve), so that the
+// page's markers go with the graph they were pinned on.
+extern "C" EMSCRIPTEN_KEEPALIVE int web_readout_generation() {
+  const platform::Machine* m = platform::g_readoutMachine;
+  return m != nullptr ? static_cast<int>(m->Readout().Generation() & 0x7fffffff) : 0;
+}
+
 // A key press on the page: KeyboardEvent.key and .code, and the modifiers as bits
 // (1 Shift, 2 Ctrl, 4 Alt, 8 AltGraph).  Returns 1 when the key gives the program a
 // code (the page then keeps the browser from acting on it), 0 otherwise.

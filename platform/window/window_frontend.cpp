@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/machine.h"
+#include "platform/snapshot.h"
 #include "platform/window/frame_pacer.h"
 #include "platform/window/keymap.h"
 #include "platform/window/speaker.h"
@@ -142,11 +143,28 @@ class WindowFrontend final : public Frontend {
           if (event.key.repeat == 0) view_->ToggleFullscreen();
           break;
         }
+        if (WindowCommand(event.key.keysym, SDLK_c)) {
+          if (event.key.repeat == 0) CopyText(machine);
+          break;
+        }
+        if (WindowCommand(event.key.keysym, SDLK_s)) {
+          if (event.key.repeat == 0) SaveCsv(machine);
+          Present(machine);
+          break;
+        }
         keys_.KeyDown(event.key.keysym);
         break;
       case SDL_MOUSEMOTION:
         view_->SetPointer(event.motion.x, event.motion.y, true);
+        view_->SetNote({});
         Present(machine);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT) {
+          view_->SetPointer(event.button.x, event.button.y, true);
+          view_->Click(machine);
+          Present(machine);
+        }
         break;
       case SDL_TEXTINPUT:
         keys_.TextInput(event.text.text);
@@ -154,6 +172,38 @@ class WindowFrontend final : public Frontend {
       default:
         break;
     }
+  }
+
+  // Ctrl-Shift and a letter: a command of the window's own, never the program's key
+  // (the programs take Ctrl and a letter, not with Shift).
+  static bool WindowCommand(const SDL_Keysym& key, SDL_Keycode letter) {
+    return key.sym == letter && (key.mod & KMOD_CTRL) != 0 && (key.mod & KMOD_SHIFT) != 0 && (key.mod & KMOD_ALT) == 0;
+  }
+
+  // The text screen as UTF-8, as the text snapshot writes it; a graphics screen has
+  // no text to copy.
+  static void CopyText(const Machine& machine) {
+    if (machine.Graphics().InGraphicsMode()) return;
+    SDL_SetClipboardText(TextSnapshot(machine.Text()).c_str());
+  }
+
+  // The values of the graph shown as CSV, in the programs' folder under a name no
+  // file has yet (GRAPH1.CSV, GRAPH2.CSV ...); the strip and title say what happened.
+  void SaveCsv(Machine& machine) {
+    if (!machine.Graphics().InGraphicsMode() || machine.Readout().Shown() == GraphReadout::Kind::None) {
+      view_->SetNote("no graph to save");
+      return;
+    }
+    const std::string csv = machine.Readout().Csv();
+    FileSystem& files = machine.Files();
+    for (int n = 1; n <= 999; ++n) {
+      const std::string name = "GRAPH" + std::to_string(n) + ".CSV";
+      if (!files.ExistingName(name).empty()) continue;
+      const int error = files.WriteWhole(name, csv.data(), csv.size());
+      view_->SetNote(error == 0 ? "saved " + name : name + " not saved: " + FileErrorMeaning(error));
+      return;
+    }
+    view_->SetNote("not saved: GRAPH1.CSV to GRAPH999.CSV all exist");
   }
 
   // Closing the window ends the program as its Quit command does: the program's

@@ -157,7 +157,11 @@ bool WindowView::Upload(const Machine& machine, const Shown& next) {
 
 bool WindowView::UploadHint(const Machine& machine, const Shown& next) {
   if (!hintStrip_) return false;
-  const std::string& text = machine.Hint().empty() ? next.readout : machine.Hint();
+  // The character set has no delta: the strip says d.
+  std::string readout = next.readout;
+  for (std::size_t at = readout.find("\xCE\x94"); at != std::string::npos; at = readout.find("\xCE\x94", at))
+    readout.replace(at, 2, "d");
+  const std::string& text = machine.Hint().empty() ? readout : machine.Hint();
   if (text.empty()) return false;
   if (hintTexture_ == nullptr || text != stripShown_) {
     RenderHint(text, hintFrame_);
@@ -178,26 +182,63 @@ void WindowView::SetPointer(int x, int y, bool inside) {
   pointerInside_ = inside;
 }
 
-std::string WindowView::ReadoutText(const Machine& machine) const {
+bool WindowView::GraphPixel(const Machine& machine, GraphReadout::Place& place) const {
   const GraphicsDevice& g = machine.Graphics();
-  if (!pointerInside_ || !g.InGraphicsMode() || machine.Readout().Shown() == GraphReadout::Kind::None) return {};
+  if (!pointerInside_ || !g.InGraphicsMode()) return false;
   int windowWidth = 0;
   int windowHeight = 0;
   SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
   int outputWidth = 0;
   int outputHeight = 0;
   SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
-  if (windowWidth <= 0 || windowHeight <= 0) return {};
+  if (windowWidth <= 0 || windowHeight <= 0) return false;
   const WindowLayout layout = LayoutWindow(outputWidth, outputHeight, hintStrip_);
-  if (layout.picture.w <= 0 || layout.picture.h <= 0) return {};
+  if (layout.picture.w <= 0 || layout.picture.h <= 0) return false;
   // The pointer in output pixels (more than window units on a high-density display),
   // then in the graphics screen's pixels.
   const long long x = static_cast<long long>(pointerX_) * outputWidth / windowWidth - layout.picture.x;
   const long long y = static_cast<long long>(pointerY_) * outputHeight / windowHeight - layout.picture.y;
-  if (x < 0 || y < 0 || x >= layout.picture.w || y >= layout.picture.h) return {};
+  if (x < 0 || y < 0 || x >= layout.picture.w || y >= layout.picture.h) return false;
   const int height = g.GetMaxY() + 1;
-  return machine.Readout().TextAt(static_cast<int>(x * g.Width() / layout.picture.w),
-                                  static_cast<int>(y * height / layout.picture.h));
+  place.x = static_cast<int>(x * g.Width() / layout.picture.w);
+  place.y = static_cast<int>(y * height / layout.picture.h);
+  return true;
+}
+
+void WindowView::Click(const Machine& machine) {
+  const GraphReadout& readout = machine.Readout();
+  GraphReadout::Place place;
+  if (!GraphPixel(machine, place) || readout.TextAt(place.x, place.y).empty()) return;
+  if (markerGeneration_ != readout.Generation() || markerCount_ == 2) markerCount_ = 0;
+  markerGeneration_ = readout.Generation();
+  markers_[static_cast<std::size_t>(markerCount_++)] = place;
+}
+
+std::string WindowView::MarkerText(const Machine& machine) const {
+  const GraphReadout& readout = machine.Readout();
+  // A marker belongs to the graph it was pinned on.
+  if (markerCount_ == 0 || markerGeneration_ != readout.Generation() || !machine.Graphics().InGraphicsMode())
+    return {};
+  const GraphReadout::Place a = markers_[0];
+  std::string text = "marker " + readout.TextAt(a.x, a.y);
+  if (markerCount_ == 2) {
+    const GraphReadout::Place b = markers_[1];
+    text += " | marker " + readout.TextAt(b.x, b.y) + " | " + readout.DifferenceText(a, b);
+  }
+  return text;
+}
+
+std::string WindowView::ReadoutText(const Machine& machine) const {
+  std::string text;
+  GraphReadout::Place place;
+  if (machine.Readout().Shown() != GraphReadout::Kind::None && GraphPixel(machine, place))
+    text = machine.Readout().TextAt(place.x, place.y);
+  for (const std::string& more : {MarkerText(machine), note_}) {
+    if (more.empty()) continue;
+    if (!text.empty()) text += " | ";
+    text += more;
+  }
+  return text;
 }
 
 void WindowView::ShowTitle(const std::string& readout) {

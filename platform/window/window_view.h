@@ -7,10 +7,12 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "platform/graph_readout.h"
 #include "platform/screen_image.h"
 
 namespace platform {
@@ -50,6 +52,12 @@ class WindowView {
   void ToggleFullscreen();
   // Where the pointer is, in window coordinates; inside false when it left the window.
   void SetPointer(int x, int y, bool inside);
+  // A click at the pointer: pins a marker on the graph there, a second one beside it
+  // with the difference; a third starts again.  Off the graph: nothing.
+  void Click(const Machine& machine);
+  // A line of the window's own (a file saved) beside the readout, until the pointer
+  // moves; empty: none.
+  void SetNote(std::string note) { note_ = std::move(note); }
   // The picture must be drawn again (the window was exposed or resized).
   void Invalidate() { stale_ = true; }
   // The refresh rate of the display the window is on, 0 when unknown.
@@ -73,8 +81,12 @@ class WindowView {
 
   WindowView(SDL_Window* window, SDL_Renderer* renderer, std::string title)
       : window_(window), renderer_(renderer), title_(std::move(title)) {}
-  // The readout of the graph under the pointer; empty off the graph or off the screen.
+  // The graphics screen's pixel under the pointer; false off the picture or in text.
+  bool GraphPixel(const Machine& machine, GraphReadout::Place& place) const;
+  // The readout of the graph under the pointer, the markers and the note, UTF-8;
+  // empty with none of them.
   std::string ReadoutText(const Machine& machine) const;
+  std::string MarkerText(const Machine& machine) const;
   void ShowTitle(const std::string& readout);
   bool Upload(const Machine& machine, const Shown& next);
   // The strip's texture, made again when its text changed: the hint, else the
@@ -97,6 +109,10 @@ class WindowView {
   int pointerX_ = 0;
   int pointerY_ = 0;
   bool pointerInside_ = false;
+  std::array<GraphReadout::Place, 2> markers_{};
+  int markerCount_ = 0;
+  std::uint64_t markerGeneration_ = 0;  // the readout's generation they were pinned on
+  std::string note_;
   Shown shown_;
   bool stale_ = true;
 };

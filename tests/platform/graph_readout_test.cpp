@@ -57,6 +57,35 @@ TEST(GraphReadout, ReadsOutThePointNearestThePointer) {
   EXPECT_EQ("f [Hz],g,b\n100,0.5,-0.25\n200,1,0.125\n", r.Csv());
 }
 
+TEST(GraphReadout, WritesOnlyTheTablesColumnsOfPoints) {
+  GraphReadout r;
+  r.StartPoints({"f", "g in", "b in", "G in", "B in"}, {"Hz", "", "", "mS", "mS"}, 3);
+  r.AddPoint(10, 10, {100.0, 0.5, -0.25, 5.0, -2.5});
+  EXPECT_EQ("f 100 Hz  g in 0.5  b in -0.25  G in 5 mS  B in -2.5 mS", r.TextAt(0, 0));
+  EXPECT_EQ("f [Hz],g in,b in\n100,0.5,-0.25\n", r.Csv());
+}
+
+TEST(GraphReadout, SaysTheDifferenceBetweenTwoMarkers) {
+  GraphReadout r;
+  EXPECT_EQ("", r.DifferenceText({100, 0}, {101, 0}));
+  r.StartColumns("f", "Hz");
+  const int gain = r.AddSeries("Au", "dB");
+  const int later = r.AddSeries("Au (2)", "dB");
+  r.SetX(100, 1000.0);
+  r.SetX(300, 1500.0);
+  r.SetValue(gain, 100, -3.0);
+  r.SetValue(gain, 300, -9.5);
+  r.SetValue(later, 300, 1.0);  // not at the first marker: no difference
+  EXPECT_EQ("\xCE\x94" "f 500 Hz  \xCE\x94" "Au -6.5 dB", r.DifferenceText({100, 7}, {300, 200}));
+  EXPECT_EQ("\xCE\x94" "f -500 Hz  \xCE\x94" "Au 6.5 dB", r.DifferenceText({300, 7}, {100, 7}));
+  EXPECT_EQ("", r.DifferenceText({100, 7}, {99, 7}));
+
+  r.StartPoints({"f", "g", "", "", ""}, {"Hz", "", "", "", ""});
+  r.AddPoint(10, 10, {100.0, 0.5, 0, 0, 0});
+  r.AddPoint(50, 20, {250.0, 1.0, 0, 0, 0});
+  EXPECT_EQ("\xCE\x94" "f 150 Hz  \xCE\x94" "g 0.5", r.DifferenceText({0, 0}, {60, 25}));
+}
+
 TEST(GraphReadout, ALongLocusIsThinnedWithinItsStorage) {
   GraphReadout r;
   r.StartPoints({"f", "", "", "", ""}, {"", "", "", "", ""});

@@ -172,3 +172,17 @@ export function pixelsDiffering(page, pngUrl) {
     return n;
   }, pngUrl);
 }
+
+// Clicks a button and waits until the browser has saved the download it starts.
+export async function download(cdp, page, selector, dir) {
+  const done = new Promise((resolve, reject) => {
+    const seen = new Map();
+    cdp.on("Browser.downloadWillBegin", (e) => seen.set(e.guid, e.suggestedFilename));
+    cdp.on("Browser.downloadProgress", (e) => {
+      if (e.state === "completed") resolve(readFileSync(join(dir, e.guid)));
+      if (e.state === "canceled") reject(new Error("download canceled"));
+    });
+  });
+  await page.click(selector);
+  return done;
+}

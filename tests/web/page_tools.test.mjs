@@ -3,10 +3,10 @@
 // script pasted into the box runs.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { mkdtempSync, rmSync } from "node:fs";
 import { join } from "node:path";
-import { launch, openProgram, serve, state, typeKeys, waitForText } from "./harness.mjs";
+import { tmpdir } from "node:os";
+import { download, launch, openProgram, serve, state, typeKeys, waitForText } from "./harness.mjs";
 
 const menu = "Numeric / Graphic / Change / List / Quit";
 const graph = "G0{Enter}510{Enter}100{Enter}-0.5{Enter}1.5{Enter}0.5{Enter}G";
@@ -15,20 +15,6 @@ const graph = "G0{Enter}510{Enter}100{Enter}-0.5{Enter}1.5{Enter}0.5{Enter}G";
 function pngSize(bytes) {
   assert.deepEqual([...bytes.subarray(0, 8)], [137, 80, 78, 71, 13, 10, 26, 10], "a PNG file");
   return { width: bytes.readUInt32BE(16), height: bytes.readUInt32BE(20) };
-}
-
-// Clicks a button and waits until the browser has saved the download it starts.
-async function download(cdp, page, selector, dir) {
-  const done = new Promise((resolve, reject) => {
-    const seen = new Map();
-    cdp.on("Browser.downloadWillBegin", (e) => seen.set(e.guid, e.suggestedFilename));
-    cdp.on("Browser.downloadProgress", (e) => {
-      if (e.state === "completed") resolve(readFileSync(join(dir, e.guid)));
-      if (e.state === "canceled") reject(new Error("download canceled"));
-    });
-  });
-  await page.click(selector);
-  return done;
 }
 
 test("written files download, pictures also as PNG, and the screen saves as PNG", async () => {

@@ -5,7 +5,6 @@
 // the graph or once the program is back in text.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { spawnSync } from "node:child_process";
 import { rmSync } from "node:fs";
 import { join } from "node:path";
 import {
@@ -19,42 +18,9 @@ import {
   state,
   typeKeys,
 } from "./harness.mjs";
+import { expected, g6, table } from "./readout_text.mjs";
 
 const keyCount = (keys) => [...keys.replace(/\{[^}]+\}/g, "#")].length;
-
-// C's %.6g.
-function g6(v) {
-  if (v === 0) return Object.is(v, -0) ? "-0" : "0";
-  const [, exponentText] = v.toExponential(5).split("e");
-  const exponent = Number(exponentText);
-  const strip = (t) => (t.includes(".") ? t.replace(/0+$/, "").replace(/\.$/, "") : t);
-  if (exponent < -4 || exponent >= 6) {
-    const [mantissa] = v.toExponential(5).split("e");
-    const digits = String(Math.abs(exponent)).padStart(2, "0");
-    return `${strip(mantissa)}e${exponent < 0 ? "-" : "+"}${digits}`;
-  }
-  return strip(v.toFixed(5 - exponent));
-}
-
-function table(args) {
-  const tool = process.env.SUITE_CIRCUIT2CSV;
-  assert.ok(tool, "SUITE_CIRCUIT2CSV names circuit2csv");
-  const run = spawnSync(tool, args, { encoding: "utf8" });
-  assert.equal(run.status, 0, run.stderr);
-  const lines = run.stdout.trim().split("\n");
-  return { header: lines[0].split(","), rows: lines.slice(1).map((l) => l.split(",").map(Number)) };
-}
-
-// "name value unit" for each of the first `count` fields of row `k`.
-function expected(t, k, count) {
-  return t.header
-    .slice(0, count)
-    .map((h, i) => {
-      const m = /^(.*) \[(.*)\]$/.exec(h);
-      return m ? `${m[1]} ${g6(t.rows[k][i])} ${m[2]}` : `${h} ${g6(t.rows[k][i])}`;
-    })
-    .join("  ");
-}
 
 async function showGraph(page, program, keys) {
   const snap = headlessSnapshot(program, keys);

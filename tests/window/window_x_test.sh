@@ -17,9 +17,9 @@ for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed (Debian packages xvfb and xdotool)"
 done
 case "$case_name" in
-  kwel_menu | kwel_hint | hints_off | kwel_readout) [ -x "$kwel" ] || skip "kwel is not built${kwel:+ ($kwel missing)}" ;;
-  puxan_readout) [ -x "$puxan" ] || skip "puxan is not built${puxan:+ ($puxan missing)}" ;;
-  zepin_readout) [ -x "$zepin" ] || skip "zepin is not built${zepin:+ ($zepin missing)}" ;;
+  kwel_menu | kwel_hint | hints_off | kwel_readout | kwel_copy | kwel_csv | kwel_markers) [ -x "$kwel" ] || skip "kwel is not built${kwel:+ ($kwel missing)}" ;;
+  puxan_readout | puxan_csv) [ -x "$puxan" ] || skip "puxan is not built${puxan:+ ($puxan missing)}" ;;
+  zepin_readout | zepin_csv) [ -x "$zepin" ] || skip "zepin is not built${zepin:+ ($zepin missing)}" ;;
 esac
 if [ "$case_name" = puxan_graph ] && [ ! -x "$puxan" ]; then skip "puxan is not built${puxan:+ ($puxan missing)}"; fi
 if [ "$case_name" = zepin_long_locus ] && [ ! -x "$zepin" ]; then skip "zepin is not built${zepin:+ ($zepin missing)}"; fi
@@ -154,6 +154,43 @@ expected_readout() {  # CSV ROW COUNT
     }' "$1"
 }
 
+# Waits until the window's title is the program's title, " - " and TEXT.
+title_until() {  # TEXT
+  local title=
+  for _ in $(seq 100); do
+    title=$(xdotool getwindowname "$win")
+    [ "$title" = "$base_title - $1" ] && return 0
+    sleep 0.1
+  done
+  fail "the title reads '$title', not '$base_title - $1'"
+}
+
+# The RC low-pass graph (kwel) or the LC band-pass gain graph (puxan) in a window,
+# circuit2csv's table of it in table.csv: program, base_title.
+show_graph() {  # kwel | puxan
+  [ -x "$circuit2csv" ] || skip "circuit2csv is not built"
+  if [ "$1" = kwel ]; then
+    program=$kwel circuit=RCLOW.KWE
+    keys='DRCLOW{Enter}G0{Enter}510{Enter}100{Enter}-0.5{Enter}1.5{Enter}0.5{Enter}G'
+    "$circuit2csv" "$here/../../examples/$circuit" --window 0 510 -o table.csv || fail "circuit2csv failed"
+  else
+    program=$puxan circuit=LCBAND.PUX
+    keys='DLCBAND{Enter}U0.1{Enter}10{Enter}0{Enter}-60{Enter}10{Enter}G'
+    "$circuit2csv" "$here/../../examples/$circuit" --band 0.1 10 -o table.csv || fail "circuit2csv failed"
+  fi
+  cp "$here/../../examples/$circuit" . || fail "no $circuit"
+  printf '%s' "$keys" >graph.keys
+  headless_picture graph graph.keys "$program"
+  start_window "$program" --display=window --keys=graph.keys
+  compare_until graph.png
+  base_title=$(xdotool getwindowname "$win")
+}
+
+# The first COUNT fields of circuit2csv's table: the columns of that graph.
+table_columns() {  # CSV COUNT
+  cut -d, -f "1-$2" "$1"
+}
+
 case "$case_name" in
   text_screen)
     export WINDOW_PROBE=screen
@@ -211,8 +248,9 @@ case "$case_name" in
     # for all keys keeps their order.
     "$(dirname "$close_window")/map_keysyms" rcaron Ccaron || fail "cannot map the letters"
     start_window "$probe" --display=window
-    # Alt+Enter belongs to the window (full screen), not to the program.
-    xdotool key --delay 30 alt+m alt+o rcaron Return F1 Up ctrl+c a shift+Ccaron alt+Return Escape
+    # Alt+Enter belongs to the window (full screen), not to the program, and so does
+    # Ctrl+Shift+C (copy the text screen).
+    xdotool key --delay 30 alt+m alt+o rcaron Return F1 Up ctrl+c ctrl+shift+c a shift+Ccaron alt+Return Escape
     wait_exit 5
     [ "$status" = 0 ] || fail "exit status $status: $(cat "$work/run.out")"
     expected=$'0 50\n0 24\n169\n13\n0 59\n0 72\n3\n97\n128\n27'
@@ -288,6 +326,22 @@ case "$case_name" in
     headless_picture expected "$here/kwel_menu.keys" "$kwel"
     start_window "$kwel" --display=window --keys="$here/kwel_menu.keys"
     compare_until expected.png --cursor ${WINDOW_TEST_SCREENSHOT:+--crop "$WINDOW_TEST_SCREENSHOT"}
+    close_and_expect_zero
+    ;;
+  kwel_copy)
+    # Ctrl+Shift+C puts the text screen on the clipboard as the headless text
+    # snapshot of the same keys writes it; the screen stays as it was.
+    command -v xclip >/dev/null 2>&1 || skip "xclip is not installed (Debian package xclip)"
+    headless_picture expected "$here/kwel_menu.keys" "$kwel"
+    start_window "$kwel" --display=window --keys="$here/kwel_menu.keys"
+    compare_until expected.png --cursor
+    xdotool key ctrl+shift+c
+    for _ in $(seq 100); do
+      timeout 5 xclip -o -selection clipboard >copied.txt 2>/dev/null && cmp -s copied.txt expected.txt && break
+      sleep 0.1
+    done
+    cmp copied.txt expected.txt || fail "the clipboard holds '$(head -c 200 copied.txt)', not the text snapshot"
+    compare_until expected.png --cursor
     close_and_expect_zero
     ;;
   puxan_graph)
@@ -403,6 +457,79 @@ case "$case_name" in
     compare_until graph.png --hint readout.png
     # Beside the graph's columns nothing is read out.
     readout_at 50 ""
+    close_and_expect_zero
+    ;;
+  kwel_csv | puxan_csv)
+    # Ctrl+Shift+S saves the graph's values as circuit2csv writes that graph's
+    # columns, under a new name each time; the screen stays as it was.
+    show_graph "${case_name%_csv}"
+    count=3
+    table_columns table.csv $count >expected.csv
+    xdotool key ctrl+shift+s
+    title_until "saved GRAPH1.CSV"
+    cmp GRAPH1.CSV expected.csv || fail "GRAPH1.CSV is not circuit2csv's table: $(diff GRAPH1.CSV expected.csv | head -5)"
+    xdotool key ctrl+shift+s
+    title_until "saved GRAPH2.CSV"
+    cmp GRAPH2.CSV expected.csv || fail "GRAPH2.CSV is not circuit2csv's table"
+    cmp GRAPH1.CSV expected.csv || fail "GRAPH1.CSV was changed"
+    "$(dirname "$compare")/hint_picture" "saved GRAPH2.CSV" saved.png || fail "cannot draw the strip's picture"
+    compare_until graph.png --hint saved.png
+    close_and_expect_zero
+    ;;
+  kwel_markers)
+    # A click pins a marker beside the screen, a second one a second with the
+    # difference of the two; a third starts again.  The picture stays as it was.
+    show_graph kwel
+    at() { expected_readout table.csv $(($1 - 99)) 3; }
+    difference() {  # FROM TO: the time's and the voltages' differences, six digits
+      LC_ALL=C awk -F, -v a=$(($1 - 99)) -v b=$(($2 - 99)) '
+        NR == 1 { for (i = 1; i <= 3; ++i) { name[i] = $i; sub(/ \[.*\]$/, "", name[i]) } }
+        NR == a + 1 { for (i = 1; i <= 3; ++i) va[i] = $i }
+        NR == b + 1 { for (i = 1; i <= 3; ++i) vb[i] = $i }
+        END { printf "\316\224%s %s s  \316\224%s %s V  \316\224%s %s V\n", name[1], sprintf("%.6g", vb[1] - va[1]),
+              name[2], sprintf("%.6g", vb[2] - va[2]), name[3], sprintf("%.6g", vb[3] - va[3]) }' table.csv
+    }
+    readout_at 150 "$(at 150)"
+    xdotool click 1
+    title_until "$(at 150) | marker $(at 150)"
+    readout_at 400 "$(at 400) | marker $(at 150)"
+    xdotool click 1
+    title_until "$(at 400) | marker $(at 150) | marker $(at 400) | $(difference 150 400)"
+    # The strip shows the same line (its character set has no delta: d), the picture
+    # stays as it was.
+    strip=$(at 400)" | marker $(at 150) | marker $(at 400) | $(difference 150 400)"
+    "$(dirname "$compare")/hint_picture" "${strip//$'\316\224'/d}" strip.png || fail "cannot draw the strip's picture"
+    compare_until graph.png --hint strip.png
+    readout_at 600 "$(at 600) | marker $(at 150) | marker $(at 400) | $(difference 150 400)"
+    xdotool click 1
+    title_until "$(at 600) | marker $(at 600)"
+    # A click beside the graph pins nothing.
+    readout_at 50 "marker $(at 600)"
+    xdotool click 1
+    readout_at 600 "$(at 600) | marker $(at 600)"
+    close_and_expect_zero
+    ;;
+  zepin_csv)
+    # The chart's locus saved: circuit2csv's columns of the input chart, each row one
+    # of its table's rows, in the order drawn.
+    [ -x "$circuit2csv" ] || skip "circuit2csv is not built"
+    cp "$here/../../examples/RLCSER.PUX" . || fail "no RLCSER.PUX"
+    "$circuit2csv" RLCSER.PUX --zepin --band 0.5 5 --reference 10 -o table.csv || fail "circuit2csv failed"
+    table_columns table.csv 3 >expected.csv
+    printf '%s' 'DRLCSER{Enter}I0.5{Enter}5{Enter}1{Enter}2{Enter}10{Enter}' >chart.keys
+    headless_picture chart chart.keys "$zepin"
+    start_window "$zepin" --display=window --keys=chart.keys
+    compare_until chart.png
+    base_title=$(xdotool getwindowname "$win")
+    xdotool key ctrl+shift+s
+    title_until "saved GRAPH1.CSV"
+    [ "$(head -n 1 GRAPH1.CSV)" = "$(head -n 1 expected.csv)" ] || fail "the header is '$(head -n 1 GRAPH1.CSV)'"
+    rows=$(($(wc -l <GRAPH1.CSV) - 1))
+    [ "$rows" -gt 10 ] || fail "GRAPH1.CSV has $rows rows"
+    # In order: the rows of GRAPH1.CSV form a subsequence of the table's.
+    LC_ALL=C awk 'NR == FNR { want[++n] = $0; next } FNR > 1 && k < n && $0 == want[k + 1] { ++k } END { exit k != n }' \
+      <(tail -n +2 GRAPH1.CSV) expected.csv || fail "GRAPH1.CSV's rows are not rows of circuit2csv's table"
+    echo "$rows locus points saved"
     close_and_expect_zero
     ;;
   zepin_readout)
