@@ -31,7 +31,7 @@ BENCH_PACKAGES := $(shell cat tools/packages/bench.txt)
 DEB_PACKAGES := $(shell cat tools/packages/deb.txt)
 # The tools README calls by name are built with the program, so that they are there
 # after the quick start (in $(BUILD)/tools/, on PATH after `make install`).
-TOOLS := obr2png circuit2spice circuit2csv
+TOOLS := obr2png circuit2spice circuit2csv spice2circuit
 # Root installs for everyone; a user into the home folder, whose bin/ Debian's
 # ~/.profile puts on PATH.
 PREFIX ?= $(shell [ "$$(id -u)" -eq 0 ] && echo /usr/local || echo "$$HOME/.local")

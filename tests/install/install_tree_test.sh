@@ -1,5 +1,5 @@
 #!/bin/sh
-# Installs the build into a scratch prefix and checks what landed there: the six
+# Installs the build into a scratch prefix and checks what landed there: the seven
 # executables in bin/, their manual pages in share/man/man1/ (found by man through
 # that prefix), the examples as they are in the source tree and the licences in
 # share/doc/circuit-suite/; then each installed program draws an installed example
@@ -22,7 +22,7 @@ cmake --install "$build" --prefix "$prefix" > "$work/install.log" 2>&1 || {
   exit 1
 }
 doc=$prefix/share/doc/circuit-suite
-for name in kwel puxan zepin circuit2spice circuit2csv obr2png; do
+for name in kwel puxan zepin circuit2spice circuit2csv obr2png spice2circuit; do
   [ -x "$prefix/bin/$name" ] || fail "bin/$name is not installed"
   [ -f "$prefix/share/man/man1/$name.1" ] || fail "share/man/man1/$name.1 is not installed"
   cmp -s "$src/docs/man/$name.1" "$prefix/share/man/man1/$name.1" || fail "$name.1 differs from docs/man"

@@ -25,7 +25,7 @@ dry() {  # uid target [make arguments]
 
 dry 1000 run PROGRAM=kwel
 build_line=$(grep -F -- "cmake --build $work/build" "$work/out")
-for tool in obr2png circuit2spice circuit2csv; do
+for tool in obr2png circuit2spice circuit2csv spice2circuit; do
   case " $build_line " in *" $tool "*) ;; *) fail "make run does not build $tool: '$build_line'" ;; esac
 done
 
