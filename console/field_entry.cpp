@@ -31,6 +31,7 @@ void FieldEntry::PlaceAfterField(int shift) {
 std::uint8_t FieldEntry::ReadSmallInt(int lo, int hi) {
   console_.MarkField();
   for (;;) {
+    console_.Expect(platform::InputHint::Number(platform::InputHint::Kind::Integer, lo, hi));
     console_.ClrEol();
     const std::string text = console_.Machine().ReadLine();
     console_.GotoField(-3);
@@ -47,6 +48,7 @@ std::uint8_t FieldEntry::ReadSmallInt(int lo, int hi) {
 double FieldEntry::ReadRealLine(double lo, double hi, Bounds bounds, bool tidy) {
   console_.MarkField();
   for (;;) {
+    console_.Expect(platform::InputHint::Number(platform::InputHint::Kind::Real, lo, hi));
     console_.ClrEol();
     const std::string text = console_.Machine().ReadLine();
     console_.GotoField(-3);
@@ -81,7 +83,14 @@ int FieldEntry::ReadDigitKey() {
   }
 }
 
-int FieldEntry::ReadNumberField(int maxDigits) {
+int FieldEntry::ReadNumberField(int maxDigits, int lowest, int highest) {
+  if (highest < lowest) {
+    lowest = 0;
+    highest = 1;
+    for (int i = 0; i <= maxDigits; ++i) highest *= 10;
+    --highest;
+  }
+  console_.Expect(platform::InputHint::Number(platform::InputHint::Kind::Digits, lowest - 1, highest + 1, maxDigits + 1));
   int key = ReadDigitKey();
   if (key == digit_key::kEsc) return -1;
   console_.Write(static_cast<std::uint8_t>(key));
@@ -117,7 +126,7 @@ void FieldEntry::ReadNode(std::uint8_t& node, std::uint8_t old, int maxNode, boo
   const FieldStyle& style = console_.Description().fields;
   for (;;) {
     if (style.markEachNode) console_.MarkField();
-    const int typed = ReadNumberField(2);
+    const int typed = ReadNumberField(2, 1, maxNode);
     if (typed == -2) {
       // Enter alone takes the node from before the pair was entered and shows it
       // again, also when a restart follows a node typed in the first attempt.

@@ -35,8 +35,10 @@ class FieldEntry {
   // keys are ignored; all but Backspace, Enter and the digits sound a short high tone.
   int ReadDigitKey();
   // Up to maxDigits + 1 digits, ending by itself after the last one or on Enter.
-  // -1 when Esc is pressed, -2 when Enter comes before any digit.
-  int ReadNumberField(int maxDigits);
+  // -1 when Esc is pressed, -2 when Enter comes before any digit.  lowest..highest,
+  // where the caller gives them, is the range it takes (a hint for key generators;
+  // the field itself returns any number typed).
+  int ReadNumberField(int maxDigits, int lowest = 0, int highest = -1);
   // Two different node numbers in 1..maxNode, each typed or kept (Enter alone takes
   // the value passed in, also after equal nodes made the pair start again).  maxNode is the node count, or the inductor count when
   // the two "nodes" are the coupled inductors of a mutual inductance.

@@ -30,6 +30,7 @@ std::string EditFileName(Console& console, std::string_view extension, std::uint
     console.ClrEol();
   };
   show();
+  console.Expect(platform::InputHint::FileName());
   while (text.size() < 8) {
     const auto key = static_cast<std::uint8_t>(console.ReadUpperKey());
     if (Excluded(key)) continue;

@@ -15,6 +15,9 @@ namespace {
 
 char ReadChoice(Session& s) {
   const CircuitRecord& r = s.Rec();
+  std::string keys = "NUFSK";
+  for (int i = 1; i <= r.KindCount; ++i) keys += r.ElementOrder(i);
+  s.console.ExpectKeys(keys);
   for (;;) {
     char key = s.console.ReadUpperKey();
     if (key == 'U') key = 'N';

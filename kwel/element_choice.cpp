@@ -34,7 +34,7 @@ int AskElementNumber(Session& s, int count) {
   for (;;) {
     c.GotoField(-3);
     c.ClrEol();
-    n = s.fields.ReadNumberField(2);
+    n = s.fields.ReadNumberField(2, 0, count + 1);
     if (n > count + 1 || (n == count + 1 && count >= ListSize)) {
       // Beyond the next free number, or no room left for one more.
       c.ErrorBeep();
@@ -114,7 +114,7 @@ void RemoveElement(Session& s) {
   int n = 0;
   for (;;) {
     c.Write(std::string("Remove ") + kind + "(?): ");
-    n = s.fields.ReadNumberField(2);
+    n = s.fields.ReadNumberField(2, 1, count);
     c.GotoXY(1, row);
     c.ClrEol();
     if (n == kEsc || n == kEnterAlone) return;  // no element named: nothing removed

@@ -26,7 +26,7 @@ void ReadSingleNode(Session& s, std::uint8_t& node, int maxNode) {
   console::Console& c = s.console;
   c.MarkField();
   for (;;) {
-    const int typed = s.fields.ReadNumberField(2);
+    const int typed = s.fields.ReadNumberField(2, 1, maxNode);
     if (typed == -2) {
       c.GotoField(-3);
       c.Write(std::to_string(node) + "  ");

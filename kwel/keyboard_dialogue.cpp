@@ -43,6 +43,7 @@ void ChooseTimeUnit(Session& s) {
   c.Write(static_cast<std::uint8_t>(kMicro));
   c.Write("s (2), ms (3) :");
   char key = 0;
+  c.ExpectKeys("123");
   do {
     key = c.ReadUpperKey();
   } while (key < '1' || key > '3');
@@ -101,6 +102,7 @@ void ChooseKinds(Session& s) {
   r.CurrentIndex = 2;
   r.ElementOrder(1) = 'E';
   r.NotConverged = 1;  // no inductor chosen yet
+  c.ExpectKeys(std::string(KindLetters.substr(1)) + "\r");
   for (;;) {
     const char key = c.ReadUpperKey();
     if (key == 13) break;

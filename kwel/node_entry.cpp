@@ -31,7 +31,7 @@ void ReferenceNodeEntry(Session& s) {
   const int row = c.WhereY();
   for (;;) {
     c.Write("Reference node :");
-    const int node = s.fields.ReadNumberField(2);
+    const int node = s.fields.ReadNumberField(2, 1, r.NodeCount);
     if (node >= 1 && node <= r.NodeCount) {
       r.ReferenceNode = static_cast<std::uint8_t>(node);
       break;

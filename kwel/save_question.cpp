@@ -8,6 +8,7 @@ void AskSaveOnDisk(Session& s) {
   console::Console& c = s.console;
   c.Write("Save on the disk ? ");
   char key = 0;
+  c.ExpectKeys("YN");
   do {
     key = c.ReadUpperKey();
   } while (key != 'Y' && key != 'N');

@@ -60,6 +60,7 @@ bool AskScopeSettings(Session& s) {
   s.display.SwitchScreen('G');
   DrawGrid(s.display.Device(), c, r);
   s.display.ShowStatus(" Go on   /   Correct ");
+  c.ExpectKeys("GC");
   const bool goOn = c.ReadUpperKey() == 'G';
   r.Answer = goOn ? 'P' : 'O';
   s.display.ClearStatusLine();

@@ -41,6 +41,7 @@ transient::StopAnswer StopDialogue::AskStop(double toleranceVolts) {
                       " mV to (max. 99 mV):   ");
   int digits = 0;
   int value = 0;
+  console_.ExpectKeys("0123456789\r\x1b");
   for (;;) {
     const int key = static_cast<unsigned char>(console_.ReadUpperKey());
     if (key == kEnter || key == kEsc) break;

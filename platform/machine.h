@@ -12,6 +12,7 @@
 #include "platform/dos_files.h"
 #include "platform/frontend.h"
 #include "platform/graphics_device.h"
+#include "platform/input_hint.h"
 #include "platform/key_script.h"
 #include "platform/text_screen.h"
 
@@ -62,6 +63,11 @@ class Machine {
   // characters, extended keys ignored; Enter ends it and moves to the next row.
   std::string ReadLine();
 
+  // What the present prompt takes, as the routine reading it tells (a hint for key
+  // generators; nothing in the machine or the programs depends on it).
+  void Expect(const InputHint& hint) { hint_ = hint; }
+  const InputHint& Expected() const { return hint_; }
+
   // Speaker and clock.
   void Sound(int hz);
   void NoSound();
@@ -97,6 +103,7 @@ class Machine {
   std::deque<std::uint8_t> userKeys_;  // typed while the script is still running
   std::size_t next_ = 0;  // next script item
   int busyCountdown_ = -1;
+  InputHint hint_;
 
   int toneHz_ = 0;
   std::uint64_t toneStart_ = 0;

@@ -17,6 +17,9 @@ constexpr char kTerminate = 'Z', kNodes = 'U', kFile = 'S', kQuit = 'K';
 // The key of a command, or a kind letter of the circuit.
 char ReadChoice(Session& s) {
   const ac::AcCircuitRecord& r = s.record;
+  std::string keys = "ENFQ";
+  for (int i = 1; i <= r.KindCount && i <= static_cast<int>(sizeof r.KindOrder); ++i) keys += r.KindOrder[i - 1];
+  s.console.ExpectKeys(keys);
   for (;;) {
     const char key = s.console.ReadUpperKey();
     switch (key) {

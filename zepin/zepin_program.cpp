@@ -189,6 +189,7 @@ void ZepinProgram::ChangeMenu() {
 
   const std::string_view order(r.KindOrder, static_cast<std::size_t>(kinds));
   char key = 0;
+  c.ExpectKeys("ENFQ" + std::string(order));
   for (;;) {
     key = c.ReadUpperKey();
     if (key == 'E' || key == 'N' || key == 'F' || key == 'Q') break;

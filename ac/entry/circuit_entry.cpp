@@ -61,6 +61,7 @@ void AcEntry::EnterCircuit() {
   // The kind letters, each taken once; M brings L in first.
   r_.UsedElements.Set("");
   std::uint8_t nextFree = 1;
+  c_.ExpectKeys(std::string(kKindLetters) + "\r");
   for (;;) {
     const char key = c_.ReadUpperKey();
     if (key == '\r') {
@@ -104,6 +105,7 @@ void AcEntry::EnterCircuit() {
 void AcEntry::AskSave(const std::string& question) {
   c_.Write(question);
   char key = 0;
+  c_.ExpectKeys("YN");
   do {
     key = c_.ReadUpperKey();
   } while (key != 'Y' && key != 'N');

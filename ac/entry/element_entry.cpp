@@ -51,7 +51,7 @@ void AcEntry::ReadSingleNode(std::uint8_t& node) {
   const std::uint8_t old = node;
   for (;;) {
     c_.MarkField();
-    const int typed = fields_.ReadNumberField(2);
+    const int typed = fields_.ReadNumberField(2, 1, r_.NodeCount);
     if (typed == kEnterAloneChoice) {  // Enter alone keeps the node
       node = old;
       c_.GotoField(-3);

@@ -53,6 +53,7 @@ void AcEntry::EnterNodes(bool changeOnly) {
   c_.Write("Reference frequency in MHz, kHz or Hz ? ");
   c_.MarkField();
   char key = 0;
+  c_.ExpectKeys("HKM");
   do {
     key = c_.ReadUpperKey();
   } while (key != 'H' && key != 'K' && key != 'M');
