@@ -1,5 +1,5 @@
-// obr2png FILE.OBR [OUT.png]: shows a picture file written by the programs as a PNG
-// image.  Without OUT the image goes next to the picture, named FILE.png.
+#include "tools/obr2png_command.h"
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -8,7 +8,9 @@
 
 #include "tools/picture_png.h"
 
-int main(int argc, char** argv) {
+namespace tools {
+
+int RunObr2Png(int argc, char** argv) {
   if (argc < 2 || argc > 3) {
     std::fprintf(stderr, "usage: obr2png FILE.OBR [OUT.png]\n");
     return 2;
@@ -43,3 +45,5 @@ int main(int argc, char** argv) {
   }
   return 0;
 }
+
+}  // namespace tools
