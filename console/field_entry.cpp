@@ -127,9 +127,11 @@ void FieldEntry::ReadNode(std::uint8_t& node, std::uint8_t old, int maxNode, boo
   for (;;) {
     if (style.markEachNode) console_.MarkField();
     const int typed = ReadNumberField(2, 1, maxNode);
-    if (typed == -2) {
+    if (typed == -2 && old >= 1 && old <= maxNode) {
       // Enter alone takes the node from before the pair was entered and shows it
-      // again, also when a restart follows a node typed in the first attempt.
+      // again, also when a restart follows a node typed in the first attempt; not a
+      // node beyond the maximum (the node count typed again lower), which would
+      // make a circuit that no load takes back.
       node = old;
       console_.GotoField(second ? style.keptSecondNodeShift : -3);
       console_.Write(std::to_string(node));
@@ -141,7 +143,7 @@ void FieldEntry::ReadNode(std::uint8_t& node, std::uint8_t old, int maxNode, boo
       console_.GotoField(0);
       return;
     }
-    // Rejected: 0, above the maximum, or Esc.
+    // Rejected: 0, above the maximum, Esc, or Enter with no node to keep.
     console_.GotoField(-3);
     if (style.blankRefusedNode) {
       console_.Write("     ");
