@@ -6,7 +6,8 @@
 // names the seed and writes DIR/PROGRAM-SEED.bin, the choices as the PROGRAM_keys
 // fuzz target reads them (a regression file for fuzz/corpus/PROGRAM_keys/regressions/),
 // and DIR/PROGRAM-SEED.keys, the keys as a script to read or run with --keys.
-// --corpus=DIR writes every run's choices there (seeds for the fuzz target).
+// --corpus=DIR writes every run's choices there (seeds for the fuzz target);
+// --random-keys types keys at random instead of answering the prompts (to compare).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -66,7 +67,8 @@ bool Option(const std::string& arg, const char* name, std::string& value) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: key_fuzz kwel|puxan|zepin [--runs=N] [--seed=S] [--findings=DIR] [--corpus=DIR]\n");
+    std::fprintf(stderr, "usage: key_fuzz kwel|puxan|zepin [--runs=N] [--seed=S] [--findings=DIR] [--corpus=DIR]\n"
+                 "                [--random-keys]\n");
     return 2;
   }
   const fuzz::ProgramUnderTest* program = fuzz::ProgramNamed(argv[1]);
@@ -77,12 +79,14 @@ int main(int argc, char** argv) {
   unsigned long long runs = 1000;
   unsigned long long first = 1;
   std::string corpus;  // where every run's choices go (seeds for the PROGRAM_keys target)
+  fuzz::AnswerStyle style;
   for (int i = 2; i < argc; ++i) {
     std::string value;
     if (Option(argv[i], "runs", value)) runs = std::strtoull(value.c_str(), nullptr, 10);
     else if (Option(argv[i], "seed", value)) first = std::strtoull(value.c_str(), nullptr, 10);
     else if (Option(argv[i], "findings", value)) current.findings = value;
     else if (Option(argv[i], "corpus", value)) corpus = value;
+    else if (std::string(argv[i]) == "--random-keys") style.strayOneIn = 1;
     else {
       std::fprintf(stderr, "key_fuzz: unknown option '%s'\n", argv[i]);
       return 2;
@@ -110,7 +114,7 @@ int main(int argc, char** argv) {
                                  fuzz::TypedScript(start.keys, typed);
       WriteFile(Stem() + ".keys", script.data(), script.size());
     };
-    const fuzz::RunOutcome outcome = fuzz::RunFuzzed(*program, folder, start, choices, fuzz::AnswerStyle{},
+    const fuzz::RunOutcome outcome = fuzz::RunFuzzed(*program, folder, start, choices, style,
                                                      "seed " + std::to_string(current.seed), report);
     current.choices = nullptr;
     if (!corpus.empty()) {

@@ -45,13 +45,16 @@ void KeyAnswerer::Type(platform::Machine& machine, const std::string& text) {
   for (char c : text) Press(machine, static_cast<std::uint8_t>(c));
 }
 
+// The bounds a quarter and an eighth of the time, just above the lower bound most
+// often (two to five elements of a kind: few to type, and one can be removed), else
+// anywhere.
 long KeyAnswerer::Pick(long lo, long hi) {
   if (hi <= lo) return lo;
-  const unsigned way = choices_.Next(4);
-  if (way == 0) return lo;
-  if (way == 1) return hi;
+  const unsigned way = choices_.Next(8);
   const long span = hi - lo;
-  if (way == 2 && span > 10) return lo + static_cast<long>(choices_.Next(11));
+  if (way <= 1) return lo;
+  if (way == 2) return hi;
+  if (way <= 5) return lo + 1 + static_cast<long>(choices_.Next(static_cast<unsigned>(std::min<long>(span, 4))));
   return lo + static_cast<long>(choices_.Next(static_cast<unsigned>(std::min<long>(span, 65535) + 1)));
 }
 

@@ -67,7 +67,7 @@ class KeyAnswerer final : public platform::Frontend {
   void TypeName(platform::Machine& machine);
   // True when the keys have ended: the run is then asked to end.
   bool EndIfDone();
-  long Pick(long lo, long hi);  // lo..hi, small values more often
+  long Pick(long lo, long hi);  // in lo..hi
 
   Choices& choices_;
   AnswerStyle style_;
