@@ -122,12 +122,12 @@ int FieldEntry::ReadNumberField(int maxDigits, int lowest, int highest) {
   return static_cast<int>(value);
 }
 
-void FieldEntry::ReadNode(std::uint8_t& node, std::uint8_t old, int maxNode, bool second) {
+void FieldEntry::ReadNode(std::uint8_t& node, std::uint8_t old, int maxNode, bool second, Kept kept) {
   const FieldStyle& style = console_.Description().fields;
   for (;;) {
     if (style.markEachNode) console_.MarkField();
     const int typed = ReadNumberField(2, 1, maxNode);
-    if (typed == -2 && old >= 1 && old <= maxNode) {
+    if (typed == -2 && (kept == Kept::AsHeld || (old >= 1 && old <= maxNode))) {
       // Enter alone takes the node from before the pair was entered and shows it
       // again, also when a restart follows a node typed in the first attempt; not a
       // node beyond the maximum (the node count typed again lower), which would
@@ -155,7 +155,7 @@ void FieldEntry::ReadNode(std::uint8_t& node, std::uint8_t old, int maxNode, boo
   }
 }
 
-void FieldEntry::ReadNodePair(std::uint8_t& first, std::uint8_t& second, int maxNode) {
+void FieldEntry::ReadNodePair(std::uint8_t& first, std::uint8_t& second, int maxNode, Kept kept) {
   const FieldStyle& style = console_.Description().fields;
   if (style.pairScrollsLastRow && console_.WhereY() == platform::TextScreen::kRows) {
     const int column = console_.WhereX();
@@ -169,10 +169,10 @@ void FieldEntry::ReadNodePair(std::uint8_t& first, std::uint8_t& second, int max
   const std::uint8_t oldFirst = first;
   const std::uint8_t oldSecond = second;
   for (;;) {
-    ReadNode(first, oldFirst, maxNode, false);
+    ReadNode(first, oldFirst, maxNode, false, kept);
     console_.Write("-  ");
     console_.MarkField();
-    ReadNode(second, oldSecond, maxNode, true);
+    ReadNode(second, oldSecond, maxNode, true, kept);
     if (first != second) break;
     if (style.pairRetypeFieldColumn > 0) {
       // The pair is typed again from a fixed column of the line.

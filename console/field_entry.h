@@ -41,8 +41,12 @@ class FieldEntry {
   int ReadNumberField(int maxDigits, int lowest = 0, int highest = -1);
   // Two different node numbers in 1..maxNode, each typed or kept (Enter alone takes
   // the value passed in, also after equal nodes made the pair start again).  maxNode is the node count, or the inductor count when
-  // the two "nodes" are the coupled inductors of a mutual inductance.
-  void ReadNodePair(std::uint8_t& first, std::uint8_t& second, int maxNode);
+  // the two "nodes" are the coupled inductors of a mutual inductance.  Enter keeps
+  // only a node in 1..maxNode (a node count typed again lower leaves none beyond
+  // it); the coupled inductors of a damaged image are kept as held (Kept::AsHeld),
+  // where they couple nothing.
+  enum class Kept { WithinMaximum, AsHeld };
+  void ReadNodePair(std::uint8_t& first, std::uint8_t& second, int maxNode, Kept kept = Kept::WithinMaximum);
 
   Console& Con() { return console_; }
 
@@ -51,7 +55,7 @@ class FieldEntry {
   double ReadRealLine(double lo, double hi, Bounds bounds, bool tidy);
   // Reads one node of a pair into `node`; Enter alone takes `old`, the node the
   // pair held when its entry began.
-  void ReadNode(std::uint8_t& node, std::uint8_t old, int maxNode, bool second);
+  void ReadNode(std::uint8_t& node, std::uint8_t old, int maxNode, bool second, Kept kept);
   void PlaceAfterField(int shift);
 
   Console& console_;

@@ -38,7 +38,8 @@ void EnterInductor(Session& s, int k) {
 void EnterCoupling(Session& s, int k) {
   CircuitRecord& r = s.Rec();
   // The two "nodes" of a coupling are the numbers of the coupled inductors.
-  s.fields.ReadNodePair(r.CouplingInductorA(k), r.CouplingInductorB(k), r.InductorCount);
+  s.fields.ReadNodePair(r.CouplingInductorA(k), r.CouplingInductorB(k), r.InductorCount,
+                        console::FieldEntry::Kept::AsHeld);
   const double percent = s.fields.ReadRealOpen(0.0, kPercentLimit);
   r.CouplingPercent(k) = percent;
   const double la = r.Inductance(r.CouplingInductorA(k));

@@ -41,7 +41,8 @@ double AcEntry::EnterTwoTerminal(int i, std::uint8_t& nodeA, std::uint8_t& nodeB
   // The two "nodes" of a mutual inductance are the numbers of its inductors, of
   // those the arrays hold (a loaded image may count more).
   const int maxNode = kind == 'M' ? std::min<int>(r_.InductorCount, kElementLimit) : r_.NodeCount;
-  fields_.ReadNodePair(nodeA, nodeB, maxNode);
+  fields_.ReadNodePair(nodeA, nodeB, maxNode,
+                       kind == 'M' ? console::FieldEntry::Kept::AsHeld : console::FieldEntry::Kept::WithinMaximum);
   c_.Write("      ");
   c_.MarkField();
   return fields_.ReadRealOpen(0.0, hi);
