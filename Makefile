@@ -89,7 +89,7 @@ fuzz: fuzz-deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_FUZZ=ON \
 	  -DSUITE_TESTS=OFF -DSUITE_WINDOW=OFF -DSUITE_BENCH=OFF -DSUITE_WERROR=ON $(CMAKE_FLAGS)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
-	FUZZ_JOBS=$(FUZZ_JOBS) FUZZ_CORPUS_DIR=$(CURDIR)/$(FUZZ_BUILD)/corpus fuzz/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_TIME) $(FUZZ_TARGETS)
+	FUZZ_JOBS=$(FUZZ_JOBS) FUZZ_CORPUS_DIR=$(abspath $(FUZZ_BUILD))/corpus fuzz/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_TIME) $(FUZZ_TARGETS)
 
 web-deps:
 	@tools/install-packages.sh $(WEB_PACKAGES)
