@@ -1,5 +1,6 @@
 #include "fuzz/support/key_answerer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
@@ -17,8 +18,8 @@ using Kind = platform::InputHint::Kind;
 // typed can be written as a script.
 constexpr std::uint8_t kScans[] = {72, 80, 75, 77, 73, 81, 71, 79, 82, 83, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68,
                                    50, 24, 30, 18, 46};
-// Ordinary keys a user types by mistake or on purpose: the answers of other prompts,
-// editing keys, and codes of the code page's upper half.
+// Ordinary keys a user types by mistake or on purpose: the answers of other prompts
+// and editing keys (Stray also types any code 1..255 now and then).
 constexpr std::string_view kStrayKeys = "\r\x1b\x08\t .-+E0123456789NGCLQYDKUPIOTSFRMVAZ";
 
 std::size_t Length(const std::uint8_t* s, std::size_t capacity) {
