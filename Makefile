@@ -10,6 +10,8 @@
 #   make run-web                          build it and serve it on 127.0.0.1
 # Both install the Debian packages they need when they are missing
 # (tools/packages/build.txt, test.txt; `make bench` also bench.txt).
+# Fuzzing (Clang's libFuzzer, tools/packages/fuzz.txt):
+#   make fuzz [FUZZ_TIME=S] [FUZZ_TARGETS="..."] [FUZZ_JOBS=N]   every fuzz target for S seconds
 #
 # run/ is the work folder of `make run` (git-ignored): it is seeded with copies of the
 # example circuits and scripts of examples/, never overwriting a file already there, so
@@ -36,6 +38,11 @@ TOOLS := obr2png circuit2spice circuit2csv spice2circuit
 # ~/.profile puts on PATH.
 PREFIX ?= $(shell [ "$$(id -u)" -eq 0 ] && echo /usr/local || echo "$$HOME/.local")
 DEB_BUILD ?= build-deb
+FUZZ_PACKAGES := $(shell cat tools/packages/fuzz.txt)
+FUZZ_BUILD ?= build-fuzz
+FUZZ_TIME ?= 300
+FUZZ_JOBS ?= 2
+FUZZ_TARGETS ?=
 PROGRAMS := $(strip $(foreach p,kwel puxan zepin,$(if $(wildcard $(p)/CMakeLists.txt),$(p))))
 ifneq ($(filter run,$(MAKECMDGOALS)),)
 ifeq ($(filter $(PROGRAM),$(PROGRAMS)),)
@@ -46,7 +53,7 @@ endif
 # No "Entering directory" lines from the make that CMake's build runs.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: run test build deps test-deps bench-deps bench clean install deb
+.PHONY: run test build deps test-deps bench-deps bench fuzz-deps fuzz clean install deb
 
 deps:
 	@tools/install-packages.sh $(PACKAGES)
@@ -99,6 +106,18 @@ deb:
 	cd $(DEB_BUILD) && cpack -G DEB
 	@ls $(DEB_BUILD)/*.deb
 
+fuzz-deps:
+	@tools/install-packages.sh $(PACKAGES) $(FUZZ_PACKAGES)
+
+# The fuzz targets built with Clang under ASan and UBSan, each run for FUZZ_TIME
+# seconds on copies of its corpus; the inputs they add are kept in
+# $(FUZZ_BUILD)/corpus/ for the next run, findings go to $(FUZZ_BUILD)/fuzz-findings/.
+fuzz: fuzz-deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_FUZZ=ON \
+	  -DSUITE_TESTS=OFF -DSUITE_WINDOW=OFF -DSUITE_BENCH=OFF -DSUITE_WERROR=ON $(CMAKE_FLAGS)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+	FUZZ_JOBS=$(FUZZ_JOBS) FUZZ_CORPUS_DIR=$(abspath $(FUZZ_BUILD))/corpus fuzz/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_TIME) $(FUZZ_TARGETS)
+
 web-deps:
 	@tools/install-packages.sh $(WEB_PACKAGES)
 
@@ -110,4 +129,4 @@ run-web: web
 	cd $(WEB_BUILD)/site && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
 
 clean:
-	rm -rf $(BUILD) build-bench build-asan $(WEB_BUILD) $(DEB_BUILD)
+	rm -rf $(BUILD) build-bench build-asan $(WEB_BUILD) $(DEB_BUILD) $(FUZZ_BUILD)

@@ -60,6 +60,7 @@ void WriteBanner(Console& c, const BannerLayout& layout, std::uint8_t colourScre
 }
 
 char WaitForKey(Console& console, std::string_view keys) {
+  console.ExpectKeys(keys);
   for (;;) {
     const char key = console.ReadUpperKey();
     if (key != 0 && keys.find(key) != std::string_view::npos) return key;

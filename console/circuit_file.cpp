@@ -62,6 +62,7 @@ void ShowFileError(Console& console, int error, const std::string& name) {
   if (!name.empty()) text += " on " + name;
   text += ". Press a key. ";
   WriteArrowMessage(console, text);
+  console.Expect(platform::InputHint::AnyKey());
   console.ReadKeyCode();
 }
 

@@ -119,6 +119,7 @@ void Console::DrawRule(std::uint8_t ch) {
 
 char Console::AskChoice(std::string_view letters) {
   Tone(program_.choiceToneHz, 15);
+  ExpectKeys(letters);
   for (;;) {
     const char key = ReadUpperKey();
     if (letters.find(key) != std::string_view::npos && key != 0) return key;
@@ -132,6 +133,7 @@ char Console::AskGoOnCorrect() {
   if (program_.goOnCorrectTone) {
     answer = AskChoice("GC");
   } else {
+    ExpectKeys("GC");
     do {
       answer = ReadUpperKey();
     } while (answer != 'G' && answer != 'C');

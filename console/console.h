@@ -51,6 +51,11 @@ class Console {
   char ReadUpperKey();
   // Waits for a key: the character code, or minus the scan code of an extended key.
   int ReadKeyCode();
+  // Tells the machine what the next keys answer (a hint for key generators).
+  void Expect(const platform::InputHint& hint) { machine_.Expect(hint); }
+  void ExpectKeys(std::string_view codes, std::string_view scanCodes = {}) {
+    machine_.Expect(platform::InputHint::OneOf(codes, scanCodes));
+  }
 
   // The keys of the prompt that waits now (prompt_help.h) and the line of what its
   // field takes (field_hint.h), for the help window.

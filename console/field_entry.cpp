@@ -72,6 +72,7 @@ std::uint8_t FieldEntry::ReadSmallInt(int lo, int hi, std::string_view what) {
   const FieldHint hint(console_, LineHint(what, WholeRange(std::max(lo + 1, 0), std::min(hi - 1, 255))));
   console_.MarkField();
   for (;;) {
+    console_.Expect(platform::InputHint::Number(platform::InputHint::Kind::Integer, lo, hi));
     const std::string text = ReadFieldLine();
     long value = 0;
     if (platform::ParseInt(text, value) && value > lo && value < hi && value >= 0 && value <= 255) {
@@ -89,6 +90,7 @@ double FieldEntry::ReadRealLine(double lo, double hi, Bounds bounds, bool tidy, 
   const FieldHint hint(console_, LineHint(what, RealRange(lo, hi, bounds == Bounds::HalfOpen)));
   console_.MarkField();
   for (;;) {
+    console_.Expect(platform::InputHint::Number(platform::InputHint::Kind::Real, lo, hi));
     const std::string text = ReadFieldLine();
     double value = 0;
     if (platform::ParseReal(text, value) && (bounds == Bounds::Open ? value > lo : value >= lo) && value < hi) {
@@ -128,8 +130,15 @@ int FieldEntry::ReadDigitKey() {
   }
 }
 
-int FieldEntry::ReadNumberField(int maxDigits, const PromptHelp* keys) {
+int FieldEntry::ReadNumberField(int maxDigits, const PromptHelp* keys, int lowest, int highest) {
   const PromptKeys shown(console_, keys != nullptr ? *keys : console_.Description().help.digitField);
+  if (highest < lowest) {
+    lowest = 0;
+    highest = 1;
+    for (int i = 0; i <= maxDigits; ++i) highest *= 10;
+    --highest;
+  }
+  console_.Expect(platform::InputHint::Number(platform::InputHint::Kind::Digits, lowest - 1, highest + 1, maxDigits + 1));
   int key = ReadDigitKey();
   if (key == digit_key::kEsc) return -1;
   console_.Write(static_cast<std::uint8_t>(key));
@@ -161,14 +170,16 @@ int FieldEntry::ReadNumberField(int maxDigits, const PromptHelp* keys) {
   return static_cast<int>(value);
 }
 
-void FieldEntry::ReadNode(std::uint8_t& node, std::uint8_t old, int maxNode, bool second) {
+void FieldEntry::ReadNode(std::uint8_t& node, std::uint8_t old, int maxNode, bool second, Kept kept) {
   const FieldStyle& style = console_.Description().fields;
   for (;;) {
     if (style.markEachNode) console_.MarkField();
-    const int typed = ReadNumberField(2);
-    if (typed == -2) {
+    const int typed = ReadNumberField(2, nullptr, 1, maxNode);
+    if (typed == -2 && (kept == Kept::AsHeld || (old >= 1 && old <= maxNode))) {
       // Enter alone takes the node from before the pair was entered and shows it
-      // again, also when a restart follows a node typed in the first attempt.
+      // again, also when a restart follows a node typed in the first attempt; not a
+      // node beyond the maximum (the node count typed again lower), which would
+      // make a circuit that no load takes back.
       node = old;
       console_.GotoField(second ? style.keptSecondNodeShift : -3);
       console_.Write(std::to_string(node));
@@ -180,7 +191,7 @@ void FieldEntry::ReadNode(std::uint8_t& node, std::uint8_t old, int maxNode, boo
       console_.GotoField(0);
       return;
     }
-    // Rejected: 0, above the maximum, or Esc.
+    // Rejected: 0, above the maximum, Esc, or Enter with no node to keep.
     console_.GotoField(-3);
     if (style.blankRefusedNode) {
       console_.Write("     ");
@@ -192,7 +203,8 @@ void FieldEntry::ReadNode(std::uint8_t& node, std::uint8_t old, int maxNode, boo
   }
 }
 
-void FieldEntry::ReadNodePair(std::uint8_t& first, std::uint8_t& second, int maxNode, std::string_view what) {
+void FieldEntry::ReadNodePair(std::uint8_t& first, std::uint8_t& second, int maxNode, std::string_view what,
+                              Kept kept) {
   const FieldStyle& style = console_.Description().fields;
   const FieldHint hint(console_, HintLine(what, WholeRange(1, maxNode) + ", the two different"));
   if (style.pairScrollsLastRow && console_.WhereY() == platform::TextScreen::kRows) {
@@ -207,10 +219,10 @@ void FieldEntry::ReadNodePair(std::uint8_t& first, std::uint8_t& second, int max
   const std::uint8_t oldFirst = first;
   const std::uint8_t oldSecond = second;
   for (;;) {
-    ReadNode(first, oldFirst, maxNode, false);
+    ReadNode(first, oldFirst, maxNode, false, kept);
     console_.Write("-  ");
     console_.MarkField();
-    ReadNode(second, oldSecond, maxNode, true);
+    ReadNode(second, oldSecond, maxNode, true, kept);
     if (first != second) break;
     if (style.pairRetypeFieldColumn > 0) {
       // The pair is typed again from a fixed column of the line.

@@ -40,12 +40,19 @@ class FieldEntry {
   int ReadDigitKey();
   // Up to maxDigits + 1 digits, ending by itself after the last one or on Enter.
   // -1 when Esc is pressed, -2 when Enter comes before any digit.  F1 shows `keys`,
-  // or the digit field's keys of the program description.
-  int ReadNumberField(int maxDigits, const PromptHelp* keys = nullptr);
+  // or the digit field's keys of the program description.  lowest..highest, where the
+  // caller gives them, is the range it takes (a hint for key generators; the field
+  // itself returns any number typed).
+  int ReadNumberField(int maxDigits, const PromptHelp* keys = nullptr, int lowest = 0, int highest = -1);
   // Two different node numbers in 1..maxNode, each typed or kept (Enter alone takes
   // the value passed in, also after equal nodes made the pair start again).  maxNode is the node count, or the inductor
   // count when the two "nodes" are the coupled inductors of a mutual inductance (`what` "inductors").
-  void ReadNodePair(std::uint8_t& first, std::uint8_t& second, int maxNode, std::string_view what = "nodes");
+  // Enter keeps only a node in 1..maxNode (a node count typed again lower leaves none
+  // beyond it); the coupled inductors of a damaged image are kept as held
+  // (Kept::AsHeld), where they couple nothing.
+  enum class Kept { WithinMaximum, AsHeld };
+  void ReadNodePair(std::uint8_t& first, std::uint8_t& second, int maxNode, std::string_view what = "nodes",
+                    Kept kept = Kept::WithinMaximum);
 
   Console& Con() { return console_; }
 
@@ -62,7 +69,7 @@ class FieldEntry {
   void ClearWrappedEcho();
   // Reads one node of a pair into `node`; Enter alone takes `old`, the node the
   // pair held when its entry began.
-  void ReadNode(std::uint8_t& node, std::uint8_t old, int maxNode, bool second);
+  void ReadNode(std::uint8_t& node, std::uint8_t old, int maxNode, bool second, Kept kept);
   void PlaceAfterField(int shift);
 
   Console& console_;

@@ -91,6 +91,7 @@ void FilePicker::Print() {
     if (i % 3 == 2) console_.WriteLine();
     if ((i + 1) % kPageEntries == 0) {
       console_.Write("< PgDown >");
+      console_.ExpectKeys("", "\x51");
       while (console_.Machine().ReadKey() != 0) {
       }
       console_.Machine().ReadKey();  // the scan code
@@ -150,6 +151,7 @@ void FilePicker::AskFileName(std::string& name, std::string_view extension) {
   console_.Write(' ');
   console_.Write(8);
   const PromptKeys keys(console_, console_.Description().help.fileName);
+  console_.Expect(platform::InputHint::FileName());
   while (name.empty() && !escaped_) {
     const int key = console_.ReadKeyCode();
     if (key == key::kEsc && escapable_) {
@@ -203,6 +205,7 @@ std::string FilePicker::PickFromList(int count) {
     int at = x;
     std::string name = ReadHighlighted(at, y);
     int key = 0;
+    console_.ExpectKeys("\r", "\x4d\x50\x4b\x48\x51");  // Enter; Right, Down, Left, Up, PgDn
     do {
       key = console_.ReadKeyCode();
     } while (key != key::kRight && key != key::kDown && key != key::kLeft && key != key::kUp &&

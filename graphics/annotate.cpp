@@ -64,6 +64,7 @@ void GraphAnnotator::AnnotateGraph() {
   x_ = con.Description().annotation.startX;
   y_ = 153;
   PlaceCursor();
+  con.ExpectKeys("AZ09 .-\x1b\x08", "\x48\x50\x4b\x4d\x32\x18");  // text, Esc, Bksp; arrows, Alt-M, Alt-O
   for (;;) {
     int key = con.ReadKeyCode();
     if (key == console::key::kAltO) key = 234;

@@ -84,6 +84,7 @@ bool PictureFile::SavePicture(const console::ChooseRules& rules, const std::func
   display_.ClearStatusLine();
   display_.ShowStatus("Error " + std::to_string(error) + " (" + platform::FileErrorMeaning(error) + ") on " + name +
                       " - press a key");
+  con.Expect(platform::InputHint::AnyKey());
   con.ReadKeyCode();
   display_.ClearStatusLine();
   return false;

@@ -36,7 +36,7 @@ int AskElementNumber(Session& s, int count) {
   for (;;) {
     c.GotoField(-3);
     c.ClrEol();
-    n = s.fields.ReadNumberField(2, &c.Description().help.elementNumber);
+    n = s.fields.ReadNumberField(2, &c.Description().help.elementNumber, 0, count + 1);
     if (n > count + 1 || (n == count + 1 && count >= ListSize)) {
       // Beyond the next free number, or no room left for one more.
       c.ErrorBeep();
@@ -117,7 +117,7 @@ void RemoveElement(Session& s) {
   int n = 0;
   for (;;) {
     c.Write(std::string("Remove ") + kind + "(?): ");
-    n = s.fields.ReadNumberField(2, &c.Description().help.removalNumber);
+    n = s.fields.ReadNumberField(2, &c.Description().help.removalNumber, 1, count);
     c.GotoXY(1, row);
     c.ClrEol();
     if (n == kEsc || n == kEnterAlone) return;  // no element named: nothing removed

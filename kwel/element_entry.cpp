@@ -29,7 +29,7 @@ void ReadSingleNode(Session& s, std::uint8_t& node, int maxNode) {
   const console::FieldHint hint(c, "node: " + console::WholeRange(1, maxNode));
   c.MarkField();
   for (;;) {
-    const int typed = s.fields.ReadNumberField(2);
+    const int typed = s.fields.ReadNumberField(2, nullptr, 1, maxNode);
     if (typed == -2) {
       c.GotoField(-3);
       c.Write(std::to_string(node) + "  ");

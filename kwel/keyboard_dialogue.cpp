@@ -25,6 +25,7 @@ void ChooseTimeUnit(Session& s) {
   char key = 0;
   {
     const console::PromptKeys keys(c, c.Description().help.unitChoice);
+    c.ExpectKeys("123");
     do {
       key = c.ReadUpperKey();
     } while (key < '1' || key > '3');
@@ -67,6 +68,7 @@ void ChooseKinds(Session& s) {
   c.Write("Used elements : E");
   BeginKindChoice(r);
   const console::PromptKeys keys(c, c.Description().help.kinds);
+  c.ExpectKeys(std::string(KindLetters.substr(1)) + "\r");
   for (;;) {
     const char key = c.ReadUpperKey();
     if (key == 13) break;

@@ -34,7 +34,7 @@ void ReferenceNodeEntry(Session& s) {
   const console::FieldHint hint(c, "Reference node: " + console::WholeRange(1, r.NodeCount));
   for (;;) {
     c.Write("Reference node :");
-    const int node = s.fields.ReadNumberField(2);
+    const int node = s.fields.ReadNumberField(2, nullptr, 1, r.NodeCount);
     if (node >= 1 && node <= r.NodeCount) {
       r.ReferenceNode = static_cast<std::uint8_t>(node);
       break;

@@ -35,7 +35,8 @@ void EnterInductor(Session& s, int k) {
 void EnterCoupling(Session& s, int k) {
   CircuitRecord& r = s.Rec();
   // The two "nodes" of a coupling are the numbers of the coupled inductors.
-  s.fields.ReadNodePair(r.CouplingInductorA(k), r.CouplingInductorB(k), r.InductorCount, "inductors");
+  s.fields.ReadNodePair(r.CouplingInductorA(k), r.CouplingInductorB(k), r.InductorCount, "inductors",
+                        console::FieldEntry::Kept::AsHeld);
   StoreCoupling(r, k, s.fields.ReadRealOpen(0.0, kPercentLimit, "k in %"));
 }
 

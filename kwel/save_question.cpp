@@ -11,6 +11,7 @@ void AskSaveOnDisk(Session& s) {
   char key = 0;
   {
     const console::PromptKeys keys(c, c.Description().help.saveQuestion);
+    c.ExpectKeys("YN");
     do {
       key = c.ReadUpperKey();
     } while (key != 'Y' && key != 'N');

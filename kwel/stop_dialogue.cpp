@@ -43,6 +43,7 @@ transient::StopAnswer StopDialogue::AskStop(double toleranceVolts) {
   int digits = 0;
   int value = 0;
   const console::PromptKeys keys(console_, console_.Description().help.stopDialogue);
+  console_.ExpectKeys("0123456789\r\x1b");
   for (;;) {
     const int key = static_cast<unsigned char>(console_.ReadUpperKey());
     if (key == kEnter || key == kEsc) break;

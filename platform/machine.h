@@ -14,6 +14,7 @@
 #include "platform/frontend.h"
 #include "platform/graph_readout.h"
 #include "platform/graphics_device.h"
+#include "platform/input_hint.h"
 #include "platform/key_script.h"
 #include "platform/text_screen.h"
 
@@ -84,6 +85,10 @@ class Machine {
   // beside it; the program fills it, nothing on the screen depends on it.
   GraphReadout& Readout() { return readout_; }
   const GraphReadout& Readout() const { return readout_; }
+  // What the present prompt takes, as the routine reading it tells (a hint for key
+  // generators; nothing in the machine or the programs depends on it).
+  void Expect(const InputHint& hint) { expected_ = hint; }
+  const InputHint& Expected() const { return expected_; }
 
   // Speaker and clock.
   void Sound(int hz);
@@ -124,6 +129,7 @@ class Machine {
   bool midExtendedKey_ = false;  // the last key read was the 0 of an extended key
   std::function<bool(std::uint8_t)> extendedKeyFilter_;
   bool filtering_ = false;
+  InputHint expected_;
 
   int toneHz_ = 0;
   std::uint64_t toneStart_ = 0;

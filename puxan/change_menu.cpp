@@ -21,6 +21,9 @@ constexpr char kTerminate = 'Z', kNodes = 'U', kFile = 'S', kQuit = 'K';
 char ReadChoice(Session& s) {
   const ac::AcCircuitRecord& r = s.record;
   const console::PromptKeys keys(s.console, s.console.Description().help.changeMenu);
+  std::string expected = "ENFQ";
+  for (int i = 1; i <= r.KindCount && i <= static_cast<int>(sizeof r.KindOrder); ++i) expected += r.KindOrder[i - 1];
+  s.console.ExpectKeys(expected);
   for (;;) {
     const char key = s.console.ReadUpperKey();
     switch (key) {

@@ -205,6 +205,7 @@ void ZepinProgram::ChangeMenu() {
   char key = 0;
   {
     const console::PromptKeys keys(c, c.Description().help.changeMenu);
+    c.ExpectKeys("ENFQ" + std::string(order));
     for (;;) {
       key = c.ReadUpperKey();
       if (key == 'E' || key == 'N' || key == 'F' || key == 'Q') break;

@@ -3,6 +3,7 @@
 
 #include "ac/entry/ac_entry.h"
 #include "ac/fresh_circuit.h"
+#include "ac/kind_letters.h"
 #include "ac/start_constants.h"
 #include "ac/typed_values.h"
 #include "console/prompt_help.h"
@@ -50,6 +51,7 @@ void AcEntry::EnterCircuit() {
   std::uint8_t nextFree = 1;
   {
     const console::PromptKeys keys(c_, c_.Description().help.kinds);
+    c_.ExpectKeys(std::string(kKindLetters) + "\r");
     for (;;) {
       const char key = c_.ReadUpperKey();
       if (key == '\r') {
@@ -92,6 +94,7 @@ void AcEntry::AskSave(const std::string& question) {
   char key = 0;
   {
     const console::PromptKeys keys(c_, c_.Description().help.saveQuestion);
+    c_.ExpectKeys("YN");
     do {
       key = c_.ReadUpperKey();
     } while (key != 'Y' && key != 'N');

@@ -22,7 +22,7 @@ int AcEntry::AskElementNumber(int count) {
   for (;;) {
     c_.GotoField(-3);
     c_.ClrEol();
-    choice = fields_.ReadNumberField(2, &c_.Description().help.elementNumber);
+    choice = fields_.ReadNumberField(2, &c_.Description().help.elementNumber, 0, count + 1);
     // Enter alone may stand for the previous choice; it then passes the same checks.
     if (choice == kEnterAloneChoice && texts_.enterRepeatsChoice) choice = lastChoice_;
     if (choice > count + 1 || (choice == count + 1 && count >= kElementLimit)) {
@@ -76,7 +76,7 @@ void AcEntry::RemoveElement() {
   int n = 0;
   for (;;) {
     c_.Write(std::string("To be removed ") + kind + "(?) : ");
-    n = fields_.ReadNumberField(texts_.removalDigits, &c_.Description().help.removalNumber);
+    n = fields_.ReadNumberField(texts_.removalDigits, &c_.Description().help.removalNumber, 1, count);
     c_.GotoXY(1, c_.WhereY());
     c_.ClrEol();
     if (n >= 1 && n <= count) break;

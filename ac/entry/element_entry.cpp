@@ -43,7 +43,11 @@ double AcEntry::EnterTwoTerminal(int i, std::uint8_t& nodeA, std::uint8_t& nodeB
   // The two "nodes" of a mutual inductance are the numbers of its inductors, of
   // those the arrays hold (a loaded image may count more).
   const int maxNode = kind == 'M' ? std::min<int>(r_.InductorCount, kElementLimit) : r_.NodeCount;
-  fields_.ReadNodePair(nodeA, nodeB, maxNode, kind == 'M' ? "inductors" : "nodes");
+  if (kind == 'M') {
+    fields_.ReadNodePair(nodeA, nodeB, maxNode, "inductors", console::FieldEntry::Kept::AsHeld);
+  } else {
+    fields_.ReadNodePair(nodeA, nodeB, maxNode, "nodes", console::FieldEntry::Kept::WithinMaximum);
+  }
   c_.Write("      ");
   c_.MarkField();
   return fields_.ReadRealOpen(0.0, hi, what);
@@ -54,7 +58,7 @@ void AcEntry::ReadSingleNode(std::uint8_t& node) {
   const console::FieldHint hint(c_, "node: " + console::WholeRange(1, r_.NodeCount));
   for (;;) {
     c_.MarkField();
-    const int typed = fields_.ReadNumberField(2);
+    const int typed = fields_.ReadNumberField(2, nullptr, 1, r_.NodeCount);
     if (typed == kEnterAloneChoice) {  // Enter alone keeps the node
       node = old;
       c_.GotoField(-3);

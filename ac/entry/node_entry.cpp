@@ -57,6 +57,7 @@ void AcEntry::EnterNodes(bool changeOnly) {
   char key = 0;
   {
     const console::PromptKeys keys(c_, c_.Description().help.unitChoice);
+    c_.ExpectKeys("HKM");
     do {
       key = c_.ReadUpperKey();
     } while (key != 'H' && key != 'K' && key != 'M');

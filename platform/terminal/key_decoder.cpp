@@ -1,5 +1,7 @@
 #include "platform/terminal/key_decoder.h"
 
+#include <algorithm>
+
 #include "platform/base/codepage.h"
 #include "platform/key_script.h"
 
@@ -100,10 +102,10 @@ Step DecodeCsi(std::string_view s, bool final, std::vector<PcKey>& out) {
 
   const std::string_view params = s.substr(2, paramsEnd - 2);
   if (!params.empty() && params[0] >= '<' && params[0] <= '?') return whole;  // a terminal's reply
+  // The first parameter, held at 9999 (no key) however many digits follow.
   int first = -1;
   for (std::size_t k = 0; k < params.size() && params[k] >= '0' && params[k] <= '9'; ++k)
-    first = (first < 0 ? 0 : first * 10) + (params[k] - '0');
-  if (first > 9999) first = 9999;
+    first = std::min(9999, (first < 0 ? 0 : first * 10) + (params[k] - '0'));
 
   PcKey key;
   if (last == '~') {

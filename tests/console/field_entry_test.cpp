@@ -191,6 +191,12 @@ TEST(ReadNodePair, TypedPairs) {
        "      2  -   4", 0},
       {"enter after a restart, zepin", Program::Zepin, "3{Enter}3{Enter}{Enter}{Enter}", 2, 4, 5, 2, 4, 1,
        "      2  -   4", 0},
+      // Enter cannot keep a node beyond the maximum (the node count was typed again
+      // lower): it is refused as 6 is above, and the node is typed.
+      {"enter beyond the maximum, kwel", Program::Kwel, "{Enter}2{Enter}{Enter}", 7, 1, 3, 2, 1, 1, "      2  -  1",
+       20},
+      {"enter beyond the maximum, puxan", Program::Puxan, "{Enter}{Enter}3{Enter}", 2, 7, 3, 2, 3, 1, "      2  -  3",
+       0},
       // The bound is the caller's: with 2 inductors a mutual inductance refuses 3.
       {"caller's bound", Program::Kwel, "3{Enter}1{Enter}2{Enter}", 1, 1, 2, 1, 2, 1, "      1  -  2", 0},
   };

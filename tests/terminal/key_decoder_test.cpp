@@ -77,6 +77,8 @@ const std::vector<Case>& Cases() {
       {"graphics reply dropped", "\x1b_Gi=31;OK\x1b\\", false, {}, 12},
       {"cursor report dropped", "\x1b[12;40R", false, {}, 8},
       {"unknown csi dropped", "\x1b[200~x", false, {Ch('x')}, 7},
+      // 2^32 + 3: a number kept in an int would wrap round to 3, the Delete key.
+      {"a number beyond every key dropped", "\x1b[4294967299~", false, {}, 13},
   };
   return cases;
 }
