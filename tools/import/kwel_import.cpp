@@ -176,9 +176,11 @@ class KwelBuilder {
           break;
         case DeviceForm::BipolarBase: {
           // The collector current's card goes with it.
-          const std::string partner = "btc" + E(i).name.substr(3);
+          // A name that does not start with "btb" (one of fewer letters too) has no partner.
+          const bool named = E(i).name.rfind("btb", 0) == 0;
+          const std::string partner = named ? "btc" + E(i).name.substr(3) : std::string("btc");
           const auto found = byName_.find(partner);
-          if (E(i).name.rfind("btb", 0) != 0 || found == byName_.end()) {
+          if (!named || found == byName_.end()) {
             return c_.Refuse(E(i).line, E(i).name + ": the transistor's collector current " + partner + " is missing");
           }
           used_[found->second] = true;
