@@ -548,13 +548,7 @@ class AcBuilder {
       r.CurrentKind = kind;
       r.KindName.Set(ac::KindName(kind));
       int n = 0;
-      for (const Part& p : parts_) {
-        if (p.kind != kind) continue;
-        if (++n > kCountLimit) {
-          return c_.Refuse(p.line, p.name + ": a " + std::to_string(n) + "th element of its kind (the programs hold " +
-                                       std::to_string(kCountLimit) + ")");
-        }
-      }
+      if (!c_.CountOfKind(parts_, kind, kCountLimit, n)) return false;
       ac::ElementCount(r, kind) = static_cast<std::uint8_t>(n);
       r.LastIndex = static_cast<std::uint8_t>(n);
       int i = 0;

@@ -26,6 +26,22 @@ struct Context {
   }
   void Warn(int line, const std::string& text) { warnings.push_back({line, text}); }
 
+  // How many of `parts` (the builders' element parts, each with kind, line, name)
+  // are of `kind` into `n`; refused at the first beyond `limit`, the most a kind's
+  // count prompt takes.
+  template <class Part>
+  bool CountOfKind(const std::vector<Part>& parts, char kind, int limit, int& n) {
+    n = 0;
+    for (const Part& p : parts) {
+      if (p.kind != kind) continue;
+      if (++n > limit) {
+        return Refuse(p.line, p.name + ": a " + std::to_string(n) + "th element of its kind (the programs hold " +
+                                  std::to_string(limit) + ")");
+      }
+    }
+    return true;
+  }
+
   // The note with this subject ("kwel", "puxan", "e1", ...), or nullptr.
   const Note* FindNote(const std::string& subject) const;
   // A number of a note; false when the note or the key is missing or not a number.

@@ -464,13 +464,7 @@ class KwelBuilder {
       const char kind = r.ElementOrder(k);
       r.CurrentKind = kind;
       int n = 0;
-      for (const Part& p : parts_) {
-        if (p.kind != kind) continue;
-        if (++n > kCountLimit) {
-          return c_.Refuse(p.line, p.name + ": a " + std::to_string(n) + "th element of its kind (the programs hold " +
-                                       std::to_string(kCountLimit) + ")");
-        }
-      }
+      if (!c_.CountOfKind(parts_, kind, kCountLimit, n)) return false;
       kwel::ElementCount(r, kind) = static_cast<std::uint8_t>(n);
       r.LastIndex = static_cast<std::uint8_t>(n);
       int i = 0;
