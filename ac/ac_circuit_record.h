@@ -12,18 +12,18 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/base/character_set.h"
-#include "platform/base/node_limit.h"
-#include "platform/base/numbered_list.h"
-#include "platform/base/real6.h"
-#include "platform/base/short_string.h"
+#include "base/character_set.h"
+#include "base/node_limit.h"
+#include "base/numbered_list.h"
+#include "base/real6.h"
+#include "base/short_string.h"
 
 namespace ac {
 
-using platform::CharacterSet;
-using platform::Int16LE;
-using platform::NodeLimit;
-using platform::Real6;
+using base::CharacterSet;
+using base::Int16LE;
+using base::NodeLimit;
+using base::Real6;
 
 inline constexpr int kElementLimit = 50;  // entries per element array
 inline constexpr int kRecordSize = 8704;
@@ -39,7 +39,7 @@ struct TransistorParameters {
 #pragma pack(pop)
 static_assert(sizeof(TransistorParameters) == 54);
 
-using platform::List;
+using base::List;
 using RealList = List<Real6, kElementLimit>;
 using NodeList = List<std::uint8_t, kElementLimit>;
 
@@ -66,11 +66,11 @@ struct AcCircuitRecord {
   std::uint8_t FileControl[128];  // reserved; ignored on load
 
   // --- names and text
-  platform::ShortString<12> CircuitFileName;  // kept across a load
-  platform::ShortString<12> PictureFileName;
-  platform::ShortString<50> GraphLabel;       // work
-  platform::ShortString<25> KindName;         // work: kind name of the count prompt
-  platform::ShortString<10> UsedElements;     // kind letters in the order typed
+  base::ShortString<12> CircuitFileName;  // kept across a load
+  base::ShortString<12> PictureFileName;
+  base::ShortString<50> GraphLabel;       // work
+  base::ShortString<25> KindName;         // work: kind name of the count prompt
+  base::ShortString<10> UsedElements;     // kind letters in the order typed
 
   // --- ports, indices and units
   std::uint8_t InputPlus;

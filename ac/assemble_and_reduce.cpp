@@ -20,7 +20,7 @@ using Pair = double __attribute__((vector_size(16)));
 
 void AssembleAndReduce(AcCircuitRecord& record, AcAnalysis& analysis) {
   double ratio = record.FrequencyRatio;
-  if (!(ratio > 0.0)) ratio = platform::Real6::MinPositive();
+  if (!(ratio > 0.0)) ratio = base::Real6::MinPositive();
   const int n = record.NodeCount;
   PointPlan& plan = analysis.Plan;
   UpdatePointPlan(record, plan);

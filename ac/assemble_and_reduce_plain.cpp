@@ -9,7 +9,7 @@ namespace ac {
 
 void AssembleAndReducePlain(AcCircuitRecord& record, AcAnalysis& analysis) {
   double ratio = record.FrequencyRatio;
-  if (!(ratio > 0.0)) ratio = platform::Real6::MinPositive();
+  if (!(ratio > 0.0)) ratio = base::Real6::MinPositive();
   const int n = record.NodeCount;
 
   network::ClearMatrix(analysis.ConductanceMatrix, n);

@@ -19,38 +19,38 @@
 #include <cstdint>
 
 #include "ac/node_mask.h"
-#include "platform/base/node_limit.h"
+#include "base/node_limit.h"
 
 namespace ac {
 
 struct EliminationLists {
   // Columns (and rows) over all steps: at most NodeLimit - 1 at each of them.
-  static constexpr int kEntryLimit = platform::NodeLimit * platform::NodeLimit;
+  static constexpr int kEntryLimit = base::NodeLimit * base::NodeLimit;
 
   bool Valid = false;  // false: derive them from the next order found
   int NodeCount = 0;
 
   // By step k (the pivot goes to position k, k = NodeCount-1 down to 3): the
   // position the search chooses and the node found there.
-  std::uint8_t Best[platform::NodeLimit + 1];
-  std::uint8_t Pivot[platform::NodeLimit + 1];
+  std::uint8_t Best[base::NodeLimit + 1];
+  std::uint8_t Pivot[base::NodeLimit + 1];
 
   // By step k: the columns of the pivot row, Column[ColumnFirst[k] ..
   // ColumnFirst[k - 1]), and its rows, RowBase/RowPlace[RowFirst[k] ..
   // RowFirst[k - 1]).  RowBase is the row's first entry in the work area (node *
   // stride); RowPlace its position during the step, or 0 at positions 1 and 2,
   // whose diagonals the pivot search does not read.
-  std::uint16_t ColumnFirst[platform::NodeLimit + 1];
-  std::uint16_t RowFirst[platform::NodeLimit + 1];
+  std::uint16_t ColumnFirst[base::NodeLimit + 1];
+  std::uint16_t RowFirst[base::NodeLimit + 1];
   std::uint8_t Column[kEntryLimit];
   std::uint16_t RowBase[kEntryLimit];
   std::uint8_t RowPlace[kEntryLimit];
 
   // By node: the columns of its row the stamps write or the order can fill in.
-  NodeMask Pattern[platform::NodeLimit + 1];
+  NodeMask Pattern[base::NodeLimit + 1];
   // By step k, then by node: the columns of its row before step k, for going on
   // from a step at which the search chose another position.
-  NodeMask Before[platform::NodeLimit + 1][platform::NodeLimit + 1];
+  NodeMask Before[base::NodeLimit + 1][base::NodeLimit + 1];
 };
 
 }  // namespace ac

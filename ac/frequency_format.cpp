@@ -1,6 +1,6 @@
 #include "ac/frequency_format.h"
 
-#include "platform/base/number_format.h"
+#include "base/number_format.h"
 
 namespace ac {
 
@@ -11,7 +11,7 @@ FrequencyReading FormatFrequency(const AcCircuitRecord& record, double f) {
     --unit;
   }
   const double rounded =
-      (platform::IntPart(f) * 1000.0 + static_cast<double>(platform::RoundHalfAway(platform::FracPart(f) * 1000.0))) *
+      (base::IntPart(f) * 1000.0 + static_cast<double>(base::RoundHalfAway(base::FracPart(f) * 1000.0))) *
       0.001;
   return FrequencyReading{rounded, record.UnitLetters[unit - 1]};
 }

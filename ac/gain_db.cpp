@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/base/number_format.h"
+#include "base/number_format.h"
 
 namespace ac {
 
@@ -43,7 +43,7 @@ double PlainRatio(const AcCircuitRecord& record) { return record.GainLinear; }
 
 void GainAndPhase(AcCircuitRecord& record, AcAnalysis& analysis) {
   TwoPortWork& w = analysis.Work;
-  double phase = static_cast<double>(platform::RoundHalfAway(ArcTangentDegrees(w) * 100.0)) / 100.0;
+  double phase = static_cast<double>(base::RoundHalfAway(ArcTangentDegrees(w) * 100.0)) / 100.0;
   if (w.GainRe < 0.0) phase += 180.0;
   w.Phase = phase;
   record.GainDb = DbOfSquare(record, w.GainSquared);

@@ -9,7 +9,7 @@
 namespace ac {
 
 struct AcLoadCarry {
-  platform::ShortString<12> CircuitFileName;
+  base::ShortString<12> CircuitFileName;
   char LastGraph;
 };
 

@@ -5,12 +5,12 @@
 #include <bit>
 #include <cstdint>
 
-#include "platform/base/node_limit.h"
+#include "base/node_limit.h"
 
 namespace ac {
 
 using NodeMask = std::uint64_t;
-static_assert(platform::NodeLimit < 64);
+static_assert(base::NodeLimit < 64);
 
 constexpr NodeMask NodeBit(int node) { return NodeMask{1} << node; }
 

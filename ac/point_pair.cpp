@@ -201,7 +201,7 @@ inline __attribute__((always_inline)) bool AssembleAndReduceLanes(AcCircuitRecor
                                                                   const double (&ratios)[L], PointLanes<L>& lanes) {
   using Vector = typename Lanes<L>::Vector;
   double ratio[L];
-  for (int i = 0; i < L; ++i) ratio[i] = ratios[i] > 0.0 ? ratios[i] : platform::Real6::MinPositive();
+  for (int i = 0; i < L; ++i) ratio[i] = ratios[i] > 0.0 ? ratios[i] : base::Real6::MinPositive();
   const int n = record.NodeCount;
   PointPlan& plan = analysis.Plan;
   UpdatePointPlan(record, plan);

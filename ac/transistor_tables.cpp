@@ -20,7 +20,7 @@ double CarriedSusceptance(double b, double ratio, double referenceFrequency, dou
                           int frequencyUnit) {
   double t = ratio * referenceFrequency * MegahertzPerUnit(frequencyUnit) / measurementFrequency;
   // A reference frequency of 0 (only a damaged file holds one) would divide by 0.
-  if (!(t > 0.0)) t = platform::Real6::MinPositive();
+  if (!(t > 0.0)) t = base::Real6::MinPositive();
   return b > 0.0 ? b * t : b / t;
 }
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "platform/dos_files.h"
-#include "platform/base/number_format.h"
+#include "base/number_format.h"
 
 namespace console {
 

@@ -5,7 +5,7 @@
 
 #include "console/prompt_help.h"
 #include "platform/graphics_device.h"
-#include "platform/base/number_format.h"
+#include "base/number_format.h"
 
 namespace console {
 
@@ -143,7 +143,7 @@ char Console::AskGoOnCorrect() {
   return answer == 'G' ? 'P' : 'O';
 }
 
-void Console::AddUsedElement(char letter, platform::ShortString<10>& used, char* order, int capacity,
+void Console::AddUsedElement(char letter, base::ShortString<10>& used, char* order, int capacity,
                              std::uint8_t& nextFree) {
   Write(static_cast<std::uint8_t>(letter));
   used.Append(letter);
@@ -171,7 +171,7 @@ void Console::EraseMenuComma() {
 
 std::string Console::FormatValueLabel(std::string_view prefix, double value, std::string_view suffix) const {
   std::string out(prefix);
-  out += platform::FormatFixed(value, 7, 3);
+  out += base::FormatFixed(value, 7, 3);
   out += ' ';
   out += suffix;
   return out;

@@ -10,7 +10,7 @@
 
 #include "console/program_description.h"
 #include "platform/machine.h"
-#include "platform/base/short_string.h"
+#include "base/short_string.h"
 
 namespace console {
 
@@ -86,7 +86,7 @@ class Console {
   // Writes the letter, appends it to the used-kinds string (cut at 10) and stores it
   // at the next free place of the kind list (`order` holds `capacity` entries, the
   // place counted from 1), then advances the count.
-  void AddUsedElement(char letter, platform::ShortString<10>& used, char* order, int capacity,
+  void AddUsedElement(char letter, base::ShortString<10>& used, char* order, int capacity,
                       std::uint8_t& nextFree);
   void WriteMenuLine(std::string_view text);
   // Erases the ", " that WriteMenuLine leaves after the last choice.

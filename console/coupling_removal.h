@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/base/node_limit.h"
-#include "platform/base/numbered_list.h"
+#include "base/node_limit.h"
+#include "base/numbered_list.h"
 
 namespace console {
 
-using InductorNumbers = platform::List<std::uint8_t, platform::NodeLimit>;
+using InductorNumbers = base::List<std::uint8_t, base::NodeLimit>;
 
 // Couplings 1..count name inductors a(i) and b(i); inductor `removed` went.  A
 // coupling naming it goes: `drop(i)` closes the gap coupling i leaves in every list

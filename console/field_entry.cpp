@@ -5,7 +5,7 @@
 
 #include "console/field_hint.h"
 #include "console/prompt_help.h"
-#include "platform/base/number_format.h"
+#include "base/number_format.h"
 
 namespace console {
 
@@ -75,7 +75,7 @@ std::uint8_t FieldEntry::ReadSmallInt(int lo, int hi, std::string_view what) {
     console_.Expect(platform::InputHint::Number(platform::InputHint::Kind::Integer, lo, hi));
     const std::string text = ReadFieldLine();
     long value = 0;
-    if (platform::ParseInt(text, value) && value > lo && value < hi && value >= 0 && value <= 255) {
+    if (base::ParseInt(text, value) && value > lo && value < hi && value >= 0 && value <= 255) {
       PlaceAfterField(0);
       return static_cast<std::uint8_t>(value);
     }
@@ -93,7 +93,7 @@ double FieldEntry::ReadRealLine(double lo, double hi, Bounds bounds, bool tidy, 
     console_.Expect(platform::InputHint::Number(platform::InputHint::Kind::Real, lo, hi));
     const std::string text = ReadFieldLine();
     double value = 0;
-    if (platform::ParseReal(text, value) && (bounds == Bounds::Open ? value > lo : value >= lo) && value < hi) {
+    if (base::ParseReal(text, value) && (bounds == Bounds::Open ? value > lo : value >= lo) && value < hi) {
       if (tidy) {
         console_.ClrEol();
         console_.Write(Tidy(text));
@@ -166,7 +166,7 @@ int FieldEntry::ReadNumberField(int maxDigits, const PromptHelp* keys, int lowes
   long value = 0;
   // A text that is no number (a leading Backspace, or nothing left) reads as 0,
   // which no node or count accepts.
-  if (!platform::ParseInt(text, value)) value = 0;
+  if (!base::ParseInt(text, value)) value = 0;
   return static_cast<int>(value);
 }
 

@@ -5,7 +5,7 @@
 
 #include "console/file_name.h"
 #include "console/prompt_help.h"
-#include "platform/base/number_format.h"
+#include "base/number_format.h"
 
 namespace console {
 
@@ -41,11 +41,11 @@ bool OutOfOrder(const std::string& a, const std::string& b) {
 }  // namespace
 
 std::string SizeColumn(std::uint64_t bytes) {
-  if (bytes <= 999999) return platform::FormatInt(static_cast<long>(bytes), 6);
+  if (bytes <= 999999) return base::FormatInt(static_cast<long>(bytes), 6);
   std::uint64_t scaled = bytes;
   for (const char unit : {'K', 'M', 'G'}) {
     scaled = (scaled + 1023) / 1024;
-    if (scaled <= 99999 || unit == 'G') return platform::FormatInt(static_cast<long>(scaled), 5) + unit;
+    if (scaled <= 99999 || unit == 'G') return base::FormatInt(static_cast<long>(scaled), 5) + unit;
   }
   return {};
 }

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/base/codepage.h"
+#include "base/codepage.h"
 
 namespace console {
 
@@ -24,10 +24,10 @@ std::string CapturedTextToFile(const std::string& codes, ZeroCode zero) {
         if (out.size() > lineStart) out.pop_back();
         break;
       case '\0':
-        if (zero == ZeroCode::Blank) platform::AppendUtf8(out, 0);
+        if (zero == ZeroCode::Blank) base::AppendUtf8(out, 0);
         break;
       default:
-        platform::AppendUtf8(out, static_cast<std::uint8_t>(c));
+        base::AppendUtf8(out, static_cast<std::uint8_t>(c));
         break;
     }
   }

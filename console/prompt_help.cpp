@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/codepage.h"
+#include "base/codepage.h"
 #include "platform/graphics_device.h"
 
 namespace console {
@@ -169,14 +169,14 @@ std::string KeysText(const HelpTexts& help) {
   std::string out = "Keys (F1 at a prompt shows the keys it takes):\n";
   for (const PromptHelp* p : prompts) {
     if (p->empty()) continue;
-    out += "\n" + platform::CodesToUtf8(std::string(p->title)) + "\n";
+    out += "\n" + base::CodesToUtf8(std::string(p->title)) + "\n";
     const std::vector<KeyLine> keys = SplitKeys(p->keys);
     std::size_t keyWidth = 0;
     for (const KeyLine& k : keys) keyWidth = std::max(keyWidth, k.keys.size());
     for (const KeyLine& k : keys) {
       std::string line = "  " + std::string(k.keys);
       if (!k.what.empty()) line += std::string(keyWidth - k.keys.size() + 2, ' ') + std::string(k.what);
-      out += platform::CodesToUtf8(line) + "\n";
+      out += base::CodesToUtf8(line) + "\n";
     }
   }
   return out;

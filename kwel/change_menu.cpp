@@ -10,7 +10,7 @@
 #include "kwel/scope_geometry.h"
 #include "kwel/save_question.h"
 #include "kwel/session.h"
-#include "platform/base/number_format.h"
+#include "base/number_format.h"
 
 namespace kwel {
 
@@ -36,7 +36,7 @@ char ReadChoice(Session& s) {
 void ChangeNodes(Session& s) {
   CircuitRecord& r = s.Rec();
   console::Console& c = s.console;
-  using platform::FormatInt;
+  using base::FormatInt;
   c.WriteLine("Reference node : " + FormatInt(r.ReferenceNode, 0) + ", scope nodes : " + FormatInt(r.ScopeNode1, 0) +
               " - " + FormatInt(r.ScopeNode2, 0));
   c.DrawRule(196);
@@ -46,7 +46,7 @@ void ChangeNodes(Session& s) {
 
 // The display settings a Change-File load keeps.
 struct DisplaySettings {
-  platform::Real6 scopeStart, scopeEnd, scopeStep, integrationStep, resultTime, timePerPixel, voltageFrom, voltageTo,
+  base::Real6 scopeStart, scopeEnd, scopeStep, integrationStep, resultTime, timePerPixel, voltageFrom, voltageTo,
       markerSpacing, stepInPixels;
 };
 

@@ -1,14 +1,14 @@
 #include "kwel/circuit_summary.h"
 
 #include "kwel/session.h"
-#include "platform/base/number_format.h"
+#include "base/number_format.h"
 
 namespace kwel {
 
 void ShowCircuitSummary(Session& s) {
   CircuitRecord& r = s.Rec();
   console::Console& c = s.console;
-  using platform::FormatInt;
+  using base::FormatInt;
   c.WriteLine("Number of nodes: " + FormatInt(r.NodeCount, 0) + ", ref. node : " + FormatInt(r.ReferenceNode, 0));
   RebuildNodeMap(r, s.nodeMap);
   for (int k = 1; k <= r.KindCount; ++k) {

@@ -5,7 +5,7 @@
 #include "console/field_hint.h"
 #include "kwel/entry_kinds.h"
 #include "kwel/session.h"
-#include "platform/base/number_format.h"
+#include "base/number_format.h"
 
 namespace kwel {
 
@@ -52,9 +52,9 @@ void EnterElement(Session& s, int k) {
   const char kind = r.CurrentKind;
   r.CurrentIndex = static_cast<std::uint8_t>(k);
   if (kind == 'D') {
-    s.console.Write(" D" + platform::FormatInt(k, 0) + "      ");
+    s.console.Write(" D" + base::FormatInt(k, 0) + "      ");
   } else {
-    s.console.Write(std::string(1, kind) + platform::FormatInt(k, 2) + "      ");
+    s.console.Write(std::string(1, kind) + base::FormatInt(k, 2) + "      ");
   }
   switch (kind) {
     case 'R': EnterResistor(s, k); break;

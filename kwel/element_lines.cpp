@@ -3,14 +3,14 @@
 #include <numbers>
 #include <string>
 
-#include "platform/base/number_format.h"
+#include "base/number_format.h"
 
 namespace kwel {
 
 namespace {
 
-using platform::FormatFixed;
-using platform::FormatInt;
+using base::FormatFixed;
+using base::FormatInt;
 
 constexpr double kPi = std::numbers::pi;
 

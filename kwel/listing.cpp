@@ -3,7 +3,7 @@
 #include "console/listing_text.h"
 #include "kwel/column_header.h"
 #include "kwel/element_lines.h"
-#include "platform/base/number_format.h"
+#include "base/number_format.h"
 
 namespace kwel {
 
@@ -30,7 +30,7 @@ int WriteListing(console::Console& c, platform::FileSystem& files, const Circuit
   c.Screen().BeginCapture();
   std::string title = "List of elements";
   if (!circuitFileName.empty()) title += " (file " + circuitFileName + ")";
-  title += ";   ref. node: " + platform::FormatInt(rec.ReferenceNode, 0) + ", time unit: " + rec.TimeUnit + "s";
+  title += ";   ref. node: " + base::FormatInt(rec.ReferenceNode, 0) + ", time unit: " + rec.TimeUnit + "s";
   c.WriteLine(title);
   c.WriteLine(std::string(80, kDoubleLine));
   const std::string used = rec.UsedElements.Str();

@@ -4,7 +4,7 @@
 
 #include "kwel/session.h"
 #include "kwel/time_format.h"
-#include "platform/base/number_format.h"
+#include "base/number_format.h"
 
 namespace kwel {
 
@@ -16,7 +16,7 @@ constexpr double kShortestRunInSteps = 5.0;  // the step is at most a fifth of t
 void WriteVoltageTable(Session& s) {
   CircuitRecord& r = s.Rec();
   console::Console& c = s.console;
-  using platform::FormatInt;
+  using base::FormatInt;
   c.Write(10);
   c.Write(10);
   c.Write(10);
@@ -26,9 +26,9 @@ void WriteVoltageTable(Session& s) {
   c.Write(10);
   c.WriteLine();
   for (int i = 1; i <= r.NodeCount; i += 2) {
-    c.Write("U(" + FormatInt(i, 0) + ") = " + platform::FormatExpDefault(r.NodeVector(i)) + "       ;     ");
+    c.Write("U(" + FormatInt(i, 0) + ") = " + base::FormatExpDefault(r.NodeVector(i)) + "       ;     ");
     if (i + 1 <= r.NodeCount) {
-      c.WriteLine(" U(" + FormatInt(i + 1, 0) + ") = " + platform::FormatExpDefault(r.NodeVector(i + 1)));
+      c.WriteLine(" U(" + FormatInt(i + 1, 0) + ") = " + base::FormatExpDefault(r.NodeVector(i + 1)));
     }
   }
 }

@@ -1,6 +1,6 @@
 #include "kwel/scope_geometry.h"
 
-#include "platform/base/number_format.h"
+#include "base/number_format.h"
 
 namespace kwel {
 
@@ -9,7 +9,7 @@ int PlotRow(double d) {
   // floating node among them) land on the edge rows.
   if (d >= PlotRows + 0.5) return PlotTop - 1;
   if (!(d > -0.5)) return PlotBottom + 1;
-  return PlotBottom - static_cast<int>(platform::RoundHalfAway(d));
+  return PlotBottom - static_cast<int>(base::RoundHalfAway(d));
 }
 
 }  // namespace kwel

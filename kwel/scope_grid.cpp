@@ -5,14 +5,14 @@
 
 #include "kwel/scope_geometry.h"
 #include "kwel/time_format.h"
-#include "platform/base/number_format.h"
+#include "base/number_format.h"
 
 namespace kwel {
 
 namespace {
 
 using G = platform::GraphicsDevice;
-using platform::Real6;
+using base::Real6;
 
 // Values the settings are computed with are held as the record holds its reals.
 double Stored(double value) { return Real6(value); }
@@ -20,8 +20,8 @@ double Stored(double value) { return Real6(value); }
 void HorizontalLines(G& g, const CircuitRecord& rec) {
   const double h = Stored(rec.MarkerSpacing / (rec.VoltageTo - rec.VoltageFrom));
   if (!(h > 0.0) || !std::isfinite(h)) return;  // bounds a loaded file never set
-  const double n = platform::IntPart(Stored(1.0 / h));
-  auto row = [&](double k) { return static_cast<int>(platform::RoundHalfAway(k * h * PlotRows + PlotTop)); };
+  const double n = base::IntPart(Stored(1.0 / h));
+  auto row = [&](double k) { return static_cast<int>(base::RoundHalfAway(k * h * PlotRows + PlotTop)); };
   if (h * PlotRows < 1.0) {
     // Lines closer than a pixel cover every row down to the last one.
     const int last = row(n);
@@ -48,10 +48,10 @@ void VerticalLines(G& g, const CircuitRecord& rec) {
   constexpr double kLastOffset = kLastColumn - PlotLeft;
   double s = 0.0;
   do {
-    const int x = static_cast<int>(platform::RoundHalfAway(s)) + PlotLeft;
+    const int x = static_cast<int>(base::RoundHalfAway(s)) + PlotLeft;
     g.Line(x, PlotTop, x, PlotBottom);
     s = Stored(s + step);
-  } while (platform::RoundHalfAway(s) <= kLastOffset);
+  } while (base::RoundHalfAway(s) <= kLastOffset);
 }
 
 std::string TimeLabel(const console::Console& c, CircuitRecord& rec, const char* prefix, double t,
@@ -75,9 +75,9 @@ void DrawLabels(G& g, const console::Console& c, CircuitRecord& rec) {
   g.SetTextJustify(G::kLeftText, G::kBottomText);
   g.OutTextXY(50, 328, TimeLabel(c, rec, " ", rec.ScopeStart, "s"));
   g.OutTextXY(257, 328, TimeLabel(c, rec, "(step ", rec.ScopeStep, "s)"));
-  std::string nodes = "U" + platform::FormatInt(rec.ScopeNode1, 0) + "-" + platform::FormatInt(rec.ReferenceNode, 0);
+  std::string nodes = "U" + base::FormatInt(rec.ScopeNode1, 0) + "-" + base::FormatInt(rec.ReferenceNode, 0);
   if (rec.ScopeNode1 != rec.ScopeNode2) {
-    nodes += ";   U" + platform::FormatInt(rec.ScopeNode2, 0) + "-" + platform::FormatInt(rec.ReferenceNode, 0);
+    nodes += ";   U" + base::FormatInt(rec.ScopeNode2, 0) + "-" + base::FormatInt(rec.ReferenceNode, 0);
   }
   nodes += ";";
   g.OutTextXY(280, 9, nodes);

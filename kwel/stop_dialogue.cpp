@@ -5,7 +5,7 @@
 #include "console/prompt_help.h"
 #include "kwel/time_format.h"
 #include "platform/graphics_device.h"
-#include "platform/base/number_format.h"
+#include "base/number_format.h"
 
 namespace kwel {
 
@@ -38,7 +38,7 @@ transient::StopAnswer StopDialogue::AskStop(double toleranceVolts) {
   if (numeric) display_.SwitchScreen('G');
   platform::GraphicsDevice& g = display_.Device();
   const int curveColour = g.GetColor();  // a curve being drawn goes on in its own colour
-  display_.ShowStatus("Change max. iteration difference from " + platform::FormatFixed(toleranceVolts * 1000.0, 2, 0) +
+  display_.ShowStatus("Change max. iteration difference from " + base::FormatFixed(toleranceVolts * 1000.0, 2, 0) +
                       " mV to (max. 99 mV):   ");
   int digits = 0;
   int value = 0;

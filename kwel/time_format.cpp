@@ -1,6 +1,6 @@
 #include "kwel/time_format.h"
 
-#include "platform/base/number_format.h"
+#include "base/number_format.h"
 
 namespace kwel {
 
@@ -20,13 +20,13 @@ void FormatTime(CircuitRecord& rec, double t) {
   }
   rec.DisplayUnit = shown;
   // Only the fraction is rounded, so the whole part never carries into the unit.
-  const double whole = platform::IntPart(scaled);
-  const double thousandths = static_cast<double>(platform::RoundHalfAway(platform::FracPart(scaled) * 1000.0));
+  const double whole = base::IntPart(scaled);
+  const double thousandths = static_cast<double>(base::RoundHalfAway(base::FracPart(scaled) * 1000.0));
   rec.DisplayValue = (whole * 1000.0 + thousandths) * 0.001;
 }
 
 std::string DisplayedTime(const CircuitRecord& rec) {
-  std::string text = platform::FormatFixed(rec.DisplayValue, 7, 3);
+  std::string text = base::FormatFixed(rec.DisplayValue, 7, 3);
   text += ' ';
   text += rec.DisplayUnit;
   text += 's';

@@ -15,27 +15,27 @@
 #include <string_view>
 
 #include "network/network.h"
-#include "platform/base/character_set.h"
-#include "platform/base/node_limit.h"
-#include "platform/base/numbered_list.h"
-#include "platform/base/real6.h"
-#include "platform/base/short_string.h"
+#include "base/character_set.h"
+#include "base/node_limit.h"
+#include "base/numbered_list.h"
+#include "base/real6.h"
+#include "base/short_string.h"
 
 namespace kwel {
 
-using platform::CharacterSet;
-using platform::Int16LE;
-using platform::Real6;
-using platform::ShortString;
+using base::CharacterSet;
+using base::Int16LE;
+using base::Real6;
+using base::ShortString;
 
-constexpr int ListSize = platform::NodeLimit;  // entries per element list, and the node limit
+constexpr int ListSize = base::NodeLimit;  // entries per element list, and the node limit
 constexpr int RecordSize = 10752;             // 84 blocks of 128 bytes
 constexpr int KindLimit = 9;                  // E and up to eight other kinds
 constexpr int NonlinearKindLimit = 3;         // D, O and T
 
 // A list numbered from 1, of ListSize entries unless said otherwise.
 template <typename T, int N = ListSize>
-using List = platform::List<T, N>;
+using List = base::List<T, N>;
 
 using NodeList = List<std::uint8_t>;
 using RealList = List<Real6>;

@@ -10,11 +10,11 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/base/node_limit.h"
+#include "base/node_limit.h"
 
 namespace network {
 
-using platform::NodeLimit;
+using base::NodeLimit;
 
 // Entry (r, c): coefficient of the voltage of node c in the current equation of
 // node r, in mS (or complex parts of it, for the alternating-current analysis).

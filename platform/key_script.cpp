@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "platform/base/codepage.h"
+#include "base/codepage.h"
 
 namespace platform {
 
@@ -230,7 +230,7 @@ class ScriptParser {
     std::uint8_t code = 0;
     if (cp >= 1 && cp < 32) {
       code = static_cast<std::uint8_t>(cp);
-    } else if (auto mapped = UnicodeToCode(cp)) {
+    } else if (auto mapped = base::UnicodeToCode(cp)) {
       code = *mapped;
     } else {
       return Fail(column_, "the character U+" + CodePointText(cp) + " is not in the code page");

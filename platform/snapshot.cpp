@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "platform/base/codepage.h"
+#include "base/codepage.h"
 #include "platform/machine.h"
 #include "platform/screen_image.h"
 
@@ -18,7 +18,7 @@ std::string TextSnapshot(const TextScreen& text) {
       const std::uint8_t ch = text.At(col, row).ch;
       if (ch != ' ' && ch != 0) lastNonBlank = col;
     }
-    for (int col = 1; col <= lastNonBlank; ++col) AppendUtf8(line, text.At(col, row).ch);
+    for (int col = 1; col <= lastNonBlank; ++col) base::AppendUtf8(line, text.At(col, row).ch);
     out += line;
     out += '\n';
   }

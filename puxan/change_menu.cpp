@@ -7,7 +7,7 @@
 #include "console/prompt_help.h"
 #include "graphics/curve_colour.h"
 #include "graphics/display.h"
-#include "platform/base/number_format.h"
+#include "base/number_format.h"
 #include "puxan/gain_graph.h"
 
 namespace puxan {
@@ -53,7 +53,7 @@ void ChangeKind(Session& s, char kind) {
 
 void ChangeResistances(Session& s) {
   const ac::AcCircuitRecord& r = s.record;
-  using platform::FormatFixed;
+  using base::FormatFixed;
   s.console.WriteLine("Rg = " + FormatFixed(r.SourceResistance, 8, 3) + " k\xEA" + ", Rl = " +
                       FormatFixed(r.LoadResistance, 8, 3) + " k\xEA");
   s.entry.EnterResistances();
@@ -61,7 +61,7 @@ void ChangeResistances(Session& s) {
 
 void ChangeNodes(Session& s) {
   const ac::AcCircuitRecord& r = s.record;
-  using platform::FormatInt;
+  using base::FormatInt;
   s.console.WriteLine("Input nodes : " + FormatInt(r.InputPlus, 0) + " - " + FormatInt(r.InputMinus, 0) +
                       ", Output nodes : " + FormatInt(r.OutputPlus, 0) + " - " + FormatInt(r.OutputMinus, 0));
   s.entry.EnterNodes(true);

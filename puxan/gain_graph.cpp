@@ -9,8 +9,8 @@
 #include "ac/point_pair.h"
 #include "ac/sweep_quads.h"
 #include "ac/two_port.h"
-#include "platform/base/number_format.h"
-#include "platform/base/real6.h"
+#include "base/number_format.h"
+#include "base/real6.h"
 
 namespace puxan {
 
@@ -33,12 +33,12 @@ void HorizontalGrid(G& g, const ac::AcCircuitRecord& r) {
   if (dy < 1.0) {
     // Lines closer than a row: every row down to the last line holds one, as the
     // line-by-line loop would draw them, without its count of lines.
-    const long last = platform::RoundHalfAway(kGraphTop + lines * dy);
+    const long last = base::RoundHalfAway(kGraphTop + lines * dy);
     for (long y = kGraphTop; y <= last; ++y) g.Line(kGraphLeft, static_cast<int>(y), kGraphRight, static_cast<int>(y));
     return;
   }
   for (long k = 0; k <= static_cast<long>(lines); ++k) {
-    const int y = static_cast<int>(platform::RoundHalfAway(kGraphTop + k * dy));
+    const int y = static_cast<int>(base::RoundHalfAway(kGraphTop + k * dy));
     g.Line(kGraphLeft, y, kGraphRight, y);
   }
 }
@@ -46,7 +46,7 @@ void HorizontalGrid(G& g, const ac::AcCircuitRecord& r) {
 int Column(double f, double start, double pixelsPerNeper) {
   const double x = std::log(f / start) * pixelsPerNeper;
   if (!(x < 2.0 * kGraphColumns)) return kGraphRight + kGraphColumns;
-  return static_cast<int>(platform::RoundHalfAway(x)) + kGraphLeft;
+  return static_cast<int>(base::RoundHalfAway(x)) + kGraphLeft;
 }
 
 // Vertical lines from BandStart every FrequencyStep (growing tenfold each decade
@@ -143,7 +143,7 @@ int DbToPixel(ac::AcCircuitRecord& r, const ac::AcAnalysis& a, char g) {
   const double y = kGraphBottom - (value - r.GainLow) * kRows / (r.GainHigh - r.GainLow);
   if (!(y <= kGraphBottom + 0.5)) return kBelowRange;
   if (!(y >= kGraphTop - 0.5)) return kAboveRange;
-  const int row = static_cast<int>(platform::RoundHalfAway(y));
+  const int row = static_cast<int>(base::RoundHalfAway(y));
   if (row > kGraphBottom) return kBelowRange;
   if (row < kGraphTop) return kAboveRange;
   return row;
@@ -190,7 +190,7 @@ void Sweep(Session& s, char g) {
       // The readout's values as the export tool's table has them: the voltage gain
       // as the record keeps it in dB, the power gain and phase as computed.
       const double db =
-          g == 'P' ? ac::DbOfPower(r, square) : static_cast<double>(platform::Real6(ac::DbOfSquare(r, square)));
+          g == 'P' ? ac::DbOfPower(r, square) : static_cast<double>(base::Real6(ac::DbOfSquare(r, square)));
       readout.SetX(kGraphLeft + k, static_cast<double>(r.FrequencyRatio) * r.ReferenceFrequency * hertzPerUnit);
       readout.SetValue(series.gain, kGraphLeft + k, db);
       readout.SetValue(series.phase, kGraphLeft + k, ac::UnroundedPhase(s.analysis.Work));

@@ -8,7 +8,7 @@
 #include "console/banner.h"
 #include "console/field_hint.h"
 #include "console/prompt_help.h"
-#include "platform/base/number_format.h"
+#include "base/number_format.h"
 #include "puxan/gain_graph.h"
 
 namespace puxan {
@@ -37,7 +37,7 @@ void ClearFrom(console::Console& c, int column, int row) {
 void AskBand(Session& s) {
   ac::AcCircuitRecord& r = s.record;
   console::Console& c = s.console;
-  using platform::FormatFixed;
+  using base::FormatFixed;
   c.Write(std::string("Band [") + ac::UnitLetter(r, r.FrequencyUnit) + "Hz]: ");
   const int startTyped = c.WhereX();
   r.BandStart = s.fields.ReadRealOpen(0.0, kFrequencyLimit, "band from, in " + ac::FrequencyUnitName(r));
@@ -73,7 +73,7 @@ void AskBand(Session& s) {
 void AskGain(Session& s) {
   ac::AcCircuitRecord& r = s.record;
   console::Console& c = s.console;
-  using platform::FormatFixed;
+  using base::FormatFixed;
   c.Write(10);
   c.Write(13);
   c.Write("Gain [dB]: ");

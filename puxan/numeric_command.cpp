@@ -7,7 +7,7 @@
 #include "ac/gain_db.h"
 #include "ac/start_constants.h"
 #include "ac/two_port.h"
-#include "platform/base/number_format.h"
+#include "base/number_format.h"
 
 namespace puxan {
 
@@ -17,7 +17,7 @@ constexpr double kFrequencyLimit = 1E20;
 constexpr int kValueWidth = 9;
 constexpr std::uint8_t kPhi = 232, kDegree = 248;
 
-std::string Value(double x) { return platform::FormatExp(x, kValueWidth); }
+std::string Value(double x) { return base::FormatExp(x, kValueWidth); }
 
 void LineFeed(console::Console& c) { c.Write(10); }
 void NewRow(console::Console& c) {
@@ -42,7 +42,7 @@ void WriteParameterRows(console::Console& c, const ac::AcAnalysis& a) {
 // "Ai = " or "Au = ": the gain in dB, its plain ratio and its phase.
 void WriteGain(console::Console& c, const std::string& label, ac::AcCircuitRecord& r, ac::AcAnalysis& a) {
   ac::GainAndPhase(r, a);
-  using platform::FormatFixed;
+  using base::FormatFixed;
   // A ratio too wide for the row breaks the line between words, never inside the phase.
   c.WriteLineWrapped(label + FormatFixed(r.GainDb, 8, 2) + " dB  (=>" + FormatFixed(ac::PlainRatio(r), 8, 3) +
                      "),     " + static_cast<char>(kPhi) + " = " + FormatFixed(a.Work.Phase, 5, 2) +
@@ -62,7 +62,7 @@ void NumericCommand(Session& s) {
   ac::AssembleAndReduce(r, a);
 
   const ac::FrequencyReading f = ac::FormatFrequency(r, r.NumericFrequency);
-  c.Write("    Frequency f=" + platform::FormatFixed(f.Value, 7, 3) + " " + std::string(1, f.Letter) + "Hz");
+  c.Write("    Frequency f=" + base::FormatFixed(f.Value, 7, 3) + " " + std::string(1, f.Letter) + "Hz");
   NewRow(c);
   c.Write("   " + std::string(24, ':'));
   LineFeed(c);
@@ -84,7 +84,7 @@ void NumericCommand(Session& s) {
   const double square = ac::VoltageGain(r, a);
   WriteGain(c, "Au = ", r, a);
   NewRow(c);
-  c.WriteLine("Ap = " + platform::FormatFixed(ac::DbOfPower(r, square), 8, 2) + " dB");
+  c.WriteLine("Ap = " + base::FormatFixed(ac::DbOfPower(r, square), 8, 2) + " dB");
 }
 
 }  // namespace puxan

@@ -4,7 +4,7 @@
 Source font: Terminus Font (SIL Open Font License 1.1, see tools/fonts/), as the
 8x14 and 8x16 console fonts Uni2-Terminus14/16 and Uni3-Terminus14/16 that Debian's
 console-setup-linux package installs in /usr/share/consolefonts.  Each code is mapped
-to Unicode through the tables of platform/base/codepage.cpp (code page 437 for the ROM
+to Unicode through the tables of base/codepage.cpp (code page 437 for the ROM
 sets' codes 128-175) and its glyph is taken from those fonts.  The generator draws
 itself what the fonts lack or what must join across cells: most PC pictures of codes
 1-31, the line-drawing, block and shade glyphs 176-223.  The 8x8 glyphs are derived
@@ -31,7 +31,7 @@ GENERATOR = 'tools/make_fonts.py'
 # Code pages
 
 def load_codepage(path):
-    """The Unicode code point of each code 0-255, read from platform/base/codepage.cpp."""
+    """The Unicode code point of each code 0-255, read from base/codepage.cpp."""
     src = open(path, encoding='utf-8').read()
 
     def table(name, count):

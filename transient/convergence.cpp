@@ -6,7 +6,7 @@
 
 namespace transient {
 
-void UpdateIterate(platform::Real6& s, double u, double tolerance, std::uint8_t& notConverged) {
+void UpdateIterate(base::Real6& s, double u, double tolerance, std::uint8_t& notConverged) {
   const double old = s;
   s = u;
   const double d = static_cast<double>(s) - old;

@@ -14,7 +14,7 @@ namespace transient {
 // s takes the value u; notConverged is set when it moved by more than tolerance.
 // The move is measured between the values as stored, so a value that repeats
 // exactly counts as no move at all.
-void UpdateIterate(platform::Real6& s, double u, double tolerance, std::uint8_t& notConverged);
+void UpdateIterate(base::Real6& s, double u, double tolerance, std::uint8_t& notConverged);
 
 // Clears NotConverged, updates the iterates of the nonlinear kinds in the order
 // they were chosen (diodes, transistors, op amps), and sets stopRequested when a

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/base/real6.h"
+#include "base/real6.h"
 #include "transient/assemble_network.h"
 #include "transient/assembly.h"
 #include "transient/convergence.h"
@@ -28,7 +28,7 @@ constexpr int kLongestRetry = 4096;
 // A value at the precision of the record's reals.  The tolerance is held so, so
 // that a move of exactly the tolerance, measured between stored values, still
 // counts as converged; so are the times the pre-run compares with the stored time.
-double StoredPrecision(double value) { return platform::Real6(value); }
+double StoredPrecision(double value) { return base::Real6(value); }
 
 // The nodes the circuit uses: the voltages of the others are 0 as a rule, and their
 // entries of the record's lists six zero bytes.
@@ -44,7 +44,7 @@ bool AllZero(const double* values, int count) {
 }
 
 // Whether the record's reals are all six zero bytes.
-bool AllZeroBytes(const platform::Real6* values, int count) {
+bool AllZeroBytes(const base::Real6* values, int count) {
   const std::uint8_t* bytes = values[0].bytes;
   std::uint8_t any = 0;
   for (int i = 0; i < 6 * count; ++i) any |= bytes[i];
@@ -158,10 +158,10 @@ void Engine::Accept() {
     ClearTail(rec_.PreviousVoltage, used + 1);
   }
   const double* voltage = &voltages_.at[1];
-  platform::Real6* stored = &rec_.NodeVector(1);
-  platform::Real6* history = &rec_.PreviousVoltage(1);
+  base::Real6* stored = &rec_.NodeVector(1);
+  base::Real6* history = &rec_.PreviousVoltage(1);
   for (int n = 0; n < count; ++n) {
-    const platform::Real6 r = platform::Real6::FromDouble(voltage[n]);
+    const base::Real6 r = base::Real6::FromDouble(voltage[n]);
     stored[n] = r;
     history[n] = r;
   }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/base/real6.h"
+#include "base/real6.h"
 
 namespace transient {
 
@@ -31,8 +31,8 @@ double SawCurrent(Assembly& a, int k, double current) {
 // many lengths (3, 5, 10, ...) and would end the pulse before t = d + length,
 // while the stored reciprocal gives the length back.
 double PulseEnd(const kwel::CircuitRecord& rec, int k) {
-  const platform::Real6 length = 1.0 / rec.SourceRate(k);
-  return platform::Real6(rec.SourceDelay(k) + length);
+  const base::Real6 length = 1.0 / rec.SourceRate(k);
+  return base::Real6(rec.SourceDelay(k) + length);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "zepin/chart_geometry.h"
 
-#include "platform/base/number_format.h"
+#include "base/number_format.h"
 
 namespace zepin {
 
@@ -13,7 +13,7 @@ ChartGeometry ChartGeometryFor(bool mode480) {
     g.ChartRadius = 220 - 15;
     g.PointScale = 1.0;
   } else {
-    g.ChartRadius = static_cast<int>(platform::RoundHalfAway(150 * 1.4));
+    g.ChartRadius = static_cast<int>(base::RoundHalfAway(150 * 1.4));
     g.ChartCentreY = 150 + 28;
     g.PointScale = 1.28;
   }

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "platform/base/number_format.h"
+#include "base/number_format.h"
 
 namespace zepin {
 
 namespace {
 constexpr double kFar = 30000.0;
 
-int Offset(double v) { return static_cast<int>(platform::RoundHalfAway(std::clamp(v, -kFar, kFar))); }
+int Offset(double v) { return static_cast<int>(base::RoundHalfAway(std::clamp(v, -kFar, kFar))); }
 }  // namespace
 
 ScreenPoint ChartPoint(const ChartGeometry& chart, double g, double b) {

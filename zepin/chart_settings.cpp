@@ -5,7 +5,7 @@
 #include "ac/decade_below.h"
 #include "ac/locus_frequency.h"
 #include "ac/start_constants.h"
-#include "platform/base/number_format.h"
+#include "base/number_format.h"
 #include "zepin/draw_chart.h"
 
 namespace zepin {
@@ -27,7 +27,7 @@ void ChartSettings(ac::AcCircuitRecord& r, ChartMarkers& markers, console::Field
   c.GotoXY(startTyped, 1);
   c.ClrEol();
   c.GotoXY(13, 1);
-  const std::string startText = platform::FormatFixed(r.BandStart, 7, 3);
+  const std::string startText = base::FormatFixed(r.BandStart, 7, 3);
   c.Write(startText);
   c.Write("      ");
   c.Write(std::uint8_t{196});
@@ -37,7 +37,7 @@ void ChartSettings(ac::AcCircuitRecord& r, ChartMarkers& markers, console::Field
   c.GotoXY(endTyped, 1);
   c.ClrEol();
   c.GotoXY(31, 1);
-  c.Write(platform::FormatFixed(r.BandEnd, 7, 3));
+  c.Write(base::FormatFixed(r.BandEnd, 7, 3));
 
   if (ac::WiderThanDecade(r.BandStart, r.BandEnd)) {
     r.DecadeGrid = 1;
@@ -47,7 +47,7 @@ void ChartSettings(ac::AcCircuitRecord& r, ChartMarkers& markers, console::Field
     c.GotoXY(13, 1);
     c.Write(std::string(startText.size(), ' '));
     c.GotoXY(14, 1);
-    c.WriteLine(platform::FormatFixed(r.BandStart, 7, 3));
+    c.WriteLine(base::FormatFixed(r.BandStart, 7, 3));
     c.GotoField(0);
   } else {
     r.DecadeGrid = 0;

@@ -15,8 +15,8 @@ struct ChartMarkers {
 
 // The reference admittance of the chart in mS: the record's real at offset 132
 // (the lower gain bound of the gain graphs).
-inline platform::Real6& ReferenceAdmittance(ac::AcCircuitRecord& record) { return record.GainLow; }
-inline const platform::Real6& ReferenceAdmittance(const ac::AcCircuitRecord& record) { return record.GainLow; }
+inline base::Real6& ReferenceAdmittance(ac::AcCircuitRecord& record) { return record.GainLow; }
+inline const base::Real6& ReferenceAdmittance(const ac::AcCircuitRecord& record) { return record.GainLow; }
 
 // The prefix letter of the circuit's frequency unit (' ', 'k' or 'M').
 char UnitPrefix(const ac::AcCircuitRecord& record);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/base/number_format.h"
+#include "base/number_format.h"
 
 namespace zepin {
 
@@ -43,7 +43,7 @@ long long MajorOf(const OctantStep& s, long long x, long long y) { return s.alon
 
 long long RoundedPolar(int r, int degrees, bool sine) {
   const double a = degrees * (3.14159265358979323846 / 180.0);
-  return platform::RoundHalfAway(r * (sine ? std::sin(a) : std::cos(a)));
+  return base::RoundHalfAway(r * (sine ? std::sin(a) : std::cos(a)));
 }
 
 std::uint16_t RotateLeft(std::uint16_t p) { return static_cast<std::uint16_t>((p << 1) | (p >> 15)); }

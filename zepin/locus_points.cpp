@@ -4,7 +4,7 @@
 #include <cstring>
 #include <system_error>
 
-#include "platform/base/worker_threads.h"
+#include "base/worker_threads.h"
 
 namespace zepin {
 
@@ -36,7 +36,7 @@ LocusPoints::LocusPoints(ac::AcCircuitRecord& record, ac::AcAnalysis& analysis, 
 LocusPoints::~LocusPoints() { Stop(); }
 
 int LocusPoints::DefaultWorkers() {
-  const unsigned n = platform::WorkerThreadsAvailable();
+  const unsigned n = base::WorkerThreadsAvailable();
   return n == 0 ? 0 : static_cast<int>(std::min(n, 8u));
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/base/number_format.h"
+#include "base/number_format.h"
 #include "zepin/chart_point.h"
 #include "zepin/locus_admittance.h"
 #include "zepin/locus_points.h"
@@ -48,7 +48,7 @@ long long PlotLocus(const LocusRun& run) {
   g.Circle(4, 25, 3);
   const Normalised last = admittance(end);
   ShowReadout(g, prefix, end, last.g, last.b, 40);
-  g.OutTextXY(10, 55, "refer. admit. " + platform::FormatFixed(ReferenceAdmittance(r), 7, 3) + " mS.");
+  g.OutTextXY(10, 55, "refer. admit. " + base::FormatFixed(ReferenceAdmittance(r), 7, 3) + " mS.");
 
   const ac::Locus locus = ac::LocusOf(r);
   // The readout beside the screen: each point's frequency, normalised admittance and

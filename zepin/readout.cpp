@@ -2,18 +2,18 @@
 
 #include <cmath>
 
-#include "platform/base/number_format.h"
+#include "base/number_format.h"
 
 namespace zepin {
 
 std::string ReadoutFrequency(char prefix, double f) {
-  return platform::FormatFixed(f, 6, 2) + " " + std::string(1, prefix) + "Hz: ";
+  return base::FormatFixed(f, 6, 2) + " " + std::string(1, prefix) + "Hz: ";
 }
 
-std::string ReadoutReal(double gValue) { return platform::FormatExp(gValue, 9); }
+std::string ReadoutReal(double gValue) { return base::FormatExp(gValue, 9); }
 
 std::string ReadoutImaginary(double bValue) {
-  return std::string(bValue < 0.0 ? "-" : "+") + "j" + platform::FormatExp(std::fabs(bValue), 9);
+  return std::string(bValue < 0.0 ? "-" : "+") + "j" + base::FormatExp(std::fabs(bValue), 9);
 }
 
 void ShowReadout(platform::GraphicsDevice& g, char prefix, double f, double gValue, double bValue, int row) {

@@ -12,7 +12,7 @@
 #include "graphics/curve_colour.h"
 #include "graphics/picture_offer.h"
 #include "graphics/start_screens.h"
-#include "platform/base/number_format.h"
+#include "base/number_format.h"
 #include "platform/runner.h"
 #include "zepin/chart_settings.h"
 #include "zepin/draw_chart.h"
@@ -214,8 +214,8 @@ void ZepinProgram::ChangeMenu() {
   }
   c.ClrScr();
   if (key == 'E') {
-    c.Write("Rg = " + platform::FormatFixed(r.SourceResistance, 8, 3) + " k" + kOhm);
-    c.WriteLine(", Rl = " + platform::FormatFixed(r.LoadResistance, 8, 3) + " k" + kOhm);
+    c.Write("Rg = " + base::FormatFixed(r.SourceResistance, 8, 3) + " k" + kOhm);
+    c.WriteLine(", Rl = " + base::FormatFixed(r.LoadResistance, 8, 3) + " k" + kOhm);
     s.entry.EnterResistances();
   } else if (key == 'N') {
     c.WriteLine("Input nodes : " + std::to_string(r.InputPlus) + " - " + std::to_string(r.InputMinus) +

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/base/number_format.h"
+#include "base/number_format.h"
 
 namespace ac {
 
@@ -34,7 +34,7 @@ void ShowAcLoadSummary(console::Console& console, const AcLoadSummary& summary) 
     console.WriteLine("  " + std::string(1, summary.kinds[i]) + "..." + std::to_string(summary.kindCounts[i]));
   console.WriteLine("Input : " + std::to_string(summary.inputPlus) + " - " + std::to_string(summary.inputMinus));
   console.WriteLine("Output: " + std::to_string(summary.outputPlus) + " - " + std::to_string(summary.outputMinus));
-  console.WriteLine("Reference frequency: " + platform::FormatFixed(summary.referenceFrequency, 0, 2) + " " +
+  console.WriteLine("Reference frequency: " + base::FormatFixed(summary.referenceFrequency, 0, 2) + " " +
                     std::string(1, summary.unitPrefix) + "Hz");
 }
 

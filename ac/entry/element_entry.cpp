@@ -8,7 +8,7 @@
 #include "ac/entry/ac_entry.h"
 #include "ac/typed_values.h"
 #include "console/field_hint.h"
-#include "platform/base/number_format.h"
+#include "base/number_format.h"
 
 namespace ac {
 
@@ -32,7 +32,7 @@ constexpr int kLineShorteningColumn = 65;
 std::string Prefix(char prefix) { return prefix == '\0' ? std::string() : std::string(1, prefix); }
 
 std::string LineStart(char kind, int i, int blanks) {
-  return std::string(1, kind) + platform::FormatInt(i, 0) + std::string(static_cast<std::size_t>(blanks), ' ');
+  return std::string(1, kind) + base::FormatInt(i, 0) + std::string(static_cast<std::size_t>(blanks), ' ');
 }
 
 }  // namespace

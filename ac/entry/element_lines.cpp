@@ -5,15 +5,15 @@
 
 #include "ac/entry/ac_entry.h"
 #include "ac/entry/kind_texts.h"
-#include "platform/base/number_format.h"
+#include "base/number_format.h"
 
 namespace ac {
 
 namespace {
 
-using platform::FormatExp;
-using platform::FormatFixed;
-using platform::FormatInt;
+using base::FormatExp;
+using base::FormatFixed;
+using base::FormatInt;
 
 constexpr double kNeperPerDb = 0.115;
 constexpr double kLightSpeed = 300.0;  // m/us: the line angle's constant

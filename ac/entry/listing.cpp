@@ -5,7 +5,7 @@
 #include "console/circuit_file.h"
 #include "console/listing_text.h"
 #include "platform/dos_files.h"
-#include "platform/base/number_format.h"
+#include "base/number_format.h"
 
 namespace ac {
 
@@ -42,7 +42,7 @@ int AcEntry::WriteListing() {
   c_.Screen().BeginCapture();
   std::string title = "List of elements";
   if (!circuitName.empty()) title += " (file " + circuitName + ")";
-  title += ";   ref. frequency " + platform::FormatFixed(r_.ReferenceFrequency, 7, 3) + UnitPrefix(r_) + "Hz";
+  title += ";   ref. frequency " + base::FormatFixed(r_.ReferenceFrequency, 7, 3) + UnitPrefix(r_) + "Hz";
   c_.WriteLine(title);
   c_.DrawRule(kDoubleRule);
   c_.WriteLine();
@@ -54,9 +54,9 @@ int AcEntry::WriteListing() {
     c_.WriteLine();
   }
   c_.WriteLine("Input nodes  : " + std::to_string(r_.InputPlus) + " - " + std::to_string(r_.InputMinus) +
-               " (Rg =" + platform::FormatFixed(r_.SourceResistance, 8, 3) + " k" + kOhm + ")");
+               " (Rg =" + base::FormatFixed(r_.SourceResistance, 8, 3) + " k" + kOhm + ")");
   c_.WriteLine("Output nodes : " + std::to_string(r_.OutputPlus) + " - " + std::to_string(r_.OutputMinus) +
-               " (Rl =" + platform::FormatFixed(r_.LoadResistance, 8, 3) + " k" + kOhm + ")");
+               " (Rl =" + base::FormatFixed(r_.LoadResistance, 8, 3) + " k" + kOhm + ")");
   c_.DrawRule(kEndRule);
   c_.WriteLine();
   const std::string text = console::CapturedTextToFile(c_.Screen().EndCapture(), console::ZeroCode::Nothing);

@@ -6,7 +6,7 @@
 #include "ac/start_constants.h"
 #include "ac/typed_values.h"
 #include "console/prompt_help.h"
-#include "platform/base/node_limit.h"
+#include "base/node_limit.h"
 
 namespace ac {
 
@@ -25,8 +25,8 @@ bool SamePair(const AcCircuitRecord& r) {
 
 void AcEntry::EnterNodes(bool changeOnly) {
   if (!changeOnly) {
-    c_.Write("Number of nodes (3 - " + std::to_string(platform::NodeLimit) + ") : ");
-    r_.NodeCount = fields_.ReadSmallInt(2, platform::NodeLimit + 1, "Number of nodes");
+    c_.Write("Number of nodes (3 - " + std::to_string(base::NodeLimit) + ") : ");
+    r_.NodeCount = fields_.ReadSmallInt(2, base::NodeLimit + 1, "Number of nodes");
   }
   for (;;) {
     c_.Write(10);

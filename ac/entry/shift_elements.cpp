@@ -9,7 +9,7 @@ namespace ac {
 namespace {
 
 template <typename T>
-void Shift(platform::List<T, kElementLimit>& list, int n, int count) {
+void Shift(base::List<T, kElementLimit>& list, int n, int count) {
   for (int i = n; i < count; ++i) list(i) = list(i + 1);
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/base/codepage.h"
+#include "base/codepage.h"
 #include "platform/key_script.h"
 
 namespace platform::terminal {
@@ -186,7 +186,7 @@ Step DecodeUtf8(std::string_view s, bool final, std::vector<PcKey>& out) {
     if ((next & 0xC0) != 0x80) return DecodeMeta(lead, out);
     cp = (cp << 6) | (next & 0x3F);
   }
-  if (const auto code = UnicodeToCode(cp); code && *code != 0) out.push_back(PcKey{*code, 0});
+  if (const auto code = base::UnicodeToCode(cp); code && *code != 0) out.push_back(PcKey{*code, 0});
   return Step{length};
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/base/codepage.h"
+#include "base/codepage.h"
 
 namespace platform::terminal {
 
@@ -114,7 +114,7 @@ void SymbolArt::PutTextCells(const GraphicsDevice& graphics, int columns, int ro
     const Letter& letter = letters_[static_cast<std::size_t>(at.text)][static_cast<std::size_t>(at.index)];
     const std::uint8_t fg = graphics.ShownColour(letter.ink);
     const std::uint8_t bg = graphics.ShownColour(letter.paper);
-    cell = fg == bg ? TermCell{U' ', bg, bg} : TermCell{CodeToUnicode(letter.code), fg, bg};
+    cell = fg == bg ? TermCell{U' ', bg, bg} : TermCell{base::CodeToUnicode(letter.code), fg, bg};
   }
 }
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/base/codepage.h"
+#include "base/codepage.h"
 #include "platform/machine.h"
 #include "platform/terminal/cell_painter.h"
 #include "platform/terminal/key_decoder.h"
@@ -297,7 +297,7 @@ class TerminalFrontend final : public Frontend {
         codes += static_cast<char>(code == 0 ? ' ' : code);
       }
       while (!codes.empty() && (codes.back() == ' ' || static_cast<std::uint8_t>(codes.back()) == 255)) codes.pop_back();
-      rows.push_back(CodesToUtf8(codes));
+      rows.push_back(base::CodesToUtf8(codes));
     }
     if (!changed) return;
     while (!rows.empty() && rows.back().empty()) rows.pop_back();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/base/codepage.h"
+#include "base/codepage.h"
 
 namespace platform::terminal {
 
@@ -12,7 +12,7 @@ void TextCells(const TextScreen& text, std::vector<TermCell>& out) {
   for (int row = 1; row <= TextScreen::kRows; ++row) {
     for (int column = 1; column <= TextScreen::kColumns; ++column) {
       const Cell cell = text.At(column, row);
-      out[i++] = TermCell{CodeToUnicode(cell.ch), static_cast<std::uint8_t>(cell.attr & 0x0F),
+      out[i++] = TermCell{base::CodeToUnicode(cell.ch), static_cast<std::uint8_t>(cell.attr & 0x0F),
                           static_cast<std::uint8_t>(cell.attr >> 4)};
     }
   }

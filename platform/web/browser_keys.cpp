@@ -1,6 +1,6 @@
 #include "platform/web/browser_keys.h"
 
-#include "platform/base/codepage.h"
+#include "base/codepage.h"
 #include "platform/key_script.h"
 
 namespace platform::web {
@@ -103,7 +103,7 @@ std::optional<PcKey> TranslateBrowserKey(const BrowserKey& key) {
     return std::nullopt;
   }
   if (!typed || *typed < 32 || *typed == 127) return std::nullopt;
-  const std::optional<std::uint8_t> code = UnicodeToCode(*typed);
+  const std::optional<std::uint8_t> code = base::UnicodeToCode(*typed);
   if (!code || *code == 0) return std::nullopt;
   return PcKey{*code, 0};
 }

@@ -6,7 +6,7 @@
 #include <deque>
 #include <vector>
 
-#include "platform/base/codepage.h"
+#include "base/codepage.h"
 #include "platform/machine.h"
 #include "platform/screen_image.h"
 #include "platform/snapshot.h"

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "platform/base/codepage.h"
+#include "base/codepage.h"
 #include "platform/pc_keyboard.h"
 #include "platform/key_script.h"
 
@@ -129,7 +129,7 @@ void KeyTranslator::TextInput(const char* utf8) {
     if (len == 0) break;
     s += len;
     if (cp < 32 || cp == 127) continue;
-    if (const std::optional<std::uint8_t> code = UnicodeToCode(cp); code && *code != 0) Emit(*code);
+    if (const std::optional<std::uint8_t> code = base::UnicodeToCode(cp); code && *code != 0) Emit(*code);
   }
 }
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "platform/base/real6.h"
+#include "base/real6.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ TEST(DecadeBelow, PowersOfTenNotAbove) {
 TEST(DecadeBelow, TypedPowersOfTenAsTheRecordStoresThem) {
   for (int k = -12; k <= 19; ++k) {
     const double typed = std::pow(10.0, k);
-    const double stored = static_cast<double>(platform::Real6(typed));
+    const double stored = static_cast<double>(base::Real6(typed));
     EXPECT_DOUBLE_EQ(ac::DecadeBelow(stored), typed) << "10^" << k << " stored as " << stored;
     // Just below the stored power by more than the record's rounding: the decade below.
     EXPECT_DOUBLE_EQ(ac::DecadeBelow(typed * (1.0 - 1E-9)), typed / 10.0) << "10^" << k;
@@ -34,7 +34,7 @@ TEST(DecadeBelow, TypedPowersOfTenAsTheRecordStoresThem) {
 // A band of one decade stays one decade in the record's reals; a band wider by
 // more than their rounding is wider.
 TEST(WiderThanDecade, StoredDecadesAreOneDecade) {
-  auto stored = [](double x) { return static_cast<double>(platform::Real6(x)); };
+  auto stored = [](double x) { return static_cast<double>(base::Real6(x)); };
   for (int i = 11; i <= 99; ++i) {
     const double from = i / 100.0, to = i / 10.0;
     EXPECT_FALSE(ac::WiderThanDecade(stored(from), stored(to))) << from;

@@ -50,7 +50,7 @@ TEST(ElementStamp, RatioTooSmallForTheRealFormatStaysFinite) {
   const auto y = Analyse(c.Record(), 1.0e-60);
   EXPECT_EQ(static_cast<double>(c.Record().FrequencyRatio), 0.0);
   for (int k = 0; k < 4; ++k) EXPECT_TRUE(std::isfinite(y.g[k]) && std::isfinite(y.b[k])) << k;
-  EXPECT_NEAR(y.b[0], -2.5 / platform::Real6::MinPositive(), 1e-11 * 2.5 / platform::Real6::MinPositive());
+  EXPECT_NEAR(y.b[0], -2.5 / base::Real6::MinPositive(), 1e-11 * 2.5 / base::Real6::MinPositive());
 }
 
 TEST(ElementStamp, BuiltInTransistorsGiveTheirTables) {

@@ -18,7 +18,7 @@
 #include "ac/image_check.h"
 #include "ac/point_pair.h"
 #include "ac/wide_division.h"
-#include "platform/base/real6.h"
+#include "base/real6.h"
 #include "tests/ac/circuit_builder.h"
 
 namespace {
@@ -119,7 +119,7 @@ class RandomCircuits {
   double ExtremeRatio() {
     const int pick = Int(0, 5);
     if (pick == 0) return 0.0;
-    if (pick == 1) return platform::Real6::MinPositive();
+    if (pick == 1) return base::Real6::MinPositive();
     if (pick == 2) return 1.0E38 * std::uniform_real_distribution<double>(1.0, 1.7)(rng_);
     if (pick == 3) return 1.0E-38 * std::uniform_real_distribution<double>(1.0, 9.0)(rng_);
     return std::exp(std::uniform_real_distribution<double>(-87.0, 87.0)(rng_));

@@ -8,7 +8,7 @@
 #include <numbers>
 
 #include "ac/gain_db.h"
-#include "platform/base/number_format.h"
+#include "base/number_format.h"
 #include "tests/ac/circuit_builder.h"
 
 namespace {
@@ -56,8 +56,8 @@ TEST(Gain, PlainRatioIsTheMagnitudeOfTheGain) {
     ac::GainAndPhase(*record, *analysis);
     const double magnitude = std::hypot(t[0], t[1]);
     SCOPED_TRACE(testing::Message() << t[0] << " " << t[1]);
-    EXPECT_EQ(platform::FormatFixed(record->GainDb, 8, 2), platform::FormatFixed(20.0 * std::log10(magnitude), 8, 2));
-    EXPECT_EQ(platform::FormatFixed(ac::PlainRatio(*record), 8, 3), platform::FormatFixed(magnitude, 8, 3));
+    EXPECT_EQ(base::FormatFixed(record->GainDb, 8, 2), base::FormatFixed(20.0 * std::log10(magnitude), 8, 2));
+    EXPECT_EQ(base::FormatFixed(ac::PlainRatio(*record), 8, 3), base::FormatFixed(magnitude, 8, 3));
   }
 }
 
@@ -108,8 +108,8 @@ TEST(Gain, ShownRatiosOfAnAnalysedCircuitInEveryUnitAreTheMagnitudesOfTheGains) 
         EXPECT_NEAR(gain.re, expected.real(), 1e-9 * magnitude);
         EXPECT_NEAR(gain.im, expected.imag(), 1e-9 * magnitude);
         EXPECT_NEAR(gain.ratio, magnitude, 1e-9 * magnitude);
-        EXPECT_EQ(platform::FormatFixed(gain.ratio, 8, 3), platform::FormatFixed(magnitude, 8, 3));
-        EXPECT_EQ(platform::FormatFixed(gain.db, 8, 2), platform::FormatFixed(20.0 * std::log10(magnitude), 8, 2));
+        EXPECT_EQ(base::FormatFixed(gain.ratio, 8, 3), base::FormatFixed(magnitude, 8, 3));
+        EXPECT_EQ(base::FormatFixed(gain.db, 8, 2), base::FormatFixed(20.0 * std::log10(magnitude), 8, 2));
         double phase = std::arg(expected) * 180.0 / std::numbers::pi;
         if (phase <= -90.0) phase += 360.0;  // shown in (-90, 270]
         EXPECT_NEAR(gain.phase, phase, 0.005 + 1e-9);

@@ -7,7 +7,7 @@
 
 #include "ac/frequency_unit.h"
 #include "ac/line_stamp.h"
-#include "platform/base/real6.h"
+#include "base/real6.h"
 #include "tests/ac/circuit_builder.h"
 
 namespace {
@@ -187,9 +187,9 @@ TEST(Line, WholeHalfWavelengthsThroughTheAnalysisInEveryUnit) {
       bool found = false;
       for (int k = 0; k < 1000000 && !found; ++k) {
         length = kLength * (1.0 + k * 1.0e-10);
-        const double angle = platform::Real6(omega / 300.0 / kShortening * length);  // as the entry stores it
-        frequency = platform::Real6(n * std::numbers::pi / (angle * megahertzPerUnit) * u.reference);
-        const double ratio = platform::Real6(frequency / u.reference);
+        const double angle = base::Real6(omega / 300.0 / kShortening * length);  // as the entry stores it
+        frequency = base::Real6(n * std::numbers::pi / (angle * megahertzPerUnit) * u.reference);
+        const double ratio = base::Real6(frequency / u.reference);
         const double sh = 2.0 * std::sin(angle * (ratio * megahertzPerUnit));
         found = sh * sh < ac::kLineVanishingSquare;
       }

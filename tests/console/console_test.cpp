@@ -156,7 +156,7 @@ TEST(AskGoOnCorrect, AnswersAndDeletesThePromptLine) {
 TEST(AddUsedElement, StringStopsAtTenTheListGrows) {
   platform::Machine m;
   Console c(m, Describe(Program::Kwel));
-  platform::ShortString<10> used{};
+  base::ShortString<10> used{};
   used.Set("ERCLMOTIDV");
   char order[12] = {};
   std::uint8_t next = 11;

@@ -106,7 +106,7 @@ TEST(TypedBand, OneDecadeBandsKeepTheirStart) {
     const double from = std::stod(band.from);
     circuit_export::SetTypedBand(r, from, std::stod(band.to));
     EXPECT_EQ(r.DecadeGrid, 0) << band.from << " - " << band.to;
-    EXPECT_EQ(static_cast<double>(r.BandStart), static_cast<double>(platform::Real6(from))) << band.from;
+    EXPECT_EQ(static_cast<double>(r.BandStart), static_cast<double>(base::Real6(from))) << band.from;
   }
 }
 

@@ -7,14 +7,14 @@
 #include <random>
 #include <string>
 
-#include "platform/base/real6.h"
+#include "base/real6.h"
 #include "tools/export/netlist_number.h"
 
 namespace {
 
 using circuit_export::Reciprocal;
 using circuit_export::Scaled;
-using platform::Real6;
+using base::Real6;
 
 double Parsed(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 

@@ -20,7 +20,7 @@
 
 #include "ac/ac_circuit_record.h"
 #include "kwel_record/circuit_record.h"
-#include "platform/base/real6.h"
+#include "base/real6.h"
 #include "tests/export/ngspice_run.h"
 #include "tests/export/peer_checks.h"
 #include "tests/export/tool_run.h"
@@ -57,7 +57,7 @@ Settings ScriptSettings(const std::string& script) {
 // The graph's row of a voltage: 310 - round((v - from) * 300 / (to - from)), the
 // scale held as a real of the circuit record, kept to rows 9..311.
 int GraphRow(double v, const Settings& s) {
-  const double scale = platform::Real6(300.0 / (s.vTo - s.vFrom));
+  const double scale = base::Real6(300.0 / (s.vTo - s.vFrom));
   const double row = 310.0 - std::round((v - s.vFrom) * scale);
   return row > 310.0 ? 311 : row < 10.0 ? 9 : static_cast<int>(row);
 }
@@ -187,7 +187,7 @@ std::string WithoutWindow(const std::string& dir) {
   std::string bytes = ReadText(std::string(EXAMPLES_DIR) + "/RCLOW.KWE");
   for (std::size_t offset : {offsetof(kwel::CircuitRecord, ScopeStart), offsetof(kwel::CircuitRecord, ScopeEnd),
                              offsetof(kwel::CircuitRecord, TimePerPixel)})
-    bytes.replace(offset, sizeof(platform::Real6), sizeof(platform::Real6), '\0');
+    bytes.replace(offset, sizeof(base::Real6), sizeof(base::Real6), '\0');
   std::ofstream(dir + "/NOWINDOW.KWE", std::ios::binary) << bytes;
   return "NOWINDOW.KWE";
 }
@@ -397,7 +397,7 @@ TEST(ToolOutput, AcTablesWithoutABandOrReferenceSayWhichOptionGivesIt) {
   std::string bytes = ReadText(std::string(EXAMPLES_DIR) + "/LCBAND.PUX");
   for (std::size_t offset : {offsetof(ac::AcCircuitRecord, BandStart), offsetof(ac::AcCircuitRecord, BandEnd),
                              offsetof(ac::AcCircuitRecord, GainLow)})
-    bytes.replace(offset, sizeof(platform::Real6), sizeof(platform::Real6), '\0');
+    bytes.replace(offset, sizeof(base::Real6), sizeof(base::Real6), '\0');
   std::ofstream(dir + "/NOBAND.PUX", std::ios::binary) << bytes;
   const std::string in = "NOBAND.PUX";
   EXPECT_EQ(Tool(CIRCUIT2CSV, "A.PUX --reference 0 --zepin", dir).status, 2);

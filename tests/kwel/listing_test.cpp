@@ -6,7 +6,7 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/base/number_format.h"
+#include "base/number_format.h"
 
 #include "kwel_session.h"
 
@@ -159,7 +159,7 @@ TEST(ElementLines, TheWidestValuesFitTheirRows) {
   EXPECT_EQ(Words(sourceLine), Words(shown)) << "broken between words, every word whole:\n" << shown;
 
   const auto l = s.Snapshot("l");
-  for (const std::string& want : {"L 1      1  -  2 " + platform::FormatFixed(9.99E19, 8, 3) + " 99999.0",
+  for (const std::string& want : {"L 1      1  -  2 " + base::FormatFixed(9.99E19, 8, 3) + " 99999.0",
                                   std::string("L 2      2  -  3 12345.678   1.0")}) {
     EXPECT_NE(l.end(), std::find(l.begin(), l.end(), want)) << want;
   }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "kwel/time_format.h"
-#include "platform/base/number_format.h"
+#include "base/number_format.h"
 #include "kwel_session.h"
 
 namespace {
@@ -83,8 +83,8 @@ TEST(NumericCommand, BackwardEulerDischargeAndTheTable) {
   EXPECT_EQ("U(3) = ", row7.substr(0, 7));
   EXPECT_EQ("       ;", row7.substr(24));
   double shown1 = 0, shown3 = 0;
-  ASSERT_TRUE(platform::ParseReal(row6.substr(7, 17), shown1));
-  ASSERT_TRUE(platform::ParseReal(row7.substr(7, 17), shown3));
+  ASSERT_TRUE(base::ParseReal(row6.substr(7, 17), shown1));
+  ASSERT_TRUE(base::ParseReal(row7.substr(7, 17), shown3));
   EXPECT_NEAR(v1, shown1, 1e-9);
   EXPECT_NEAR(v1 / 2, shown3, 1e-9);
   EXPECT_EQ(' ', row6[7]) << "a blank stands for the plus sign";

@@ -20,7 +20,7 @@ constexpr std::size_t kStepOffset = 144;  // IntegrationStep, six bytes
 
 std::string StepBytes(const std::string& file) { return file.substr(kStepOffset, 6); }
 std::string Real6Bytes(double value) {
-  const platform::Real6 r(value);
+  const base::Real6 r(value);
   return std::string(reinterpret_cast<const char*>(r.bytes), 6);
 }
 
@@ -68,7 +68,7 @@ TEST(RadioPulseFile, KeepsItsStoredStep) {
   std::ofstream(s.Dir() / "RP.KWE", std::ios::binary) << file;
 
   EXPECT_EQ(0, s.Run("DRP{Enter}CKYYQ"));
-  EXPECT_DOUBLE_EQ(platform::Real6::FromDouble(2.0 * std::numbers::pi / 20.0), s.Rec().IntegrationStep);
+  EXPECT_DOUBLE_EQ(base::Real6::FromDouble(2.0 * std::numbers::pi / 20.0), s.Rec().IntegrationStep);
   const std::string saved = s.ReadFile("RP.KWE");
   ASSERT_EQ(file.size(), saved.size());
   EXPECT_EQ(stored, StepBytes(saved)) << "the load and the save keep the file's step";

@@ -253,7 +253,7 @@ TEST(Plot, RcLowPassMatchesTheBackwardEulerCurve) {
   const double a = h / ((r + ri) * c);
   // The square's phase as the source computes it from its stored rate, so that the
   // switching instants fall where they fall in the program.
-  const double rate = platform::Real6(platform::Real6(1.0 / 204.8) * 2 * std::numbers::pi);
+  const double rate = base::Real6(base::Real6(1.0 / 204.8) * 2 * std::numbers::pi);
   // Rows the voltage may land on: both neighbours when it lies on a rounding edge.
   auto rows = [](double v) {
     const double d = (v + 0.5) * 150.0;

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/codepage.h"
+#include "base/codepage.h"
 #include "platform/fonts.h"
 
 namespace {
 
-using platform::CodeToUnicode;
-using platform::UnicodeToCode;
+using base::CodeToUnicode;
+using base::UnicodeToCode;
 namespace fonts = platform::fonts;
 
 // Code page 437 as the C library's converter knows it: an independent table to
@@ -166,12 +166,12 @@ TEST(CodePage, Lookalikes) {
 }
 
 TEST(CodePage, Utf8) {
-  EXPECT_EQ(platform::CodesToUtf8("k\xEA \xE6s"), "kΩ µs");
-  EXPECT_EQ(platform::CodesToUtf8(std::string("\x80\xA9\x9D\x00\x10\x11\x7F\xE1", 8)), "ČřÝ ►◄⌂β");
+  EXPECT_EQ(base::CodesToUtf8("k\xEA \xE6s"), "kΩ µs");
+  EXPECT_EQ(base::CodesToUtf8(std::string("\x80\xA9\x9D\x00\x10\x11\x7F\xE1", 8)), "ČřÝ ►◄⌂β");
   std::string out = "x";
-  platform::AppendUtf8(out, 179);
+  base::AppendUtf8(out, 179);
   EXPECT_EQ(out, "x│");
-  EXPECT_EQ(platform::CodesToUtf8(""), "");
+  EXPECT_EQ(base::CodesToUtf8(""), "");
 }
 
 // ---------------------------------------------------------------------------

@@ -183,7 +183,7 @@ TEST(ChangeFile, AReferenceFrequencyNotAbove0IsRefusedAndTheCircuitKept) {
   ASSERT_EQ(sizeof(ac::AcCircuitRecord), good.size());
   for (const auto& [name, frequency] : {std::pair{"ZERO.PUX", 0.0}, std::pair{"MINUS.PUX", -1.0}}) {
     std::string bad = good;
-    const platform::Real6 stored = frequency;
+    const base::Real6 stored = frequency;
     bad.replace(offsetof(ac::AcCircuitRecord, ReferenceFrequency), sizeof stored,
                 reinterpret_cast<const char*>(stored.bytes), sizeof stored);
     std::ofstream(s.Dir() / name, std::ios::binary) << bad;

@@ -71,7 +71,7 @@ TEST(GraphSettings, OneDecadeBandsAskTheStep) {
     const std::string row = s.Row(1);
     EXPECT_EQ(", step :", row.substr(row.size() - 8)) << band.from << " - " << band.to << ": " << row;
     EXPECT_EQ(0, s.Rec().DecadeGrid) << band.from;
-    EXPECT_EQ(static_cast<double>(platform::Real6(std::stod(band.from))), static_cast<double>(s.Rec().BandStart))
+    EXPECT_EQ(static_cast<double>(base::Real6(std::stod(band.from))), static_cast<double>(s.Rec().BandStart))
         << band.from;
   }
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/number_format.h"
+#include "base/number_format.h"
 #include "tests/puxan/puxan_session.h"
 
 namespace {
@@ -19,8 +19,8 @@ namespace {
 using puxan_test::Pair;
 using puxan_test::Session;
 using Complex = std::complex<double>;
-using platform::FormatExp;
-using platform::FormatFixed;
+using base::FormatExp;
+using base::FormatFixed;
 
 constexpr double kTwoPi = 6.2831853;  // the circuits' own 2 pi
 

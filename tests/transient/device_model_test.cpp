@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/base/real6.h"
+#include "base/real6.h"
 #include "tests/kwel_record/circuit_builder.h"
 #include "transient/convergence.h"
 #include "transient/junctions.h"
@@ -169,8 +169,8 @@ TEST(TransistorModelTest, TriodeAndSaturationMeetAtTheEdge) {
 }
 
 TEST(UpdateIterateTest, AMoveOfExactlyTheToleranceStillCounts) {
-  const double tolerance = platform::Real6(0.001);
-  platform::Real6 s = 0.0;
+  const double tolerance = base::Real6(0.001);
+  base::Real6 s = 0.0;
   std::uint8_t notConverged = 0;
   transient::UpdateIterate(s, tolerance, tolerance, notConverged);
   EXPECT_EQ(0, notConverged);

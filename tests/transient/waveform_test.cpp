@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/base/real6.h"
+#include "base/real6.h"
 #include "tests/kwel_record/circuit_builder.h"
 #include "tests/transient/engine_rig.h"
 #include "transient/sources.h"
@@ -62,7 +62,7 @@ TEST(WaveformTest, PulsesAreStillOnAtTheEndOfTheirLength) {
     for (double delay : {0.0, 1.0}) {
       SourceBench bench;
       const int k = bench.b.Source(1, 3, '8', 2.0, 500.0, delay, length);
-      const double end = platform::Real6(delay + length);
+      const double end = base::Real6(delay + length);
       EXPECT_EQ(full, bench.At(k, end)) << "video pulse, length " << length << ", delay " << delay;
       EXPECT_EQ(0.0, bench.At(k, delay + 1.001 * length)) << "video pulse, length " << length << ", delay " << delay;
     }

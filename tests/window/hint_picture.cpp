@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/base/codepage.h"
+#include "base/codepage.h"
 #include "platform/screen_image.h"
 
 namespace {
@@ -22,7 +22,7 @@ bool ToCodes(const std::string& text, std::string& codes) {
     for (int k = 1; k < length && i + static_cast<std::size_t>(k) < text.size(); ++k)
       c = (c << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
     i += static_cast<std::size_t>(length);
-    const auto code = c < 0x20 ? std::optional<std::uint8_t>() : platform::UnicodeToCode(c);
+    const auto code = c < 0x20 ? std::optional<std::uint8_t>() : base::UnicodeToCode(c);
     if (!code) return false;
     codes.push_back(static_cast<char>(*code));
   }

@@ -77,7 +77,7 @@ TEST(ChartSettings, OneDecadeBandsKeepTheirStart) {
     zepin::ChartSettings(r, s.markers, s.fields, s.display, s.chart);
     EXPECT_EQ(s.ErrorTones(), 0) << band.from;
     EXPECT_EQ(r.DecadeGrid, 0) << band.from << " - " << band.to;
-    EXPECT_EQ(static_cast<double>(r.BandStart), static_cast<double>(platform::Real6(from))) << band.from;
+    EXPECT_EQ(static_cast<double>(r.BandStart), static_cast<double>(base::Real6(from))) << band.from;
     EXPECT_NEAR(static_cast<double>(r.FrequencyStep), ac::DecadeBelow(from) / 10.0, from * 1E-11) << band.from;
   }
 }

@@ -320,8 +320,8 @@ TEST(Locus, AWholeNumberOfStepsEndsOnTheBandEnd) {
     auto analysis = std::make_unique<ac::AcAnalysis>();
     auto copy = std::make_unique<ac::AcCircuitRecord>(rig.R());
     const zepin::Normalised last = zepin::AdmittanceAt(*copy, *analysis, zepin::AdmittanceKind::Input, end);
-    EXPECT_EQ(static_cast<double>(rig.R().WorkReals[3]), static_cast<double>(platform::Real6(last.g))) << band.from;
-    EXPECT_EQ(static_cast<double>(rig.R().WorkReals[4]), static_cast<double>(platform::Real6(last.b))) << band.from;
+    EXPECT_EQ(static_cast<double>(rig.R().WorkReals[3]), static_cast<double>(base::Real6(last.g))) << band.from;
+    EXPECT_EQ(static_cast<double>(rig.R().WorkReals[4]), static_cast<double>(base::Real6(last.b))) << band.from;
   }
 }
 

@@ -46,13 +46,13 @@ std::string DecimalDigits(double value, int digits) {
 
 double ParseDecimal(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 
-std::string Scaled(platform::Real6 stored, double unit) {
+std::string Scaled(base::Real6 stored, double unit) {
   const double value = static_cast<double>(stored) * unit;
   if (!std::isfinite(value)) return Shortest(value);
   return ShortestFor(value, stored, [unit](double d) { return d / unit; });
 }
 
-std::string Reciprocal(platform::Real6 stored, double numerator) {
+std::string Reciprocal(base::Real6 stored, double numerator) {
   const double value = numerator / static_cast<double>(stored);
   if (!std::isfinite(value)) return Shortest(value);
   return ShortestFor(value, stored, [numerator](double d) { return numerator / d; });

@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "platform/base/real6.h"
+#include "base/real6.h"
 
 namespace circuit_export {
 
@@ -22,13 +22,13 @@ std::string Shortest(double value);
 // The shortest decimal d near `value` for which readBack(d) rounds to `stored`;
 // `value` itself (Shortest) when no decimal of up to 17 digits does.
 template <typename ReadBack>
-std::string ShortestFor(double value, platform::Real6 stored, ReadBack readBack);
+std::string ShortestFor(double value, base::Real6 stored, ReadBack readBack);
 
 // value = stored * unit, read back as d / unit.
-std::string Scaled(platform::Real6 stored, double unit);
+std::string Scaled(base::Real6 stored, double unit);
 
 // value = numerator / stored, read back as numerator / d.
-std::string Reciprocal(platform::Real6 stored, double numerator);
+std::string Reciprocal(base::Real6 stored, double numerator);
 
 // ---- implementation of the template
 
@@ -36,12 +36,12 @@ std::string DecimalDigits(double value, int digits);  // %.*g
 double ParseDecimal(const std::string& text);
 
 template <typename ReadBack>
-std::string ShortestFor(double value, platform::Real6 stored, ReadBack readBack) {
+std::string ShortestFor(double value, base::Real6 stored, ReadBack readBack) {
   const double want = stored;
   for (int digits = 1; digits <= 17; ++digits) {
     // The candidate as its own shortest text: 50, not 5e+01.
     const double candidate = ParseDecimal(DecimalDigits(value, digits));
-    if (static_cast<double>(platform::Real6(readBack(candidate))) == want) return Shortest(candidate);
+    if (static_cast<double>(base::Real6(readBack(candidate))) == want) return Shortest(candidate);
   }
   return Shortest(value);
 }

@@ -22,7 +22,7 @@ namespace circuit_import {
 
 namespace {
 
-using platform::Real6;
+using base::Real6;
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kLimit = 1E20;

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "platform/base/node_limit.h"
+#include "base/node_limit.h"
 #include "tools/import/spice_number.h"
 
 namespace circuit_import {
@@ -32,7 +32,7 @@ bool Context::NoteNumber(const std::string& subject, const std::string& key, dou
 
 bool Context::NoteNode(const std::string& subject, const std::string& key, int& node) const {
   double value = 0.0;
-  if (!NoteNumber(subject, key, value) || !(value >= 1.0 && value <= platform::NodeLimit) || value != std::floor(value)) {
+  if (!NoteNumber(subject, key, value) || !(value >= 1.0 && value <= base::NodeLimit) || value != std::floor(value)) {
     return false;
   }
   node = static_cast<int>(value);
@@ -85,7 +85,7 @@ int NumberedName(const std::string& name) {
     if (!std::isdigit(static_cast<unsigned char>(name[i]))) return 0;
     k = k * 10 + (name[i] - '0');
   }
-  return k >= 1 && k <= platform::NodeLimit ? k : 0;
+  return k >= 1 && k <= base::NodeLimit ? k : 0;
 }
 
 void NodeNumbering::Meet(const std::string& name, int line) {
@@ -112,8 +112,8 @@ bool NodeNumbering::Assign(Context& context) {
   int next = 1;
   auto place = [&](const std::string& name, int line) {
     while (taken.count(next) != 0) ++next;
-    if (next > platform::NodeLimit) {
-      return context.Refuse(line, "node " + name + " is a node beyond the " + std::to_string(platform::NodeLimit) +
+    if (next > base::NodeLimit) {
+      return context.Refuse(line, "node " + name + " is a node beyond the " + std::to_string(base::NodeLimit) +
                                       " the programs hold");
     }
     numbers_[name] = next;

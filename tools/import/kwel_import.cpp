@@ -19,7 +19,7 @@ namespace circuit_import {
 
 namespace {
 
-using platform::Real6;
+using base::Real6;
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kIdealOhm = 1e-3;   // Ri of an ideal source, r of an ideal inductor

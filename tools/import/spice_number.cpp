@@ -3,7 +3,7 @@
 #include <cctype>
 #include <string>
 
-#include "platform/base/number_format.h"
+#include "base/number_format.h"
 
 namespace circuit_import {
 
@@ -71,13 +71,13 @@ bool SpiceNumber(std::string_view text, double& value) {
   }
   if (StartsWith(rest, "mil")) {
     double mils = 0.0;
-    if (!platform::ParseReal(digits + "E" + std::to_string(exponent), mils)) return false;
+    if (!base::ParseReal(digits + "E" + std::to_string(exponent), mils)) return false;
     value = mils * 25.4e-6;
     return true;
   }
   exponent += SuffixExponent(rest);
   // The scale goes into the exponent so the decimal is rounded once, as if typed.
-  return platform::ParseReal(digits + "E" + std::to_string(exponent), value);
+  return base::ParseReal(digits + "E" + std::to_string(exponent), value);
 }
 
 }  // namespace circuit_import

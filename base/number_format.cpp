@@ -1,4 +1,4 @@
-#include "platform/base/number_format.h"
+#include "base/number_format.h"
 
 #include <charconv>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/base/real6.h"
+#include "base/real6.h"
 
-namespace platform {
+namespace base {
 
 namespace {
 
@@ -259,4 +259,4 @@ double FracPart(double x) {
 
 long Trunc(double x) { return Saturate(std::trunc(x)); }
 
-}  // namespace platform
+}  // namespace base

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace platform {
+namespace base {
 
 struct CharacterSet {
   std::uint8_t bits[32];
@@ -14,4 +14,4 @@ struct CharacterSet {
 };
 static_assert(sizeof(CharacterSet) == 32 && alignof(CharacterSet) == 1);
 
-}  // namespace platform
+}  // namespace base

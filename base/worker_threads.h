@@ -5,7 +5,7 @@
 
 #include <thread>
 
-namespace platform {
+namespace base {
 
 inline unsigned WorkerThreadsAvailable() {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
@@ -15,4 +15,4 @@ inline unsigned WorkerThreadsAvailable() {
 #endif
 }
 
-}  // namespace platform
+}  // namespace base

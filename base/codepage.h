@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace platform {
+namespace base {
 
 // The Unicode code point shown for a code (0 gives U+0020).
 char32_t CodeToUnicode(std::uint8_t code);
@@ -19,4 +19,4 @@ void AppendUtf8(std::string& out, std::uint8_t code);
 // The UTF-8 form of a string of codes.
 std::string CodesToUtf8(const std::string& codes);
 
-}  // namespace platform
+}  // namespace base

@@ -1,4 +1,4 @@
-#include "platform/base/real6.h"
+#include "base/real6.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using platform::Real6;
+using base::Real6;
 
 struct Encoding {
   double value;
@@ -62,7 +62,7 @@ TEST(Real6, RangeLimitsAndNaN) {
 }
 
 TEST(Int16LE, StoresLittleEndianSigned) {
-  platform::Int16LE v = -2;
+  base::Int16LE v = -2;
   EXPECT_EQ(0xFE, v.bytes[0]);
   EXPECT_EQ(0xFF, v.bytes[1]);
   EXPECT_EQ(-2, static_cast<int>(v));
@@ -87,7 +87,7 @@ TEST(Real6, AgreesWithArithmeticRounding) {
     int e2 = 0;
     const double m = std::frexp(std::fabs(v), &e2);
     const double rounded = std::ldexp(std::nearbyint(std::ldexp(m, 40)), e2 - 40);
-    EXPECT_EQ(std::copysign(rounded, v), static_cast<double>(platform::Real6(v))) << v;
+    EXPECT_EQ(std::copysign(rounded, v), static_cast<double>(base::Real6(v))) << v;
   }
 }
 

@@ -1,10 +1,10 @@
 // The programs' code page: PC pictures for 1-31 and 127, the Kamenicky (KEYBCS2)
 // Czech and Slovak letters for 128-173, code page 437 for 174-255 (225 as beta).
-#include "platform/base/codepage.h"
+#include "base/codepage.h"
 
 #include <array>
 
-namespace platform {
+namespace base {
 namespace {
 
 // Codes 0-31: 0 is a blank, 1-31 the pictures of code page 437.
@@ -97,4 +97,4 @@ std::string CodesToUtf8(const std::string& codes) {
   return out;
 }
 
-}  // namespace platform
+}  // namespace base

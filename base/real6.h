@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace platform {
+namespace base {
 
 struct Real6 {
   std::uint8_t bytes[6];
@@ -79,4 +79,4 @@ struct Int16LE {
 };
 static_assert(sizeof(Int16LE) == 2);
 
-}  // namespace platform
+}  // namespace base

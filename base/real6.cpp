@@ -1,9 +1,9 @@
-#include "platform/base/real6.h"
+#include "base/real6.h"
 
 #include <bit>
 #include <cmath>
 
-namespace platform {
+namespace base {
 
 // Both directions work on the bits of the IEEE double: its 52-bit fraction holds the
 // 39-bit one with 13 bits to spare, and its exponent bias 1023 lies 894 above the
@@ -58,4 +58,4 @@ Real6 Real6::Convert(double value) {
 double Real6::Max() { return std::ldexp(2.0 - std::ldexp(1.0, -39), 255 - 129); }
 double Real6::MinPositive() { return std::ldexp(1.0, 1 - 129); }
 
-}  // namespace platform
+}  // namespace base

@@ -2,8 +2,8 @@
 // 1..NodeLimit, and the circuit records hold one list entry per possible node.
 #pragma once
 
-namespace platform {
+namespace base {
 
 inline constexpr int NodeLimit = 50;
 
-}  // namespace platform
+}  // namespace base

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace base {
 
 template <int N>
 struct ShortString {
@@ -34,4 +34,4 @@ struct ShortString {
   char operator[](int i) const { return chars[i]; }  // 0-based
 };
 
-}  // namespace platform
+}  // namespace base

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace base {
 
 // x:w:d -- fixed point with d decimals (d < 0 is taken as 0), right-aligned in w
 // (w <= 0: no filling).  A value that rounds to zero prints without a minus sign.
@@ -45,4 +45,4 @@ double IntPart(double x);      // Int: truncated toward zero, as a real
 double FracPart(double x);     // Frac: x - Int(x)
 long Trunc(double x);          // Trunc: truncated toward zero
 
-}  // namespace platform
+}  // namespace base

@@ -3,7 +3,7 @@
 // a fixed offset inside a circuit record.
 #pragma once
 
-namespace platform {
+namespace base {
 
 template <typename T, int N>
 struct List {
@@ -18,4 +18,4 @@ struct List {
   const T* end() const { return item + N; }
 };
 
-}  // namespace platform
+}  // namespace base

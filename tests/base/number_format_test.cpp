@@ -1,13 +1,13 @@
-#include "platform/base/number_format.h"
+#include "base/number_format.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "platform/base/real6.h"
+#include "base/real6.h"
 
-namespace platform {
+namespace base {
 namespace {
 
 struct FixedCase {
@@ -253,4 +253,4 @@ TEST(Rounding, ThreeDecimalDisplayValue) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace base
