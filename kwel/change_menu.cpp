@@ -17,7 +17,7 @@ namespace kwel {
 namespace {
 
 char ReadChoice(Session& s) {
-  const CircuitRecord& r = s.Rec();
+  const kwel_record::CircuitRecord& r = s.Rec();
   const console::PromptKeys keys(s.console, s.console.Description().help.changeMenu);
   std::string expected = "NUFSK";
   for (int i = 1; i <= r.KindCount; ++i) expected += r.ElementOrder(i);
@@ -34,7 +34,7 @@ char ReadChoice(Session& s) {
 }
 
 void ChangeNodes(Session& s) {
-  CircuitRecord& r = s.Rec();
+  kwel_record::CircuitRecord& r = s.Rec();
   console::Console& c = s.console;
   using base::FormatInt;
   c.WriteLine("Reference node : " + FormatInt(r.ReferenceNode, 0) + ", scope nodes : " + FormatInt(r.ScopeNode1, 0) +
@@ -50,12 +50,12 @@ struct DisplaySettings {
       markerSpacing, stepInPixels;
 };
 
-DisplaySettings Remember(const CircuitRecord& r) {
+DisplaySettings Remember(const kwel_record::CircuitRecord& r) {
   return {r.ScopeStart,   r.ScopeEnd,    r.ScopeStep, r.IntegrationStep, r.ResultTime,
           r.TimePerPixel, r.VoltageFrom, r.VoltageTo, r.MarkerSpacing,   r.StepInPixels};
 }
 
-void PutBack(CircuitRecord& r, const DisplaySettings& d) {
+void PutBack(kwel_record::CircuitRecord& r, const DisplaySettings& d) {
   r.ScopeStart = d.scopeStart;
   r.ScopeEnd = d.scopeEnd;
   r.ScopeStep = d.scopeStep;
@@ -71,7 +71,7 @@ void PutBack(CircuitRecord& r, const DisplaySettings& d) {
 }  // namespace
 
 void LoadAnotherCircuit(Session& s) {
-  CircuitRecord& r = s.Rec();
+  kwel_record::CircuitRecord& r = s.Rec();
   const DisplaySettings kept = Remember(r);
   s.fileSettings.inChangeFile = true;
   s.circuitFile.LoadCircuit();
@@ -82,7 +82,7 @@ void LoadAnotherCircuit(Session& s) {
 }
 
 void ChangeMenu(Session& s) {
-  CircuitRecord& r = s.Rec();
+  kwel_record::CircuitRecord& r = s.Rec();
   console::Console& c = s.console;
   r.GraphState = 'Z';
   // White is the paper and the grid's colour is the grid: a curve in either is not seen.

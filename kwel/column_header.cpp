@@ -29,7 +29,7 @@ void TransistorHeader(console::Console& c) {
   c.WriteLine("Trans.   B  -  E  -  K        typ");
 }
 
-void SourceHeader(console::Console& c, const CircuitRecord& rec) {
+void SourceHeader(console::Console& c, const kwel_record::CircuitRecord& rec) {
   const std::string step{kLine, kRight};
   c.WriteLine("E-sources :  1...noise");
   c.WriteLine("             2...jump 0 " + step + " +");
@@ -46,7 +46,7 @@ void SourceHeader(console::Console& c, const CircuitRecord& rec) {
 
 }  // namespace
 
-void WriteColumnHeader(console::Console& c, const CircuitRecord& rec, char kind, HeaderForm form) {
+void WriteColumnHeader(console::Console& c, const kwel_record::CircuitRecord& rec, char kind, HeaderForm form) {
   switch (kind) {
     case 'R':
       c.WriteLine(std::string("resit.   nodes      [k") + kOhm + "]");

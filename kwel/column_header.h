@@ -12,6 +12,6 @@ namespace kwel {
 enum class HeaderForm { Screen, Listing };
 
 // Writes the header lines of `kind`, each followed by a line end.
-void WriteColumnHeader(console::Console& c, const CircuitRecord& rec, char kind, HeaderForm form);
+void WriteColumnHeader(console::Console& c, const kwel_record::CircuitRecord& rec, char kind, HeaderForm form);
 
 }  // namespace kwel

@@ -27,19 +27,19 @@ constexpr int kTransconductanceColumn = 37;
 }  // namespace
 
 void EnterOpAmp(Session& s, int k) {
-  CircuitRecord& r = s.Rec();
+  kwel_record::CircuitRecord& r = s.Rec();
   s.fields.ReadNodePair(r.OpAmpPlusInput(k), r.OpAmpMinusInput(k), r.NodeCount);
   GotoColumn(s, kOpAmpOutputColumn);
   s.fields.ReadNodePair(r.OpAmpOutput(k), r.OpAmpCommon(k), r.NodeCount);
   GotoColumn(s, kOpAmpUpperColumn);
   // The lower limit lies below the upper one as the record holds it.
-  const double upper = static_cast<double>(Real6(s.fields.ReadRealOpen(-kLimitVolts, kLimitVolts, "U+ in V")));
+  const double upper = static_cast<double>(base::Real6(s.fields.ReadRealOpen(-kLimitVolts, kLimitVolts, "U+ in V")));
   GotoColumn(s, kOpAmpLowerColumn);
-  StoreOpAmp(r, k, upper, s.fields.ReadRealOpen(-kLimitVolts, upper, "U- in V, below U+"));
+  kwel_record::StoreOpAmp(r, k, upper, s.fields.ReadRealOpen(-kLimitVolts, upper, "U- in V, below U+"));
 }
 
 void EnterTransistor(Session& s, int k) {
-  CircuitRecord& r = s.Rec();
+  kwel_record::CircuitRecord& r = s.Rec();
   s.fields.ReadNodePair(r.TransistorBase(k), r.TransistorEmitter(k), r.NodeCount);
   GotoColumn(s, kCollectorDashColumn);
   s.console.Write("-  ");
@@ -53,23 +53,23 @@ void EnterTransistor(Session& s, int k) {
     // A substrate that is not a node of the circuit is refused with the error tone.
     r.TransistorSubstrate(k) = s.fields.ReadSmallInt(0, r.NodeCount + 1, "substrate node");
   }
-  StoreTransistor(r, k, digit);
+  kwel_record::StoreTransistor(r, k, digit);
 }
 
 void EnterVccs(Session& s, int k) {
-  CircuitRecord& r = s.Rec();
+  kwel_record::CircuitRecord& r = s.Rec();
   s.fields.ReadNodePair(r.VccsPlusControl(k), r.VccsMinusControl(k), r.NodeCount);
   GotoColumn(s, kVccsOutputColumn);
   s.fields.ReadNodePair(r.VccsPlusOutput(k), r.VccsMinusOutput(k), r.NodeCount);
   GotoColumn(s, kTransconductanceColumn);
   s.console.MarkField();
-  StoreVccs(r, k, s.fields.ReadRealOpen(0.0, kValueLimit, "S in mA/V"));
+  kwel_record::StoreVccs(r, k, s.fields.ReadRealOpen(0.0, kValueLimit, "S in mA/V"));
 }
 
 void EnterDiode(Session& s, int k) {
-  CircuitRecord& r = s.Rec();
+  kwel_record::CircuitRecord& r = s.Rec();
   s.fields.ReadNodePair(r.DiodeAnode(k), r.DiodeCathode(k), r.NodeCount);
-  StoreDiode(r, k);
+  kwel_record::StoreDiode(r, k);
 }
 
 }  // namespace kwel

@@ -9,15 +9,15 @@
 namespace kwel {
 
 void EditKind(Session& s, int& first, int& last) {
-  CircuitRecord& r = s.Rec();
+  kwel_record::CircuitRecord& r = s.Rec();
   console::Console& c = s.console;
   const char kind = r.CurrentKind;
   if (first == 0) {
     const bool pairsNeeded = kind == 'L' && r.UsedElements.Str().find('M') != std::string::npos;
     c.Write("Number " + std::string(KindPlural(kind)) + " : ");
     const int count =
-        s.fields.ReadSmallInt(pairsNeeded ? 1 : 0, ListSize, "Number of " + std::string(KindPlural(kind)));
-    ElementCount(r, kind) = static_cast<std::uint8_t>(count);
+        s.fields.ReadSmallInt(pairsNeeded ? 1 : 0, kwel_record::ListSize, "Number of " + std::string(KindPlural(kind)));
+    kwel_record::ElementCount(r, kind) = static_cast<std::uint8_t>(count);
     last = count;
     c.WriteLine();
     first = 1;
@@ -28,7 +28,7 @@ void EditKind(Session& s, int& first, int& last) {
     EnterElement(s, i);
     c.WriteLine();
   }
-  RecomputeSourceFlags(r);
+  kwel_record::RecomputeSourceFlags(r);
 }
 
 }  // namespace kwel

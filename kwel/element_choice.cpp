@@ -17,9 +17,9 @@ namespace {
 constexpr int kEsc = -1;
 constexpr int kEnterAlone = -2;
 
-bool Used(const CircuitRecord& r, char kind) { return r.UsedElements.Str().find(kind) != std::string::npos; }
+bool Used(const kwel_record::CircuitRecord& r, char kind) { return r.UsedElements.Str().find(kind) != std::string::npos; }
 
-void DropUsed(CircuitRecord& r, char kind) {
+void DropUsed(kwel_record::CircuitRecord& r, char kind) {
   std::string used = r.UsedElements.Str();
   used.erase(used.find(kind), 1);
   r.UsedElements.Set(used);
@@ -31,13 +31,13 @@ int AskElementNumber(Session& s, int count) {
   const char kind = s.Rec().CurrentKind;
   c.Write(std::string(1, kind) + "(?)   ");
   c.MarkField();
-  const console::FieldHint hint(c, console::ElementNumberHint(kind, count, ListSize));
+  const console::FieldHint hint(c, console::ElementNumberHint(kind, count, kwel_record::ListSize));
   int n = 0;
   for (;;) {
     c.GotoField(-3);
     c.ClrEol();
     n = s.fields.ReadNumberField(2, &c.Description().help.elementNumber, 0, count + 1);
-    if (n > count + 1 || (n == count + 1 && count >= ListSize)) {
+    if (n > count + 1 || (n == count + 1 && count >= kwel_record::ListSize)) {
       // Beyond the next free number, or no room left for one more.
       c.ErrorBeep();
       continue;
@@ -55,13 +55,13 @@ int AskElementNumber(Session& s, int count) {
 // After inductor `removed` went: the couplings that named it go too, and those that
 // name a later inductor follow its new number, so no coupling points at a removed
 // or a wrong inductor.
-void RenumberCouplings(CircuitRecord& r, int removed) {
+void RenumberCouplings(kwel_record::CircuitRecord& r, int removed) {
   console::RemoveInductorFromCouplings(r.CouplingInductorA, r.CouplingInductorB, r.CouplingCount, removed,
                                        [&r](int i) { ShiftLists(r, 'M', i); });
 }
 
 void FollowUpCouplings(Session& s, char removedKind) {
-  CircuitRecord& r = s.Rec();
+  kwel_record::CircuitRecord& r = s.Rec();
   if (!Used(r, 'M')) return;
   if (console::CouplingsLeaveUse(r.InductorCount, r.CouplingCount)) {
     // A single inductor couples with nothing, and no coupling may be left: the
@@ -81,12 +81,12 @@ void FollowUpCouplings(Session& s, char removedKind) {
 }  // namespace
 
 int ChooseElement(Session& s) {
-  CircuitRecord& r = s.Rec();
+  kwel_record::CircuitRecord& r = s.Rec();
   console::Console& c = s.console;
   const char kind = r.CurrentKind;
   WriteColumnHeader(c, r, kind, HeaderForm::Screen);
   WriteElementLines(c, r, kind);
-  std::uint8_t& count = ElementCount(r, kind);
+  std::uint8_t& count = kwel_record::ElementCount(r, kind);
   int n = 1;
   if (count > 0) {
     n = AskElementNumber(s, count);
@@ -108,10 +108,10 @@ int ChooseElement(Session& s) {
 }
 
 void RemoveElement(Session& s) {
-  CircuitRecord& r = s.Rec();
+  kwel_record::CircuitRecord& r = s.Rec();
   console::Console& c = s.console;
   const char kind = r.CurrentKind;
-  std::uint8_t& count = ElementCount(r, kind);
+  std::uint8_t& count = kwel_record::ElementCount(r, kind);
   const int row = c.WhereY();
   const console::FieldHint hint(c, std::string("Remove ") + kind + "(?): " + console::WholeRange(1, count));
   int n = 0;

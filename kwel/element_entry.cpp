@@ -48,7 +48,7 @@ void ReadSingleNode(Session& s, std::uint8_t& node, int maxNode) {
 }
 
 void EnterElement(Session& s, int k) {
-  CircuitRecord& r = s.Rec();
+  kwel_record::CircuitRecord& r = s.Rec();
   const char kind = r.CurrentKind;
   r.CurrentIndex = static_cast<std::uint8_t>(k);
   if (kind == 'D') {

@@ -20,7 +20,7 @@ struct NodePair {
   int second;
 };
 
-NodePair LineNodes(const CircuitRecord& r, char kind, int k) {
+NodePair LineNodes(const kwel_record::CircuitRecord& r, char kind, int k) {
   switch (kind) {
     case 'R': return {r.ResistorNodeA(k), r.ResistorNodeB(k)};
     case 'C': return {r.CapacitorNodeA(k), r.CapacitorNodeB(k)};
@@ -35,7 +35,7 @@ NodePair LineNodes(const CircuitRecord& r, char kind, int k) {
   }
 }
 
-void SourceRest(console::Console& c, const CircuitRecord& r, int k) {
+void SourceRest(console::Console& c, const kwel_record::CircuitRecord& r, int k) {
   const char type = r.SourceType(k);
   const double rate = r.SourceRate(k);
   double amplitude = r.SourceAmplitude(k);
@@ -66,7 +66,7 @@ void SourceRest(console::Console& c, const CircuitRecord& r, int k) {
 
 }  // namespace
 
-void WriteElementLine(console::Console& c, const CircuitRecord& r, char kind, int k) {
+void WriteElementLine(console::Console& c, const kwel_record::CircuitRecord& r, char kind, int k) {
   c.MarkField();
   const NodePair nodes = LineNodes(r, kind, k);
   std::string start(1, kind);
@@ -125,8 +125,8 @@ void WriteElementLine(console::Console& c, const CircuitRecord& r, char kind, in
   }
 }
 
-void WriteElementLines(console::Console& c, const CircuitRecord& rec, char kind) {
-  const int count = ElementCount(rec, kind);
+void WriteElementLines(console::Console& c, const kwel_record::CircuitRecord& rec, char kind) {
+  const int count = kwel_record::ElementCount(rec, kind);
   for (int k = 1; k <= count; ++k) WriteElementLine(c, rec, kind, k);
 }
 

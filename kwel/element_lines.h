@@ -11,9 +11,9 @@
 namespace kwel {
 
 // Element k of `kind`, ending with a line end (two lines for a radio pulse).
-void WriteElementLine(console::Console& c, const CircuitRecord& rec, char kind, int k);
+void WriteElementLine(console::Console& c, const kwel_record::CircuitRecord& rec, char kind, int k);
 
 // Elements 1..ElementCount of `kind`.
-void WriteElementLines(console::Console& c, const CircuitRecord& rec, char kind);
+void WriteElementLines(console::Console& c, const kwel_record::CircuitRecord& rec, char kind);
 
 }  // namespace kwel

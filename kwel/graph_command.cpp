@@ -16,7 +16,7 @@ namespace {
 
 // Shows the old graph and asks whether to clear it; true when it is kept.
 bool KeepOldGraph(Session& s) {
-  CircuitRecord& r = s.Rec();
+  kwel_record::CircuitRecord& r = s.Rec();
   if (r.LastDisplay != 'G' || r.GraphState != 'Z' || s.graphUnit != r.TimeUnit) return false;
   s.display.RestoreGraph();
   DrawLabels(s.display.Device(), s.console, r);
@@ -38,7 +38,7 @@ void OfferPicture(Session& s) {
 }  // namespace
 
 void GraphCommand(Session& s) {
-  CircuitRecord& r = s.Rec();
+  kwel_record::CircuitRecord& r = s.Rec();
   s.machine.Readout().Clear();  // the settings come first: nothing to read out
   s.display.SwitchScreen('G');
   if (KeepOldGraph(s)) {

@@ -14,11 +14,11 @@ namespace kwel {
 
 namespace {
 
-constexpr char kMicro = MicroSign;
+constexpr char kMicro = kwel_record::MicroSign;
 
 void ChooseTimeUnit(Session& s) {
   console::Console& c = s.console;
-  CircuitRecord& r = s.Rec();
+  kwel_record::CircuitRecord& r = s.Rec();
   c.Write("Time in ns (1), ");
   c.Write(static_cast<std::uint8_t>(kMicro));
   c.Write("s (2), ms (3) :");
@@ -32,7 +32,7 @@ void ChooseTimeUnit(Session& s) {
   }
   c.GotoXY(1, c.WhereY());
   c.DelLine();
-  SetTimeUnit(r, key);
+  kwel_record::SetTimeUnit(r, key);
 }
 
 void NodeSettings(Session& s) {
@@ -46,7 +46,7 @@ void NodeSettings(Session& s) {
 }
 
 void AllElements(Session& s) {
-  CircuitRecord& r = s.Rec();
+  kwel_record::CircuitRecord& r = s.Rec();
   for (int k = 1; k <= r.KindCount; ++k) {
     r.CurrentKind = r.ElementOrder(k);
     int first = 0;
@@ -63,18 +63,18 @@ void AllElements(Session& s) {
 
 void ChooseKinds(Session& s) {
   console::Console& c = s.console;
-  CircuitRecord& r = s.Rec();
+  kwel_record::CircuitRecord& r = s.Rec();
   c.WriteLine("Valid elements : E,R,C,L,m,o,t,i,D");
   c.Write("Used elements : E");
-  BeginKindChoice(r);
+  kwel_record::BeginKindChoice(r);
   const console::PromptKeys keys(c, c.Description().help.kinds);
-  c.ExpectKeys(std::string(KindLetters.substr(1)) + "\r");
+  c.ExpectKeys(std::string(kwel_record::KindLetters.substr(1)) + "\r");
   for (;;) {
     const char key = c.ReadUpperKey();
     if (key == 13) break;
-    for (char taken : TakeKind(r, key)) c.Write(static_cast<std::uint8_t>(taken));
+    for (char taken : kwel_record::TakeKind(r, key)) c.Write(static_cast<std::uint8_t>(taken));
   }
-  EndKindChoice(r);
+  kwel_record::EndKindChoice(r);
   c.WriteLine();
 }
 

@@ -29,10 +29,10 @@ void KwelProgram::Run() {
 
 void KwelProgram::StartUp() {
   Session& s = session_;
-  CircuitRecord& r = s.Rec();
+  kwel_record::CircuitRecord& r = s.Rec();
   graphics::StartScreens(s.display, r.DrawColour, r.ColourScreen);
 
-  SetStartUpValues(r);
+  kwel_record::SetStartUpValues(r);
   s.listingCounter = 0;
   s.console.ClrScr();
   s.files.circuitFileName.clear();
@@ -51,7 +51,7 @@ void KwelProgram::Banner() {
 void KwelProgram::InputChoice() {
   Session& s = session_;
   if (console::ReadInputSource(s.console) == 'K') {
-    FreshCircuit(s.Rec(), s.nodeMap);
+    kwel_record::FreshCircuit(s.Rec(), s.nodeMap);
     KeyboardDialogue(s);
   } else if (s.circuitFile.LoadCircuit() != console::LoadResult::Loaded) {
     // No circuit file to start from (or none could be read): the program ends.
@@ -63,7 +63,7 @@ void KwelProgram::InputChoice() {
 
 void KwelProgram::MainMenu() {
   Session& s = session_;
-  CircuitRecord& r = s.Rec();
+  kwel_record::CircuitRecord& r = s.Rec();
   console::Console& c = s.console;
   for (;;) {
     c.GotoXY(18, 25);

@@ -16,8 +16,8 @@ class KwelProgram {
   void Run();
 
   // State a run works on (tests read it).
-  KwelDataArea& Area() { return session_.area; }
-  CircuitRecord& Record() { return session_.area.record; }
+  kwel_record::KwelDataArea& Area() { return session_.area; }
+  kwel_record::CircuitRecord& Record() { return session_.area.record; }
   network::NodeMap& Map() { return session_.nodeMap; }
   console::Console& Console() { return session_.console; }
   graphics::Display& Display() { return session_.display; }

@@ -21,7 +21,7 @@ std::string ListingFileName(std::string_view circuitFileName, int counter) {
   return base + static_cast<char>('0' + counter % ListingCounterLimit);
 }
 
-int WriteListing(console::Console& c, platform::FileSystem& files, const CircuitRecord& rec,
+int WriteListing(console::Console& c, platform::FileSystem& files, const kwel_record::CircuitRecord& rec,
                  const std::string& circuitFileName, int& counter) {
   const std::string name = ListingFileName(circuitFileName, counter);
   c.GotoXY(15, 10);

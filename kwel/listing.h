@@ -20,7 +20,7 @@ std::string ListingFileName(std::string_view circuitFileName, int counter);
 
 // Writes the listing (the screen shows where it went), advances the counter and
 // leaves the text colour at 15.  Returns the file error number, 0 on success.
-int WriteListing(console::Console& c, platform::FileSystem& files, const CircuitRecord& rec,
+int WriteListing(console::Console& c, platform::FileSystem& files, const kwel_record::CircuitRecord& rec,
                  const std::string& circuitFileName, int& counter);
 
 }  // namespace kwel

@@ -6,18 +6,18 @@
 namespace kwel {
 
 namespace {
-bool UsesCouplings(const CircuitRecord& r) { return r.UsedElements.Str().find('M') != std::string::npos; }
+bool UsesCouplings(const kwel_record::CircuitRecord& r) { return r.UsedElements.Str().find('M') != std::string::npos; }
 }  // namespace
 
 void NodeCountEntry(Session& s) {
   console::Console& c = s.console;
-  CircuitRecord& r = s.Rec();
+  kwel_record::CircuitRecord& r = s.Rec();
   const int least = UsesCouplings(r) ? 3 : 2;
-  const console::FieldHint hint(c, "Number of nodes: " + console::WholeRange(least, ListSize));
+  const console::FieldHint hint(c, "Number of nodes: " + console::WholeRange(least, kwel_record::ListSize));
   for (;;) {
     c.Write(13);
-    c.Write("Number of nodes (" + std::to_string(least) + " - " + std::to_string(ListSize) + ") :");
-    r.NodeCount = s.fields.ReadSmallInt(1, ListSize + 1);
+    c.Write("Number of nodes (" + std::to_string(least) + " - " + std::to_string(kwel_record::ListSize) + ") :");
+    r.NodeCount = s.fields.ReadSmallInt(1, kwel_record::ListSize + 1);
     const int row = c.FieldRow();  // the prompt's row, after any scrolling
     c.WriteLine();
     if (r.NodeCount >= least) return;
@@ -29,7 +29,7 @@ void NodeCountEntry(Session& s) {
 
 void ReferenceNodeEntry(Session& s) {
   console::Console& c = s.console;
-  CircuitRecord& r = s.Rec();
+  kwel_record::CircuitRecord& r = s.Rec();
   const int row = c.WhereY();
   const console::FieldHint hint(c, "Reference node: " + console::WholeRange(1, r.NodeCount));
   for (;;) {
@@ -43,12 +43,12 @@ void ReferenceNodeEntry(Session& s) {
     c.GotoXY(1, row);
     c.ClrEol();
   }
-  RebuildNodeMap(r, s.nodeMap);
+  kwel_record::RebuildNodeMap(r, s.nodeMap);
 }
 
 void ScopeNodeEntry(Session& s) {
   console::Console& c = s.console;
-  CircuitRecord& r = s.Rec();
+  kwel_record::CircuitRecord& r = s.Rec();
   const int above = r.NodeCount + 1;
   c.WriteLine();
   c.Write("Scope nodes : ");

@@ -14,7 +14,7 @@ constexpr double kShortestRunInSteps = 5.0;  // the step is at most a fifth of t
 }  // namespace
 
 void WriteVoltageTable(Session& s) {
-  CircuitRecord& r = s.Rec();
+  kwel_record::CircuitRecord& r = s.Rec();
   console::Console& c = s.console;
   using base::FormatInt;
   c.Write(10);
@@ -34,7 +34,7 @@ void WriteVoltageTable(Session& s) {
 }
 
 void NumericCommand(Session& s) {
-  CircuitRecord& r = s.Rec();
+  kwel_record::CircuitRecord& r = s.Rec();
   console::Console& c = s.console;
   r.ResultTime = 0.0;
   if (r.TimeDependent) {

@@ -2,10 +2,13 @@
 // operating point at t = 0 and printed as a table against the reference node.
 #pragma once
 
+namespace kwel_record {
+struct CircuitRecord;
+}  // namespace kwel_record
+
 namespace kwel {
 
 struct Session;
-struct CircuitRecord;
 
 void NumericCommand(Session& s);
 

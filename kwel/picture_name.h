@@ -12,10 +12,10 @@
 namespace kwel {
 
 // Keeps `name` in the data area, its length cut to what the file holds.
-void KeepPictureName(KwelDataArea& area, std::string_view name);
+void KeepPictureName(kwel_record::KwelDataArea& area, std::string_view name);
 // The name the record holds, made whole again ("GRAPH.OB" gives "GRAPH.OBR").  A
 // name part that a typed name could not have (empty, too long, a character the name
 // prompt refuses) gives "", so the user types a name.
-std::string KeptPictureName(const KwelDataArea& area);
+std::string KeptPictureName(const kwel_record::KwelDataArea& area);
 
 }  // namespace kwel

@@ -17,7 +17,7 @@ using base::Real6;
 // Values the settings are computed with are held as the record holds its reals.
 double Stored(double value) { return Real6(value); }
 
-void HorizontalLines(G& g, const CircuitRecord& rec) {
+void HorizontalLines(G& g, const kwel_record::CircuitRecord& rec) {
   const double h = Stored(rec.MarkerSpacing / (rec.VoltageTo - rec.VoltageFrom));
   if (!(h > 0.0) || !std::isfinite(h)) return;  // bounds a loaded file never set
   const double n = base::IntPart(Stored(1.0 / h));
@@ -34,7 +34,7 @@ void HorizontalLines(G& g, const CircuitRecord& rec) {
   }
 }
 
-void VerticalLines(G& g, const CircuitRecord& rec) {
+void VerticalLines(G& g, const kwel_record::CircuitRecord& rec) {
   const double step = rec.StepInPixels;
   constexpr int kLastColumn = PlotRight + 1;
   if (!(step > 0.0) || !std::isfinite(step)) return;
@@ -54,7 +54,7 @@ void VerticalLines(G& g, const CircuitRecord& rec) {
   } while (base::RoundHalfAway(s) <= kLastOffset);
 }
 
-std::string TimeLabel(const console::Console& c, CircuitRecord& rec, const char* prefix, double t,
+std::string TimeLabel(const console::Console& c, kwel_record::CircuitRecord& rec, const char* prefix, double t,
                       const char* closing) {
   FormatTime(rec, t);
   std::string suffix(1, rec.DisplayUnit);
@@ -64,7 +64,7 @@ std::string TimeLabel(const console::Console& c, CircuitRecord& rec, const char*
 
 }  // namespace
 
-void DrawLabels(G& g, const console::Console& c, CircuitRecord& rec) {
+void DrawLabels(G& g, const console::Console& c, kwel_record::CircuitRecord& rec) {
   g.SetColor(GridColour);
   g.SetTextJustify(G::kLeftText, G::kCenterText);
   g.OutTextXY(10, 15, c.FormatValueLabel(" ", rec.VoltageTo, "V"));
@@ -87,7 +87,7 @@ void DrawLabels(G& g, const console::Console& c, CircuitRecord& rec) {
   g.SetColor(rec.DrawColour);
 }
 
-void DrawGrid(G& g, const console::Console& c, CircuitRecord& rec) {
+void DrawGrid(G& g, const console::Console& c, kwel_record::CircuitRecord& rec) {
   g.SetColor(GridColour);
   g.SetLineStyle(G::kDottedLine, 0, G::kNormalWidth);
   HorizontalLines(g, rec);

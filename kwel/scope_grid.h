@@ -10,11 +10,11 @@
 namespace kwel {
 
 // The grid of the present settings, then the labels.
-void DrawGrid(platform::GraphicsDevice& g, const console::Console& c, CircuitRecord& rec);
+void DrawGrid(platform::GraphicsDevice& g, const console::Console& c, kwel_record::CircuitRecord& rec);
 
 // The labels alone (after an old graph picture is put back); the drawing colour
 // is DrawColour afterwards.  Uses the time formatter, so DisplayUnit and
 // DisplayValue change.
-void DrawLabels(platform::GraphicsDevice& g, const console::Console& c, CircuitRecord& rec);
+void DrawLabels(platform::GraphicsDevice& g, const console::Console& c, kwel_record::CircuitRecord& rec);
 
 }  // namespace kwel

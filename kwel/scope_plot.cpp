@@ -9,26 +9,26 @@ namespace kwel {
 
 using G = platform::GraphicsDevice;
 
-int NodeRow(const CircuitRecord& r, int node) {
+int NodeRow(const kwel_record::CircuitRecord& r, int node) {
   const double v = r.NodeVector(node) - r.NodeVector(r.ReferenceNode);
   return PlotRow((v - r.VoltageFrom) * r.VoltsToPixels);
 }
 
 namespace {
 
-double SecondsPerUnit(const CircuitRecord& r) {
+double SecondsPerUnit(const kwel_record::CircuitRecord& r) {
   if (r.TimeUnit == 'n') return 1e-9;
   if (r.TimeUnit == 'm') return 1e-3;
   return 1e-6;
 }
 
-double ScopeVoltage(const CircuitRecord& r, int node) {
+double ScopeVoltage(const kwel_record::CircuitRecord& r, int node) {
   return static_cast<double>(r.NodeVector(node)) - static_cast<double>(r.NodeVector(r.ReferenceNode));
 }
 
 // The time and both scope voltages of the column just computed, for the readout
 // beside the screen (the values as the tables of the export tool write them).
-void Publish(platform::GraphReadout& out, const CircuitRecord& r, int column) {
+void Publish(platform::GraphReadout& out, const kwel_record::CircuitRecord& r, int column) {
   out.SetX(column, static_cast<double>(r.CurrentTime) * SecondsPerUnit(r));
   out.SetValue(0, column, ScopeVoltage(r, r.ScopeNode1));
   out.SetValue(1, column, ScopeVoltage(r, r.ScopeNode2));
@@ -37,7 +37,7 @@ void Publish(platform::GraphReadout& out, const CircuitRecord& r, int column) {
 }  // namespace
 
 void PlotCurves(Session& s) {
-  CircuitRecord& r = s.Rec();
+  kwel_record::CircuitRecord& r = s.Rec();
   G& g = s.display.Device();
   transient::Engine& engine = s.engine;
 

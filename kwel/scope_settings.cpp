@@ -17,7 +17,7 @@ constexpr const char* kArrow = " \xC4\x10  ";  // a blank, a line and a triangle
 }  // namespace
 
 bool AskScopeSettings(Session& s) {
-  CircuitRecord& r = s.Rec();
+  kwel_record::CircuitRecord& r = s.Rec();
   console::Console& c = s.console;
   console::FieldEntry& f = s.fields;
 

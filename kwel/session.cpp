@@ -15,24 +15,24 @@ namespace {
 console::CircuitFileSettings FileSettings(Session& s) {
   console::CircuitFileSettings f;
   f.record = reinterpret_cast<std::uint8_t*>(&s.area.record);
-  f.recordSize = RecordSize;
+  f.recordSize = kwel_record::RecordSize;
   f.extension = "KWE";
   // A load keeps the last result view shown.
   f.keepOnLoad = [&s](std::uint8_t* image) {
-    console::CopyFieldInto(s.Rec(), &CircuitRecord::LastDisplay, image);
+    console::CopyFieldInto(s.Rec(), &kwel_record::CircuitRecord::LastDisplay, image);
   };
   f.markLoaded = [&s] { s.Rec().CurrentKind = 'a'; };
   // The chooser's last answer is the record's last-key byte.
   f.mirrorState = [&s](const console::FileState& state) { s.Rec().LastKey = state.lastAnswer; };
   f.usedElements = [&s] { return s.Rec().UsedElements.Str(); };
   f.check = [](const std::uint8_t* image, std::size_t size, std::string& why) {
-    if (size != RecordSize) {
+    if (size != kwel_record::RecordSize) {
       why = "not a circuit image";
       return false;
     }
-    CircuitRecord candidate;
-    std::memcpy(&candidate, image, RecordSize);
-    return CheckKwelImage(candidate, why);
+    kwel_record::CircuitRecord candidate;
+    std::memcpy(&candidate, image, kwel_record::RecordSize);
+    return kwel_record::CheckKwelImage(candidate, why);
   };
   f.showSummary = [&s] { ShowCircuitSummary(s); };
   return f;

@@ -27,12 +27,12 @@ struct Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  CircuitRecord& Rec() { return area.record; }
+  kwel_record::CircuitRecord& Rec() { return area.record; }
 
   platform::Machine& machine;
   console::Console console;
   console::CharacterSets sets;
-  KwelDataArea area{};
+  kwel_record::KwelDataArea area{};
   network::NodeMap nodeMap{};
   graphics::Display display;
   console::FieldEntry fields;

@@ -7,7 +7,7 @@ namespace kwel {
 namespace {
 
 template <typename T, int N>
-void Shift(List<T, N>& list, int n, int count) {
+void Shift(kwel_record::List<T, N>& list, int n, int count) {
   for (int i = n; i < count; ++i) list(i) = list(i + 1);
 }
 
@@ -18,7 +18,7 @@ void ShiftAll(int n, int count, Lists&... lists) {
 
 }  // namespace
 
-void ShiftLists(CircuitRecord& r, char kind, int n) {
+void ShiftLists(kwel_record::CircuitRecord& r, char kind, int n) {
   const int count = ElementCount(r, kind);
   switch (kind) {
     case 'R': ShiftAll(n, count, r.ResistorNodeA, r.ResistorNodeB, r.ResistorConductance); break;

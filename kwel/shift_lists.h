@@ -7,6 +7,6 @@ namespace kwel {
 
 // For every list of `kind`: entry i takes entry i + 1 for i = n..ElementCount - 1;
 // the entry at the old last index keeps its value.  The count is not changed.
-void ShiftLists(CircuitRecord& r, char kind, int n);
+void ShiftLists(kwel_record::CircuitRecord& r, char kind, int n);
 
 }  // namespace kwel

@@ -16,11 +16,11 @@ constexpr double kMegahertzLimit = 10000.0;
 }  // namespace
 
 void EnterSource(Session& s, int k) {
-  CircuitRecord& r = s.Rec();
+  kwel_record::CircuitRecord& r = s.Rec();
   console::Console& c = s.console;
   console::FieldEntry& f = s.fields;
 
-  TypedSource typed;
+  kwel_record::TypedSource typed;
   f.ReadNodePair(r.SourcePlusNode(k), r.SourceMinusNode(k), r.NodeCount);
 
   c.MarkAndSkip(1);
@@ -51,7 +51,7 @@ void EnterSource(Session& s, int k) {
     c.Write("Carr. wave [MHz] : ");
     typed.megahertz = f.ReadRealOpen(0.0, kMegahertzLimit, "carrier in MHz");
   }
-  StoreSource(r, k, typed);
+  kwel_record::StoreSource(r, k, typed);
 }
 
 }  // namespace kwel

@@ -14,7 +14,7 @@ namespace kwel {
 
 class StopDialogue : public transient::RunControl {
  public:
-  StopDialogue(console::Console& console, graphics::Display& display, CircuitRecord& record)
+  StopDialogue(console::Console& console, graphics::Display& display, kwel_record::CircuitRecord& record)
       : console_(console), display_(display), rec_(record) {}
 
   bool KeyWaiting() override;
@@ -28,7 +28,7 @@ class StopDialogue : public transient::RunControl {
 
   console::Console& console_;
   graphics::Display& display_;
-  CircuitRecord& rec_;
+  kwel_record::CircuitRecord& rec_;
 };
 
 }  // namespace kwel

@@ -4,7 +4,7 @@
 
 namespace kwel {
 
-void FormatTime(CircuitRecord& rec, double t) {
+void FormatTime(kwel_record::CircuitRecord& rec, double t) {
   const char unit = rec.TimeUnit;
   char shown = unit;
   double scaled = t;
@@ -12,9 +12,9 @@ void FormatTime(CircuitRecord& rec, double t) {
     shown = 'm';
     scaled = t / 1000000.0;
   } else if (unit == 'n' && t >= 1000.0) {
-    shown = MicroSign;
+    shown = kwel_record::MicroSign;
     scaled = t / 1000.0;
-  } else if (unit == MicroSign && t >= 1000.0) {
+  } else if (unit == kwel_record::MicroSign && t >= 1000.0) {
     shown = 'm';
     scaled = t / 1000.0;
   }
@@ -25,7 +25,7 @@ void FormatTime(CircuitRecord& rec, double t) {
   rec.DisplayValue = (whole * 1000.0 + thousandths) * 0.001;
 }
 
-std::string DisplayedTime(const CircuitRecord& rec) {
+std::string DisplayedTime(const kwel_record::CircuitRecord& rec) {
   std::string text = base::FormatFixed(rec.DisplayValue, 7, 3);
   text += ' ';
   text += rec.DisplayUnit;

@@ -11,9 +11,9 @@
 namespace kwel {
 
 // Sets DisplayUnit and DisplayValue from t >= 0 given in TimeUnit.
-void FormatTime(CircuitRecord& rec, double t);
+void FormatTime(kwel_record::CircuitRecord& rec, double t);
 
 // DisplayValue as x:7:3, a blank, DisplayUnit and "s": "  1.500 µs".
-std::string DisplayedTime(const CircuitRecord& rec);
+std::string DisplayedTime(const kwel_record::CircuitRecord& rec);
 
 }  // namespace kwel

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-namespace kwel {
+namespace kwel_record {
 
 namespace {
 constexpr int kNameLimit = 12;
@@ -100,4 +100,4 @@ void RebuildNodeMap(const CircuitRecord& rec, network::NodeMap& map) {
   if (reference >= 1 && reference <= ListSize && count >= 1) std::swap(map[reference], map[count]);
 }
 
-}  // namespace kwel
+}  // namespace kwel_record

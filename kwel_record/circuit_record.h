@@ -21,7 +21,7 @@
 #include "base/real6.h"
 #include "base/short_string.h"
 
-namespace kwel {
+namespace kwel_record {
 
 using base::CharacterSet;
 using base::Int16LE;
@@ -369,4 +369,4 @@ KWEL_AT(ColourScreen, 10742);
 KWEL_AT(PictureNameHead, 10743);
 #undef KWEL_AT
 
-}  // namespace kwel
+}  // namespace kwel_record

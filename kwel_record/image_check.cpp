@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
-namespace kwel {
+namespace kwel_record {
 
 namespace {
 
@@ -132,4 +132,4 @@ bool CheckKwelImage(const CircuitRecord& image, std::string& why) {
   return checker.Run();
 }
 
-}  // namespace kwel
+}  // namespace kwel_record

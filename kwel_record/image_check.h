@@ -12,10 +12,10 @@
 
 #include "kwel_record/circuit_record.h"
 
-namespace kwel {
+namespace kwel_record {
 
 // True when the image is safe to use; otherwise false, with the first problem
 // found described in `why`.
 bool CheckKwelImage(const CircuitRecord& image, std::string& why);
 
-}  // namespace kwel
+}  // namespace kwel_record

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace kwel {
+namespace kwel_record {
 
 namespace {
 
@@ -199,4 +199,4 @@ void RecomputeSourceFlags(CircuitRecord& r) {
   r.IntegrationStep = step / kStepsPerPeriod;
 }
 
-}  // namespace kwel
+}  // namespace kwel_record

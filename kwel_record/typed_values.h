@@ -11,7 +11,7 @@
 
 #include "kwel_record/circuit_record.h"
 
-namespace kwel {
+namespace kwel_record {
 
 // E R C L M O T I D, and the nonlinear ones among them.
 inline constexpr std::string_view KindLetters = "ERCLMOTID";
@@ -64,4 +64,4 @@ void StoreSource(CircuitRecord& rec, int k, const TypedSource& typed);
 // and pulse sources, 0 when there is none.
 void RecomputeSourceFlags(CircuitRecord& rec);
 
-}  // namespace kwel
+}  // namespace kwel_record

@@ -10,8 +10,8 @@
 namespace transient {
 
 void AssembleNetwork(Assembly& a) {
-  const kwel::CircuitRecord& rec = a.record;
-  const int kinds = rec.KindCount < kwel::KindLimit ? rec.KindCount : kwel::KindLimit;
+  const kwel_record::CircuitRecord& rec = a.record;
+  const int kinds = rec.KindCount < kwel_record::KindLimit ? rec.KindCount : kwel_record::KindLimit;
   for (int i = 1; i <= kinds; ++i) {
     switch (rec.ElementOrder(i)) {
       case 'E': AddSources(a); break;

@@ -10,7 +10,7 @@
 namespace transient {
 
 struct Assembly {
-  kwel::CircuitRecord& record;
+  kwel_record::CircuitRecord& record;
   network::NetworkMatrix& matrix;
   network::NodeVector& currents;        // right-hand side: current pushed into each node, mA
   const network::NodeVector& previous;  // PreviousVoltage, V

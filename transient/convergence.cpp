@@ -13,11 +13,11 @@ void UpdateIterate(base::Real6& s, double u, double tolerance, std::uint8_t& not
   if (std::fabs(d) > tolerance) notConverged = 1;
 }
 
-void CheckConvergence(kwel::CircuitRecord& rec, const network::NodeVector& v, double tolerance,
+void CheckConvergence(kwel_record::CircuitRecord& rec, const network::NodeVector& v, double tolerance,
                       RunControl& control, bool& stopRequested) {
   rec.NotConverged = 0;
   for (int i = 1; i <= rec.NonlinearKindCount; ++i) {
-    switch (kwel::NonlinearKind(rec, i)) {
+    switch (kwel_record::NonlinearKind(rec, i)) {
       case 'D':
         for (int k = 1; k <= rec.DiodeCount; ++k) {
           UpdateIterate(rec.DiodeVoltage(k), v(rec.DiodeAnode(k)) - v(rec.DiodeCathode(k)), tolerance, rec.NotConverged);

@@ -19,7 +19,7 @@ void UpdateIterate(base::Real6& s, double u, double tolerance, std::uint8_t& not
 // Clears NotConverged, updates the iterates of the nonlinear kinds in the order
 // they were chosen (diodes, transistors, op amps), and sets stopRequested when a
 // key is waiting (without reading it).  v holds the voltages of the solve just made.
-void CheckConvergence(kwel::CircuitRecord& rec, const network::NodeVector& v, double tolerance,
+void CheckConvergence(kwel_record::CircuitRecord& rec, const network::NodeVector& v, double tolerance,
                       RunControl& control, bool& stopRequested);
 
 }  // namespace transient

@@ -32,7 +32,7 @@ double StoredPrecision(double value) { return base::Real6(value); }
 
 // The nodes the circuit uses: the voltages of the others are 0 as a rule, and their
 // entries of the record's lists six zero bytes.
-int UsedNodes(const kwel::CircuitRecord& rec) {
+int UsedNodes(const kwel_record::CircuitRecord& rec) {
   return rec.NodeCount < network::NodeLimit ? static_cast<int>(rec.NodeCount) : network::NodeLimit;
 }
 
@@ -53,13 +53,13 @@ bool AllZeroBytes(const base::Real6* values, int count) {
 
 // Entries from..NodeLimit of a list as six zero bytes each (written only where they
 // are not so already).
-void ClearTail(kwel::RealList& list, int from) {
+void ClearTail(kwel_record::RealList& list, int from) {
   const int count = network::NodeLimit - from + 1;
   if (count > 0 && !AllZeroBytes(&list(from), count)) std::memset(&list(from), 0, 6 * static_cast<std::size_t>(count));
 }
 }  // namespace
 
-Engine::Engine(kwel::CircuitRecord& record, network::NodeMap& map, RunControl& control)
+Engine::Engine(kwel_record::CircuitRecord& record, network::NodeMap& map, RunControl& control)
     : rec_(record),
       map_(map),
       control_(control),
@@ -75,7 +75,7 @@ void Engine::StartRun() {
   stopRequested_ = false;
   declined_ = 0;
   retryAfter_ = kRetryAfter;
-  kwel::FillList(rec_.PreviousVoltage, 0.0);
+  kwel_record::FillList(rec_.PreviousVoltage, 0.0);
   for (int k = 1; k <= rec_.DiodeCount; ++k) rec_.DiodeVoltage(k) = kStartDiodeVoltage;
   // An op amp with no working gain (a file can hold 0) starts from the gain
   // entry gives it; every other gain is kept from run to run.
@@ -167,8 +167,8 @@ void Engine::Accept() {
   }
   // The inductors keep their accepted currents, from which the next histories grow.
   KeepInductorCurrents(rec_, voltages_, rec_.RunStep, rec_.DcMode != 0);
-  kwel::CopyList(rec_.CouplingHistoryA, rec_.CouplingHistoryAOld);
-  kwel::CopyList(rec_.CouplingHistoryB, rec_.CouplingHistoryBOld);
+  kwel_record::CopyList(rec_.CouplingHistoryA, rec_.CouplingHistoryAOld);
+  kwel_record::CopyList(rec_.CouplingHistoryB, rec_.CouplingHistoryBOld);
 }
 
 void Engine::SolveTimePoint() {

@@ -26,7 +26,7 @@ class Engine {
   // The pre-run never steps by more than one time unit, whatever the step.
   static constexpr double LongestPreRunStep = 1.0;
 
-  Engine(kwel::CircuitRecord& record, network::NodeMap& map, RunControl& control);
+  Engine(kwel_record::CircuitRecord& record, network::NodeMap& map, RunControl& control);
 
   // Resets the run state before every main-menu command: tolerance, time 0, the
   // saw state, DcMode set, no stop, previous voltages 0, diode iterates 0.5 V.
@@ -65,7 +65,7 @@ class Engine {
   bool CheckPoint();  // true when the point is to be solved again
   void Accept();  // stores the voltages in NodeVector and makes the point the history
 
-  kwel::CircuitRecord& rec_;
+  kwel_record::CircuitRecord& rec_;
   network::NodeMap& map_;
   RunControl& control_;
   network::NetworkMatrix matrix_{};

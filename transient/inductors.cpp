@@ -10,15 +10,15 @@ namespace {
 constexpr int kLimit = network::NodeLimit;  // inductors and couplings per circuit
 
 // The conductance of inductor k on its own.
-double SingleConductance(const kwel::CircuitRecord& rec, int k, double step, bool dcMode) {
+double SingleConductance(const kwel_record::CircuitRecord& rec, int k, double step, bool dcMode) {
   const double r = rec.InductorResistance(k);
   if (dcMode) return 1.0 / r;
   return 1.0 / (static_cast<double>(rec.Inductance(k)) / step + r);
 }
 
 // Whether the assembly adds the couplings (their kind is in the element order).
-bool CouplingsAssembled(const kwel::CircuitRecord& rec) {
-  const int kinds = rec.KindCount < kwel::KindLimit ? rec.KindCount : kwel::KindLimit;
+bool CouplingsAssembled(const kwel_record::CircuitRecord& rec) {
+  const int kinds = rec.KindCount < kwel_record::KindLimit ? rec.KindCount : kwel_record::KindLimit;
   for (int i = 1; i <= kinds; ++i) {
     if (rec.ElementOrder(i) == 'M') return true;
   }
@@ -37,7 +37,7 @@ int Root(int (&parent)[kLimit + 1], int k) {
   return k;
 }
 
-void FindGroups(const kwel::CircuitRecord& rec, Groups& groups) {
+void FindGroups(const kwel_record::CircuitRecord& rec, Groups& groups) {
   const int n = rec.InductorCount < kLimit ? rec.InductorCount : kLimit;
   int parent[kLimit + 1];
   for (int k = 0; k <= kLimit; ++k) parent[k] = k;
@@ -69,7 +69,7 @@ struct GroupModel {
   double y[kLimit][kLimit];
 };
 
-void BuildModel(const kwel::CircuitRecord& rec, const Groups& groups, int g, double step, bool dcMode,
+void BuildModel(const kwel_record::CircuitRecord& rec, const Groups& groups, int g, double step, bool dcMode,
                 GroupModel& model) {
   const int n = groups.size[g];
   const int* m = groups.member[g];
@@ -134,14 +134,14 @@ void BuildModel(const kwel::CircuitRecord& rec, const Groups& groups, int g, dou
 
 }  // namespace
 
-bool CouplingJoinsTwoInductors(const kwel::CircuitRecord& rec, int k) {
+bool CouplingJoinsTwoInductors(const kwel_record::CircuitRecord& rec, int k) {
   const int i = rec.CouplingInductorA(k);
   const int j = rec.CouplingInductorB(k);
   return i >= 1 && j >= 1 && i <= rec.InductorCount && j <= rec.InductorCount && i != j;
 }
 
 void AddInductors(Assembly& a) {
-  kwel::CircuitRecord& rec = a.record;
+  kwel_record::CircuitRecord& rec = a.record;
   for (int k = 1; k <= rec.InductorCount; ++k) {
     const int nb = rec.InductorNodeB(k);
     const int ne = rec.InductorNodeE(k);
@@ -160,7 +160,7 @@ void AddInductors(Assembly& a) {
 }
 
 void AddCouplings(Assembly& a) {
-  kwel::CircuitRecord& rec = a.record;
+  kwel_record::CircuitRecord& rec = a.record;
   Groups groups;
   FindGroups(rec, groups);
   GroupModel model;
@@ -204,7 +204,7 @@ void AddCouplings(Assembly& a) {
   }
 }
 
-void KeepInductorCurrents(kwel::CircuitRecord& rec, const network::NodeVector& v, double step, bool dcMode) {
+void KeepInductorCurrents(kwel_record::CircuitRecord& rec, const network::NodeVector& v, double step, bool dcMode) {
   auto voltage = [&](int k) { return v(rec.InductorNodeB(k)) - v(rec.InductorNodeE(k)); };
   for (int k = 1; k <= rec.InductorCount; ++k) {
     rec.InductorHistoryOld(k) = SingleConductance(rec, k, step, dcMode) * voltage(k) + rec.InductorHistory(k);

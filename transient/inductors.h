@@ -21,7 +21,7 @@ namespace transient {
 // Whether coupling k takes part in the run: it names two different inductors of
 // the circuit (1..InductorCount).  A coupling left naming an inductor that a
 // removal took away, or one inductor twice, is left out.
-bool CouplingJoinsTwoInductors(const kwel::CircuitRecord& rec, int k);
+bool CouplingJoinsTwoInductors(const kwel_record::CircuitRecord& rec, int k);
 
 // Every inductor on its own: conductance G and history H.  InductorHistory
 // holds H afterwards.
@@ -37,6 +37,6 @@ void AddCouplings(Assembly& a);
 // At the acceptance of a time point solved with `step` (or as the operating
 // point): stores each inductor's current, G·v + H (or the group's Y·v + H), in
 // InductorHistoryOld, from which the next point's histories are built.
-void KeepInductorCurrents(kwel::CircuitRecord& rec, const network::NodeVector& v, double step, bool dcMode);
+void KeepInductorCurrents(kwel_record::CircuitRecord& rec, const network::NodeVector& v, double step, bool dcMode);
 
 }  // namespace transient

@@ -38,7 +38,7 @@ JunctionResult DiodeModel(double v) {
 }
 
 void AddDiodes(Assembly& a) {
-  const kwel::CircuitRecord& rec = a.record;
+  const kwel_record::CircuitRecord& rec = a.record;
   for (int k = 1; k <= rec.DiodeCount; ++k) {
     const double v = rec.DiodeVoltage(k);
     const JunctionResult diode = DiodeModel(v);

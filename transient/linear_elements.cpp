@@ -3,7 +3,7 @@
 namespace transient {
 
 void AddResistors(Assembly& a) {
-  const kwel::CircuitRecord& rec = a.record;
+  const kwel_record::CircuitRecord& rec = a.record;
   for (int k = 1; k <= rec.ResistorCount; ++k) {
     network::StampConductance(rec.ResistorNodeA(k), rec.ResistorNodeB(k), rec.ResistorConductance(k), a.matrix);
   }
@@ -11,7 +11,7 @@ void AddResistors(Assembly& a) {
 
 void AddCapacitors(Assembly& a) {
   if (a.dcMode) return;
-  const kwel::CircuitRecord& rec = a.record;
+  const kwel_record::CircuitRecord& rec = a.record;
   for (int k = 1; k <= rec.CapacitorCount; ++k) {
     const int na = rec.CapacitorNodeA(k);
     const int nb = rec.CapacitorNodeB(k);
@@ -24,7 +24,7 @@ void AddCapacitors(Assembly& a) {
 }
 
 void AddVccs(Assembly& a) {
-  const kwel::CircuitRecord& rec = a.record;
+  const kwel_record::CircuitRecord& rec = a.record;
   for (int k = 1; k <= rec.VccsCount; ++k) {
     network::StampTransconductance(rec.VccsPlusControl(k), rec.VccsMinusControl(k), rec.VccsPlusOutput(k),
                                    rec.VccsMinusOutput(k), rec.Transconductance(k), a.matrix);

@@ -10,25 +10,25 @@ namespace transient {
 
 namespace {
 
-int Clamped(int count) { return count < kwel::ListSize ? count : kwel::ListSize; }
+int Clamped(int count) { return count < kwel_record::ListSize ? count : kwel_record::ListSize; }
 
 template <typename List>
 bool SameEntries(const List& x, const List& y, int count) {
   return std::memcmp(x.item, y.item, sizeof x.item[0] * static_cast<std::size_t>(Clamped(count))) == 0;
 }
 
-int KindsInUse(const kwel::CircuitRecord& rec) {
-  return rec.KindCount < kwel::KindLimit ? rec.KindCount : kwel::KindLimit;
+int KindsInUse(const kwel_record::CircuitRecord& rec) {
+  return rec.KindCount < kwel_record::KindLimit ? rec.KindCount : kwel_record::KindLimit;
 }
 
 // Everything the matrix (and the plan's compact values) is built from: the
 // counts, the node count, the element order, the reference node, and the nodes
 // and matrix values of every element.
-bool SameCircuit(const kwel::CircuitRecord& x, const kwel::CircuitRecord& y) {
+bool SameCircuit(const kwel_record::CircuitRecord& x, const kwel_record::CircuitRecord& y) {
   const auto* xb = reinterpret_cast<const unsigned char*>(&x);
   const auto* yb = reinterpret_cast<const unsigned char*>(&y);
-  constexpr std::size_t countsBegin = offsetof(kwel::CircuitRecord, CapacitorCount);
-  constexpr std::size_t countsEnd = offsetof(kwel::CircuitRecord, NodeCount) + 1;
+  constexpr std::size_t countsBegin = offsetof(kwel_record::CircuitRecord, CapacitorCount);
+  constexpr std::size_t countsEnd = offsetof(kwel_record::CircuitRecord, NodeCount) + 1;
   if (std::memcmp(xb + countsBegin, yb + countsBegin, countsEnd - countsBegin) != 0) return false;
   if (x.ReferenceNode != y.ReferenceNode) return false;
   if (std::memcmp(x.ElementOrder.item, y.ElementOrder.item, sizeof x.ElementOrder.item) != 0) return false;
@@ -57,7 +57,7 @@ bool SameCircuit(const kwel::CircuitRecord& x, const kwel::CircuitRecord& y) {
 
 }  // namespace
 
-bool LinearPlan::Applies(const kwel::CircuitRecord& rec) {
+bool LinearPlan::Applies(const kwel_record::CircuitRecord& rec) {
   const int kinds = KindsInUse(rec);
   for (int i = 1; i <= kinds; ++i) {
     const char kind = rec.ElementOrder(i);
@@ -167,7 +167,7 @@ network::EliminationRecord* LinearPlan::StartRecording() {
 void LinearPlan::KeepMatrix(const Assembly& a) {
   DropRecords();
   inUse_ = a.record.NodeCount <= kCyclingNodes ? kRecords : kFewRecords;
-  const kwel::CircuitRecord& rec = a.record;
+  const kwel_record::CircuitRecord& rec = a.record;
   rowCount_ = rec.NodeCount > network::NodeLimit ? network::NodeLimit : static_cast<int>(rec.NodeCount);
   if (rowCount_ > 0) {
     std::memcpy(matrix_.at[1], a.matrix.at[1], sizeof matrix_.at[0] * static_cast<std::size_t>(rowCount_));
@@ -217,7 +217,7 @@ void LinearPlan::AddRightHandSide(Assembly& a, int unread) const {
   auto inject = [&a, unread](int node, double current) {
     if (node != unread) a.Inject(node, current);
   };
-  kwel::CircuitRecord& rec = a.record;
+  kwel_record::CircuitRecord& rec = a.record;
   const int kinds = KindsInUse(rec);
   for (int i = 1; i <= kinds; ++i) {
     switch (rec.ElementOrder(i)) {

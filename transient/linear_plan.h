@@ -48,7 +48,7 @@ class LinearPlan {
 
   // Whether the circuit's matrix can stay the same from point to point: none of
   // its kinds in use is a diode, transistor or op amp.
-  static bool Applies(const kwel::CircuitRecord& rec);
+  static bool Applies(const kwel_record::CircuitRecord& rec);
 
   // Whether the kept matrix is that of the point `a`: a matrix is kept, and the
   // point has its circuit data, step and DcMode.  Matches and KnowsMatrix are
@@ -129,7 +129,7 @@ class LinearPlan {
   bool kept_ = false;   // the matrix, its pattern and the values below are kept
   bool dcMode_ = false;
   double step_ = 0.0;
-  kwel::CircuitRecord data_{};  // the circuit the plan was built from
+  kwel_record::CircuitRecord data_{};  // the circuit the plan was built from
   std::unique_ptr<Kept> records_[kRecords];  // each made when first recorded into
   int built_ = 0;       // records that stand for the kept matrix's solve
   int latest_ = -1;     // the record made or replayed last, followed for other maps
@@ -144,9 +144,9 @@ class LinearPlan {
   network::ChainMatrix chains_{};
   network::RowPattern written_{};  // the entries of the engine's matrix changed since
   int capacitorCount_ = 0;
-  Capacitor capacitors_[kwel::ListSize];
+  Capacitor capacitors_[kwel_record::ListSize];
   int inductorCount_ = 0;
-  Inductor inductors_[kwel::ListSize];
+  Inductor inductors_[kwel_record::ListSize];
 };
 
 }  // namespace transient

@@ -30,7 +30,7 @@ double AtLeast(double g, double floor) {
 }  // namespace
 
 void AddOpAmps(Assembly& a) {
-  const kwel::CircuitRecord& rec = a.record;
+  const kwel_record::CircuitRecord& rec = a.record;
   for (int k = 1; k <= rec.OpAmpCount; ++k) {
     const double gain = rec.OpAmpGain(k);
     const double bias = rec.OpAmpBias(k);
@@ -50,7 +50,7 @@ void AddOpAmps(Assembly& a) {
   }
 }
 
-void UpdateOpAmp(kwel::CircuitRecord& rec, int k, const network::NodeVector& v, double tolerance) {
+void UpdateOpAmp(kwel_record::CircuitRecord& rec, int k, const network::NodeVector& v, double tolerance) {
   double g = AtLeast(-static_cast<double>(rec.OpAmpGain(k)), kSmallestGain);  // the working gain
   const double upper = rec.OpAmpUpperLimit(k);
   const double lower = rec.OpAmpLowerLimit(k);

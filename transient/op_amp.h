@@ -14,6 +14,6 @@ void AddOpAmps(Assembly& a);
 
 // Adjusts OpAmpGain(k) and OpAmpBias(k) to the solved voltages v and sets
 // NotConverged while the op amp's model is still moving.
-void UpdateOpAmp(kwel::CircuitRecord& rec, int k, const network::NodeVector& v, double tolerance);
+void UpdateOpAmp(kwel_record::CircuitRecord& rec, int k, const network::NodeVector& v, double tolerance);
 
 }  // namespace transient

@@ -7,7 +7,7 @@
 namespace transient {
 
 double SourcePhase(const Assembly& a, int k) {
-  const kwel::CircuitRecord& rec = a.record;
+  const kwel_record::CircuitRecord& rec = a.record;
   return std::sin((a.time - rec.SourceDelay(k)) * rec.SourceRate(k));
 }
 
@@ -17,7 +17,7 @@ namespace {
 // period detector is the sign of sin(pi (t - d) / T) against SawSign; each change
 // of sign seen moves SawStart on by one period (never more per evaluation).
 double SawCurrent(Assembly& a, int k, double current) {
-  kwel::CircuitRecord& rec = a.record;
+  kwel_record::CircuitRecord& rec = a.record;
   const double s = SourcePhase(a, k) * static_cast<int>(rec.SawSign);
   if (s <= 0.0) {
     rec.SawStart = rec.SawStart + rec.SourceCarrier(k);
@@ -30,7 +30,7 @@ double SawCurrent(Assembly& a, int k, double current) {
 // the stored 1 / length; its reciprocal in full precision falls just short of
 // many lengths (3, 5, 10, ...) and would end the pulse before t = d + length,
 // while the stored reciprocal gives the length back.
-double PulseEnd(const kwel::CircuitRecord& rec, int k) {
+double PulseEnd(const kwel_record::CircuitRecord& rec, int k) {
   const base::Real6 length = 1.0 / rec.SourceRate(k);
   return base::Real6(rec.SourceDelay(k) + length);
 }
@@ -38,7 +38,7 @@ double PulseEnd(const kwel::CircuitRecord& rec, int k) {
 }  // namespace
 
 double SourceCurrent(Assembly& a, int k) {
-  kwel::CircuitRecord& rec = a.record;
+  kwel_record::CircuitRecord& rec = a.record;
   const char type = rec.SourceType(k);
   const double full = rec.SourceAmplitude(k) * rec.SourceConductance(k);
   const double delay = rec.SourceDelay(k);
@@ -73,7 +73,7 @@ double SourceCurrent(Assembly& a, int k) {
 }
 
 void AddSources(Assembly& a) {
-  const kwel::CircuitRecord& rec = a.record;
+  const kwel_record::CircuitRecord& rec = a.record;
   for (int k = 1; k <= rec.SourceCount; ++k) {
     const double current = SourceCurrent(a, k);
     const int plus = rec.SourcePlusNode(k);

@@ -103,7 +103,7 @@ TransistorLinearisation TransistorModel(char type, double vbe, double vce, doubl
 }
 
 void AddTransistors(Assembly& a) {
-  const kwel::CircuitRecord& rec = a.record;
+  const kwel_record::CircuitRecord& rec = a.record;
   const double bodyOffset = rec.BodyEffectOffset;
   for (int k = 1; k <= rec.TransistorCount; ++k) {
     const char type = rec.TransistorType(k);

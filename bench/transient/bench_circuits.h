@@ -27,15 +27,15 @@ class NoKeys : public transient::RunControl {
 
 // The record as the entry dialogue leaves it, in µs units.
 struct Circuit {
-  kwel::CircuitRecord rec{};
+  kwel_record::CircuitRecord rec{};
   network::NodeMap map{};
 
   Circuit(int nodes, int reference) {
-    kwel::FreshCircuit(rec, map);
-    rec.TimeUnit = kwel::MicroSign;
+    kwel_record::FreshCircuit(rec, map);
+    rec.TimeUnit = kwel_record::MicroSign;
     rec.NodeCount = static_cast<std::uint8_t>(nodes);
     rec.ReferenceNode = static_cast<std::uint8_t>(reference);
-    kwel::RebuildNodeMap(rec, map);
+    kwel_record::RebuildNodeMap(rec, map);
     rec.KindCount = 0;
   }
   void Kind(char kind) {

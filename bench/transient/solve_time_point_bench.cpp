@@ -62,7 +62,7 @@ void BridgeRectifier(benchmark::State& state) {
   c.Kind('R');
   c.Kind('C');
   c.rec.NonlinearKindCount = 1;
-  c.rec.ElementOrder(kwel::KindLimit + 1) = 'D';
+  c.rec.ElementOrder(kwel_record::KindLimit + 1) = 'D';
   c.rec.NonlinearPresent = 1;
   c.rec.SourceCount = 1;
   c.rec.SourcePlusNode(1) = 1;

@@ -50,7 +50,7 @@ bool CheckImage(const FileBytes& file, std::string& why, bool (*check)(const Rec
 const ProgramUnderTest& Kwel() {
   static const ProgramUnderTest p{
       "kwel", "KWE", "NGCLQ", [](platform::Machine& m) { std::make_unique<kwel::KwelProgram>(m)->Run(); },
-      [](const FileBytes& f, std::string& why) { return CheckImage<kwel::CircuitRecord>(f, why, kwel::CheckKwelImage); },
+      [](const FileBytes& f, std::string& why) { return CheckImage<kwel_record::CircuitRecord>(f, why, kwel_record::CheckKwelImage); },
       Scripts({"examples", "examples/typing"}, "", true)};
   return p;
 }

@@ -52,10 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const circuit_import::Warning& w : result.warnings) Require(w.line >= 1 && w.line <= lines);
   std::string why;
   if (result.target == circuit_import::Target::Transient) {
-    Require(result.image.size() == sizeof(kwel::CircuitRecord));
-    kwel::CircuitRecord r;
+    Require(result.image.size() == sizeof(kwel_record::CircuitRecord));
+    kwel_record::CircuitRecord r;
     std::memcpy(&r, result.image.data(), sizeof r);
-    Require(kwel::CheckKwelImage(r, why));
+    Require(kwel_record::CheckKwelImage(r, why));
   } else {
     Require(result.image.size() == sizeof(ac::AcCircuitRecord));
     ac::AcCircuitRecord r;

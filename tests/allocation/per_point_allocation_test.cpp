@@ -115,7 +115,7 @@ void AmplifierStage(transient_test::CircuitBuilder& b, int) {
 // A run as the programs make one: the pre-run to t = 5 with step 0.05 and the point
 // at t = 5 (Numeric), then 2000 points of 0.05 one by one (the graph's columns).
 void RunAsTheProgramsDo(transient_test::Rig& rig) {
-  kwel::CircuitRecord& r = rig.b.rec;
+  kwel_record::CircuitRecord& r = rig.b.rec;
   rig.engine.StartRun();
   r.RunStep = 0.05;
   rig.engine.AdvanceTo(5.0, 0.05);

@@ -185,8 +185,8 @@ std::string CopyAc(const std::string& dir, const std::string& name, std::size_t 
 // RCLOW.KWE as a circuit that never drew a graph: no scope window.
 std::string WithoutWindow(const std::string& dir) {
   std::string bytes = ReadText(std::string(EXAMPLES_DIR) + "/RCLOW.KWE");
-  for (std::size_t offset : {offsetof(kwel::CircuitRecord, ScopeStart), offsetof(kwel::CircuitRecord, ScopeEnd),
-                             offsetof(kwel::CircuitRecord, TimePerPixel)})
+  for (std::size_t offset : {offsetof(kwel_record::CircuitRecord, ScopeStart), offsetof(kwel_record::CircuitRecord, ScopeEnd),
+                             offsetof(kwel_record::CircuitRecord, TimePerPixel)})
     bytes.replace(offset, sizeof(base::Real6), sizeof(base::Real6), '\0');
   std::ofstream(dir + "/NOWINDOW.KWE", std::ios::binary) << bytes;
   return "NOWINDOW.KWE";
@@ -275,14 +275,14 @@ INSTANTIATE_TEST_SUITE_P(
                         {{AcCount('L'), 50}, {AcCount('M'), 50}, {AcCount('V'), 50}, {AcCount('O'), 50},
                          {AcCount('T'), 50}, {AcCount('I'), 50}},
                         "--band 0.01 100"},
-        UnusedKindBytes{"kwel_op_amps", "RCLOW.KWE", {{offsetof(kwel::CircuitRecord, OpAmpCount), 2}},
+        UnusedKindBytes{"kwel_op_amps", "RCLOW.KWE", {{offsetof(kwel_record::CircuitRecord, OpAmpCount), 2}},
                         "--window 0 510"},
         UnusedKindBytes{"kwel_other_kinds",
                         "RCLOW.KWE",
-                        {{offsetof(kwel::CircuitRecord, DiodeCount), 3},
-                         {offsetof(kwel::CircuitRecord, VccsCount), 2},
-                         {offsetof(kwel::CircuitRecord, InductorCount), 4},
-                         {offsetof(kwel::CircuitRecord, CouplingCount), 2}},
+                        {{offsetof(kwel_record::CircuitRecord, DiodeCount), 3},
+                         {offsetof(kwel_record::CircuitRecord, VccsCount), 2},
+                         {offsetof(kwel_record::CircuitRecord, InductorCount), 4},
+                         {offsetof(kwel_record::CircuitRecord, CouplingCount), 2}},
                         "--window 0 510"}),
     [](const ::testing::TestParamInfo<UnusedKindBytes>& info) { return std::string(info.param.name); });
 
@@ -434,8 +434,8 @@ TEST(ToolOutput, ScopeTableRefusesTheWindowOfAGraphEndedByEsc) {
                                       "{busy 40}{Esc}DCKYYQ";
   ASSERT_EQ(Tool(KWEL_PROGRAM, "--display=headless --keys=far.keys", dir).status, 0);
   const std::string saved = ReadText(dir + "/RCLOW.KWE");
-  ASSERT_EQ(saved.size(), sizeof(kwel::CircuitRecord));
-  kwel::CircuitRecord r;
+  ASSERT_EQ(saved.size(), sizeof(kwel_record::CircuitRecord));
+  kwel_record::CircuitRecord r;
   std::memcpy(&r, saved.data(), sizeof r);
   ASSERT_EQ(static_cast<double>(r.ScopeStart), 1E15) << "the program keeps the window it was given";
   const ToolRun run = Tool(CIRCUIT2CSV, "RCLOW.KWE", dir);

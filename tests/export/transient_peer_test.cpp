@@ -41,7 +41,7 @@ std::string WorkDir(const std::string& name) {
 
 // The largest difference between the engine's table and ngspice's points that
 // fall on the table's times, relative to the largest voltage of each column.
-void ExpectAgreement(kwel::CircuitRecord& rec, const std::string& name, double relative) {
+void ExpectAgreement(kwel_record::CircuitRecord& rec, const std::string& name, double relative) {
   std::string table;
   std::string why;
   const std::string netlist = circuit_export::TransientNetlist(rec, "* " + name);

@@ -16,7 +16,7 @@ struct Field {
   std::size_t offset;
 };
 
-#define KWEL_FIELD(f) Field{#f, offsetof(kwel::CircuitRecord, f)}
+#define KWEL_FIELD(f) Field{#f, offsetof(kwel_record::CircuitRecord, f)}
 inline const std::vector<Field> kKwelFields = {
     KWEL_FIELD(DisplayUnit),
     KWEL_FIELD(CapacitorCount),

@@ -30,8 +30,8 @@ std::vector<std::string> Seeds() {
   for (const auto& entry : fs::directory_iterator(EXAMPLES_DIR)) {
     if (!entry.is_regular_file()) continue;
     const std::string bytes = export_test::ReadText(entry.path());
-    if (entry.path().extension() == ".KWE" && bytes.size() == sizeof(kwel::CircuitRecord)) {
-      kwel::CircuitRecord r;
+    if (entry.path().extension() == ".KWE" && bytes.size() == sizeof(kwel_record::CircuitRecord)) {
+      kwel_record::CircuitRecord r;
       std::memcpy(&r, bytes.data(), sizeof r);
       seeds.push_back(circuit_export::TransientNetlist(r, "* seed"));
     } else if (entry.path().extension() == ".PUX" && bytes.size() == sizeof(ac::AcCircuitRecord)) {
@@ -151,10 +151,10 @@ TEST(MutatedNetlists, AreReadOrRefusedWithALine) {
       ++read;
       std::string why;
       if (result.target == circuit_import::Target::Transient) {
-        ASSERT_EQ(result.image.size(), sizeof(kwel::CircuitRecord));
-        kwel::CircuitRecord r;
+        ASSERT_EQ(result.image.size(), sizeof(kwel_record::CircuitRecord));
+        kwel_record::CircuitRecord r;
         std::memcpy(&r, result.image.data(), sizeof r);
-        EXPECT_TRUE(kwel::CheckKwelImage(r, why)) << why << "\n" << text;
+        EXPECT_TRUE(kwel_record::CheckKwelImage(r, why)) << why << "\n" << text;
       } else {
         ASSERT_EQ(result.image.size(), sizeof(ac::AcCircuitRecord));
         ac::AcCircuitRecord r;

@@ -40,8 +40,8 @@ TEST_P(TypedKwel, ComesBackByteForByte) {
   const std::string keys = import_test::TypedKwelCircuit(rng, "TYPED");
   s.Run(keys);
   const std::string saved = s.ReadFile("TYPED.KWE");
-  ASSERT_EQ(saved.size(), sizeof(kwel::CircuitRecord)) << keys;
-  kwel::CircuitRecord rec;
+  ASSERT_EQ(saved.size(), sizeof(kwel_record::CircuitRecord)) << keys;
+  kwel_record::CircuitRecord rec;
   std::memcpy(&rec, saved.data(), sizeof rec);
   ASSERT_TRUE(circuit_export::SetScopeWindow(rec, 0.0, 51.0));
   const std::string netlist = circuit_export::TransientNetlist(rec, "* typed");

@@ -21,7 +21,7 @@ std::string ThreeResistors() {
 TEST(RemoveElement, LaterElementsMoveUpWithTheirValues) {
   Session s;
   EXPECT_EQ(platform::kExitKeysRanOut, s.Run(ThreeResistors() + "CR0{Enter}{snap remove}2{Enter}{snap after}"));
-  const kwel::CircuitRecord& r = s.Rec();
+  const kwel_record::CircuitRecord& r = s.Rec();
   EXPECT_EQ(2, r.ResistorCount);
   EXPECT_EQ(1, r.ResistorNodeA(2));
   EXPECT_EQ(3, r.ResistorNodeB(2));
@@ -43,7 +43,7 @@ TEST(ChooseElement, EditAppendAndTheLimits) {
   EXPECT_EQ(platform::kExitKeysRanOut,
             s.Run(ThreeResistors() + "C{snap menu}R{snap choose}2{Enter}2{Enter}1{Enter}5{Enter}N" +
                   "CR4{Enter}3{Enter}2{Enter}7{Enter}N" + "CR6{Enter}{Esc}N"));
-  const kwel::CircuitRecord& r = s.Rec();
+  const kwel_record::CircuitRecord& r = s.Rec();
   EXPECT_EQ(4, r.ResistorCount);
   EXPECT_EQ(2, r.ResistorNodeA(2));
   EXPECT_EQ(1, r.ResistorNodeB(2));
@@ -87,7 +87,7 @@ std::string Coupled(int inductors, const std::vector<std::string>& couplings = {
 TEST(RemoveInductor, OneLeftTakesTheCouplingsAway) {
   Session s;
   EXPECT_EQ(platform::kExitKeysRanOut, s.Run(Coupled(2) + "CL0{Enter}1{Enter}N" + "C{snap menu}MN"));
-  const kwel::CircuitRecord& r = s.Rec();
+  const kwel_record::CircuitRecord& r = s.Rec();
   EXPECT_EQ(1, r.InductorCount);
   EXPECT_EQ(0, r.CouplingCount);
   EXPECT_EQ("EL", r.UsedElements.Str());
@@ -102,7 +102,7 @@ TEST(RemoveInductor, TheCouplingsAreOfferedAtOnce) {
   // the inductors' new numbers; M1 is entered again at 60 %.
   EXPECT_EQ(platform::kExitKeysRanOut,
             s.Run(Coupled(3, {"2 3 50"}) + "CL0{Enter}1{Enter}{snap couplings}1{Enter}1{Enter}2{Enter}60{Enter}N"));
-  const kwel::CircuitRecord& r = s.Rec();
+  const kwel_record::CircuitRecord& r = s.Rec();
   EXPECT_EQ(2, r.InductorCount);
   EXPECT_DOUBLE_EQ(9.0, r.Inductance(1));
   EXPECT_DOUBLE_EQ(16.0, r.Inductance(2));
@@ -124,7 +124,7 @@ TEST(RemoveInductor, CouplingsFollowTheRenumbering) {
   Session s;
   // M1 L1-L2 50 %, M2 L2-L3 60 %.  Remove L1: M1 goes, M2 becomes M1 on L1-L2.
   EXPECT_EQ(platform::kExitKeysRanOut, s.Run(Coupled(3, {"1 2 50", "2 3 60"}) + "CL0{Enter}1{Enter}{Esc}N"));
-  const kwel::CircuitRecord& r = s.Rec();
+  const kwel_record::CircuitRecord& r = s.Rec();
   EXPECT_EQ(2, r.InductorCount);
   ASSERT_EQ(1, r.CouplingCount);
   EXPECT_EQ(1, r.CouplingInductorA(1));
@@ -139,7 +139,7 @@ TEST(RemoveInductor, NoCouplingLeftTakesTheCouplingsAway) {
   // M1 couples L1 and L2; removing L1 leaves no coupling: no follow-up is offered,
   // and N answers "Save on the disk ?".
   EXPECT_EQ(platform::kExitKeysRanOut, s.Run(Coupled(3) + "CL0{Enter}1{Enter}N{snap menu}"));
-  const kwel::CircuitRecord& r = s.Rec();
+  const kwel_record::CircuitRecord& r = s.Rec();
   EXPECT_EQ(2, r.InductorCount);
   EXPECT_EQ(0, r.CouplingCount);
   EXPECT_EQ("EL", r.UsedElements.Str());

@@ -28,13 +28,13 @@ TEST_P(KindDialogue, UsedElementsAndOrder) {
   const KindCase& c = GetParam();
   Session s;
   EXPECT_EQ(platform::kExitKeysRanOut, s.Run(std::string("K") + c.typed + "{Enter}"));
-  const kwel::CircuitRecord& r = s.Rec();
+  const kwel_record::CircuitRecord& r = s.Rec();
   EXPECT_EQ(c.used, r.UsedElements.Str());
   std::string order;
   for (int i = 1; i <= r.KindCount; ++i) order += r.ElementOrder(i);
   EXPECT_EQ(c.order, order);
   std::string nonlinear;
-  for (int i = 1; i <= r.NonlinearKindCount; ++i) nonlinear += kwel::NonlinearKind(r, i);
+  for (int i = 1; i <= r.NonlinearKindCount; ++i) nonlinear += kwel_record::NonlinearKind(r, i);
   EXPECT_EQ(c.nonlinear, nonlinear);
   EXPECT_EQ(nonlinear.empty() ? 0 : 1, r.NonlinearPresent);
   EXPECT_EQ("Used elements : " + std::string(c.used), s.Row(s.FindRow("Used elements")));
@@ -119,7 +119,7 @@ TEST_P(SourceEntry, StoredValues) {
   Session s;
   EXPECT_EQ(platform::kExitKeysRanOut,
             s.Run(std::string("K{Enter}") + c.unit + Nodes(2, 2, 1, 2) + "1{Enter}1{Enter}2{Enter}" + c.typed + "G"));
-  const kwel::CircuitRecord& r = s.Rec();
+  const kwel_record::CircuitRecord& r = s.Rec();
   ExpectStored(c.amplitude, r.SourceAmplitude(1));
   ExpectStored(c.conductance, r.SourceConductance(1));
   ExpectStored(c.delay, r.SourceDelay(1));
@@ -193,7 +193,7 @@ TEST(ElementEntry, ConversionsOfThePassiveKinds) {
                   "1{Enter}1{Enter}2{Enter}2{Enter}G" + "1{Enter}2{Enter}3{Enter}3.3{Enter}G" +
                   "2{Enter}1{Enter}2{Enter}4{Enter}100{Enter}2{Enter}3{Enter}9{Enter}20{Enter}G" +
                   "1{Enter}1{Enter}2{Enter}50{Enter}G{snap m}"));
-  const kwel::CircuitRecord& r = s.Rec();
+  const kwel_record::CircuitRecord& r = s.Rec();
   ExpectStored(0.5, r.ResistorConductance(1));
   ExpectStored(3.3, r.Capacitance(1));
   ExpectStored(4, r.Inductance(1));
@@ -223,7 +223,7 @@ TEST(ElementEntry, DevicesTheirStartValuesAndLimits) {
                   "1{Enter}1{Enter}2{Enter}3{Enter}4{Enter}5{Enter}7{Enter}-5{Enter}G" +
                   "2{Enter}1{Enter}4{Enter}3{Enter}3{Enter}9{Enter}4{Enter}2{Enter}4{Enter}1{Enter}1{Enter}G" +
                   "1{Enter}1{Enter}2{Enter}3{Enter}4{Enter}2.5{Enter}G" + "1{Enter}3{Enter}4{Enter}G{snap devices}"));
-  const kwel::CircuitRecord& r = s.Rec();
+  const kwel_record::CircuitRecord& r = s.Rec();
   EXPECT_EQ(2, s.ErrorTones());
   EXPECT_EQ(1, r.OpAmpPlusInput(1));
   EXPECT_EQ(2, r.OpAmpMinusInput(1));

@@ -24,14 +24,14 @@ class TimeFormat : public ::testing::TestWithParam<TimeCase> {};
 
 TEST_P(TimeFormat, ScalesAndRoundsToThreeDecimals) {
   const TimeCase& c = GetParam();
-  kwel::CircuitRecord r{};
+  kwel_record::CircuitRecord r{};
   r.TimeUnit = c.unit;
   kwel::FormatTime(r, c.t);
   EXPECT_EQ(c.shown, r.DisplayUnit);
   EXPECT_EQ(c.text, kwel::DisplayedTime(r));
 }
 
-constexpr char kMu = kwel::MicroSign;
+constexpr char kMu = kwel_record::MicroSign;
 INSTANTIATE_TEST_SUITE_P(Times, TimeFormat,
                          ::testing::Values(TimeCase{'n', 1500, kMu, "  1.500 \xE6s"},
                                            TimeCase{'n', 999, 'n', "999.000 ns"},
@@ -60,7 +60,7 @@ TEST(NumericCommand, BackwardEulerDischargeAndTheTable) {
   Session s;
   // t = 10 µs; the step 3 is more than a fifth of it and becomes 2.
   EXPECT_EQ(platform::kExitKeysRanOut, s.Run(Discharge() + "N10{Enter}3{Enter}"));
-  const kwel::CircuitRecord& r = s.Rec();
+  const kwel_record::CircuitRecord& r = s.Rec();
   EXPECT_DOUBLE_EQ(2.0, r.IntegrationStep);
   // The pre-run takes steps of at most one time unit: ten of them.  Before the step
   // the capacitor holds the divider's 5 * 2/3 V; then it discharges through

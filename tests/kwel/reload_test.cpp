@@ -30,8 +30,8 @@ TEST(RefusedFile, TheLongestFaultFitsItsRows) {
   Session s;
   ASSERT_EQ(0, s.Run(kwel_test::RcLowPass() + "YABCDEFGH{Enter}Q"));
   std::string file = s.ReadFile("ABCDEFGH.KWE");
-  ASSERT_EQ(sizeof(kwel::CircuitRecord), file.size());
-  auto r = std::make_unique<kwel::CircuitRecord>();
+  ASSERT_EQ(sizeof(kwel_record::CircuitRecord), file.size());
+  auto r = std::make_unique<kwel_record::CircuitRecord>();
   std::memcpy(r.get(), file.data(), file.size());
   r->ResistorCount = 49;  // the 49th resistor names node 255; the others are in the circuit
   for (int k = 2; k <= 49; ++k) {
@@ -60,7 +60,7 @@ TEST(RadioPulseFile, KeepsItsStoredStep) {
                             "1{Enter}2{Enter}3{Enter}2{Enter}G";
   ASSERT_EQ(0, s.Run(typed + "YRP{Enter}Q"));
   std::string file = s.ReadFile("RP.KWE");
-  ASSERT_EQ(static_cast<std::size_t>(kwel::RecordSize), file.size());
+  ASSERT_EQ(static_cast<std::size_t>(kwel_record::RecordSize), file.size());
   ASSERT_EQ(Real6Bytes(1.0 / 20.0), StepBytes(file)) << "entry: a twentieth of the 1 µs carrier period";
 
   const std::string stored = Real6Bytes(2.0 * std::numbers::pi / 20.0);

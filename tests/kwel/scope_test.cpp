@@ -61,7 +61,7 @@ class Grid : public ::testing::Test {
 
   platform::Machine machine_;
   console::Console console_;
-  kwel::CircuitRecord r_{};
+  kwel_record::CircuitRecord r_{};
 };
 
 TEST_F(Grid, RowsFromTheUpperVoltageAndColumnsFromTheStart) {
@@ -130,7 +130,7 @@ TEST(ScopeSettings, DialogueTextsAndBounds) {
   const auto snap = s.Snapshot("settings");
   EXPECT_EQ("Scope periode [\u00B5s] since : 0     \u2500\u25BA  510  , step: 100", snap[0]);
   EXPECT_EQ("Voltage [V] from          : 5     \u2500\u25BA  -5   , markes :", snap[1]);
-  const kwel::CircuitRecord& r = s.Rec();
+  const kwel_record::CircuitRecord& r = s.Rec();
   EXPECT_EQ(-5.0, r.VoltageFrom);
   EXPECT_EQ(5.0, r.VoltageTo);
   EXPECT_DOUBLE_EQ(1.0, r.TimePerPixel);
@@ -215,7 +215,7 @@ TEST(OldGraph, AnotherTimeUnitFromChangeFileStartsANewGraph) {
   EXPECT_EQ(platform::kExitKeysRanOut,
             s.Run(kwel_test::RcLowPass() + "YRC{Enter}G" + kRcSettings + "D" + "CFNNS{Enter}N" + "G{snap settings}"));
   EXPECT_EQ("Scope periode [ns] since :", s.Snapshot("settings")[0]);
-  const kwel::CircuitRecord& r = s.Rec();
+  const kwel_record::CircuitRecord& r = s.Rec();
   EXPECT_EQ('n', r.TimeUnit);
   EXPECT_EQ(510.0, r.ScopeEnd) << "the display settings stay with the new circuit";
   EXPECT_EQ(1.5, r.VoltageTo);

@@ -15,7 +15,7 @@ namespace transient_test {
 
 class CircuitBuilder {
  public:
-  kwel::CircuitRecord rec{};
+  kwel_record::CircuitRecord rec{};
   network::NodeMap map{};
 
   CircuitBuilder(int nodes, int reference) {
@@ -24,20 +24,20 @@ class CircuitBuilder {
     rec.GraphState = 'N';
     rec.UsedElements.Set("E");
     rec.ElementOrder(1) = 'E';
-    for (int i = 2; i <= kwel::KindLimit; ++i) rec.ElementOrder(i) = 'a';
+    for (int i = 2; i <= kwel_record::KindLimit; ++i) rec.ElementOrder(i) = 'a';
     for (char c : std::string_view("CDEILMORT")) rec.AllowedKinds.Add(static_cast<unsigned char>(c));
     rec.GoOnKeys.Add('O');
     rec.GoOnKeys.Add('P');
     rec.DrawColour = 2;
     rec.ColourScreen = 1;
-    kwel::FreshCircuit(rec, map);
+    kwel_record::FreshCircuit(rec, map);
     rec.KindCount = 1;
-    rec.TimeUnit = kwel::MicroSign;
+    rec.TimeUnit = kwel_record::MicroSign;
     rec.CapacitancePrefix.Set("n");
     rec.InductancePrefix.Set("m");
     rec.NodeCount = static_cast<std::uint8_t>(nodes);
     rec.ReferenceNode = static_cast<std::uint8_t>(reference);
-    kwel::RebuildNodeMap(rec, map);
+    kwel_record::RebuildNodeMap(rec, map);
     rec.CurrentKind = 'A';
   }
 
@@ -151,11 +151,11 @@ class CircuitBuilder {
       rec.ElementOrder(rec.KindCount) = kind;
       if (kind == 'D' || kind == 'O' || kind == 'T') {
         rec.NonlinearKindCount = static_cast<std::uint8_t>(rec.NonlinearKindCount + 1);
-        rec.ElementOrder(kwel::KindLimit + rec.NonlinearKindCount) = kind;
+        rec.ElementOrder(kwel_record::KindLimit + rec.NonlinearKindCount) = kind;
         rec.NonlinearPresent = 1;
       }
     }
-    std::uint8_t& count = kwel::ElementCount(rec, kind);
+    std::uint8_t& count = kwel_record::ElementCount(rec, kind);
     count = static_cast<std::uint8_t>(count + 1);
     return count;
   }

@@ -6,7 +6,7 @@
 
 namespace {
 
-using kwel::CircuitRecord;
+using kwel_record::CircuitRecord;
 
 const std::uint8_t* Bytes(const CircuitRecord& rec) { return reinterpret_cast<const std::uint8_t*>(&rec); }
 
@@ -30,7 +30,7 @@ TEST(CircuitRecordTest, ElementCountOfAKindIsTheByteAtItsLetterMinus66) {
   CircuitRecord rec{};
   int n = 1;
   for (char kind : std::string_view("CDEILMORT")) {
-    kwel::ElementCount(rec, kind) = static_cast<std::uint8_t>(n);
+    kwel_record::ElementCount(rec, kind) = static_cast<std::uint8_t>(n);
     EXPECT_EQ(n, Bytes(rec)[kind - 66]) << kind;
     ++n;
   }
@@ -40,7 +40,7 @@ TEST(CircuitRecordTest, ElementCountOfAKindIsTheByteAtItsLetterMinus66) {
 TEST(CircuitRecordTest, FreshCircuitDefaults) {
   CircuitRecord rec{};
   network::NodeMap map{};
-  kwel::FreshCircuit(rec, map);
+  kwel_record::FreshCircuit(rec, map);
   EXPECT_EQ(1, rec.ScopeNode1);
   EXPECT_EQ(2, rec.ScopeNode2);
   for (int i : {1, 50}) {
@@ -63,16 +63,16 @@ TEST(CircuitRecordTest, NodeMapPutsTheReferenceNodeLast) {
   network::NodeMap map{};
   rec.NodeCount = 5;
   rec.ReferenceNode = 2;
-  kwel::RebuildNodeMap(rec, map);
+  kwel_record::RebuildNodeMap(rec, map);
   const std::uint8_t expected[6] = {0, 1, 5, 3, 4, 2};
   for (int i = 1; i <= 5; ++i) EXPECT_EQ(expected[i], map[i]) << i;
   rec.ReferenceNode = 5;
-  kwel::RebuildNodeMap(rec, map);
+  kwel_record::RebuildNodeMap(rec, map);
   for (int i = 1; i <= 5; ++i) EXPECT_EQ(i, map[i]) << "identity";
 }
 
 TEST(CircuitRecordTest, PictureNameStraddlesTheEndOfTheRecord) {
-  kwel::KwelDataArea area{};
+  kwel_record::KwelDataArea area{};
   area.SetPictureFileName("PICTURE1.OBR");
   const std::uint8_t head[9] = {12, 'P', 'I', 'C', 'T', 'U', 'R', 'E', '1'};
   EXPECT_EQ(0, std::memcmp(Bytes(area.record) + 10743, head, 9));

@@ -10,7 +10,7 @@
 
 namespace {
 
-using kwel::CircuitRecord;
+using kwel_record::CircuitRecord;
 using transient_test::CircuitBuilder;
 
 // A circuit with every kind, entered the way the keyboard dialogue stores it.
@@ -34,14 +34,14 @@ CircuitRecord EveryKind() {
 TEST(ImageCheckTest, AcceptsImagesAsTheProgramWritesThem) {
   std::string why;
   CircuitRecord rec = EveryKind();
-  EXPECT_TRUE(kwel::CheckKwelImage(rec, why)) << why;
+  EXPECT_TRUE(kwel_record::CheckKwelImage(rec, why)) << why;
 
   // What the program may leave behind: list entries beyond the counts hold
   // anything, a bipolar transistor's substrate entry is stale.
   rec.ResistorNodeA(2) = 0;
   rec.SourceType(3) = 0;
   rec.TransistorSubstrate(1) = 99;
-  EXPECT_TRUE(kwel::CheckKwelImage(rec, why)) << why;
+  EXPECT_TRUE(kwel_record::CheckKwelImage(rec, why)) << why;
 
   // Three inductors, the last one removed, the coupling that named it left as
   // it was: it still names inductor 3, whose entries stay in the lists.
@@ -52,23 +52,23 @@ TEST(ImageCheckTest, AcceptsImagesAsTheProgramWritesThem) {
   removed.Inductor(3, 4, 1.0, 10.0);
   removed.Coupling(1, 3, 50.0);
   removed.rec.InductorCount = 2;
-  EXPECT_TRUE(kwel::CheckKwelImage(removed.rec, why)) << why;
+  EXPECT_TRUE(kwel_record::CheckKwelImage(removed.rec, why)) << why;
 
   // The last coupling gone: M stays in the kind list with no elements.
   removed.rec.CouplingCount = 0;
   removed.rec.CouplingInductorA(1) = 77;
-  EXPECT_TRUE(kwel::CheckKwelImage(removed.rec, why)) << why;
+  EXPECT_TRUE(kwel_record::CheckKwelImage(removed.rec, why)) << why;
 
   // An op amp whose working gain was saved as 0: a run starts it from the
   // entered gain again.
   CircuitRecord noGain = EveryKind();
   noGain.OpAmpGain(1) = 0.0;
-  EXPECT_TRUE(kwel::CheckKwelImage(noGain, why)) << why;
+  EXPECT_TRUE(kwel_record::CheckKwelImage(noGain, why)) << why;
 
   // The smallest circuit: one source between two nodes, the reference node 1.
   CircuitBuilder small(2, 1);
   small.Source(2, 1, '2', 1.0, 1000.0);
-  EXPECT_TRUE(kwel::CheckKwelImage(small.rec, why)) << why;
+  EXPECT_TRUE(kwel_record::CheckKwelImage(small.rec, why)) << why;
 }
 
 struct BadImage {
@@ -124,7 +124,7 @@ TEST(ImageCheckTest, RefusesImagesThatWouldReachOutsideTheLists) {
     c.spoil(image);
     const CircuitRecord before = image;
     std::string why;
-    EXPECT_FALSE(kwel::CheckKwelImage(image, why)) << c.what;
+    EXPECT_FALSE(kwel_record::CheckKwelImage(image, why)) << c.what;
     EXPECT_FALSE(why.empty()) << c.what;
     EXPECT_EQ(0, std::memcmp(&image, &before, sizeof image)) << c.what << ": the image was changed";
   }

@@ -53,7 +53,7 @@ struct Both {
   // The operating point, then the given steps, comparing every node at every point.
   void RunAndCompare(const std::vector<double>& steps, double tolerance, const char* name) {
     transient::Engine& e = rig.engine;
-    kwel::CircuitRecord& rec = rig.b.rec;
+    kwel_record::CircuitRecord& rec = rig.b.rec;
     e.StartRun();
     rec.RunStep = steps.front();
     e.SolveTimePoint();

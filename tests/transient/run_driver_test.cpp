@@ -25,12 +25,12 @@ TEST(RunDriverTest, StartRunResetsTheRunState) {
   Rig rig(3, 3);
   rig.b.Source(1, 3, '4', 1.0, 1000.0, 0.0, 2.0);
   rig.b.Diode(1, 2);
-  kwel::CircuitRecord& rec = rig.b.rec;
+  kwel_record::CircuitRecord& rec = rig.b.rec;
   rec.CurrentTime = 7.0;
   rec.SawSign = -1;
   rec.SawStart = 3.0;
   rec.DcMode = 0;
-  kwel::FillList(rec.PreviousVoltage, 2.0);
+  kwel_record::FillList(rec.PreviousVoltage, 2.0);
   rec.DiodeVoltage(1) = -4.0;
   rec.OpAmpGain(1) = 123.0;
   rig.engine.StartRun();

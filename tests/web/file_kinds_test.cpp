@@ -21,7 +21,7 @@ int PageSize(const std::string& kind) {
 }
 
 TEST(WebFileKinds, CircuitFilesHaveTheirRecordSizes) {
-  EXPECT_EQ(kwel::RecordSize, PageSize("KWE"));
+  EXPECT_EQ(kwel_record::RecordSize, PageSize("KWE"));
   EXPECT_EQ(ac::kRecordSize, PageSize("PUX"));
 }
 

@@ -57,10 +57,10 @@ bool ReadCircuitFile(const std::string& path, CircuitFile& file, std::string& wh
   }
   std::string problem;
   if (ext == "KWE") {
-    if (!SizeFits(bytes.size(), sizeof(kwel::CircuitRecord), why)) return false;
-    auto record = std::make_unique<kwel::CircuitRecord>();
-    std::memcpy(record.get(), bytes.data(), sizeof(kwel::CircuitRecord));
-    if (!kwel::CheckKwelImage(*record, problem)) {
+    if (!SizeFits(bytes.size(), sizeof(kwel_record::CircuitRecord), why)) return false;
+    auto record = std::make_unique<kwel_record::CircuitRecord>();
+    std::memcpy(record.get(), bytes.data(), sizeof(kwel_record::CircuitRecord));
+    if (!kwel_record::CheckKwelImage(*record, problem)) {
       why = "not a usable circuit: " + problem;
       return false;
     }

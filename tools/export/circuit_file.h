@@ -17,7 +17,7 @@ enum class CircuitKind { Transient, FrequencyDomain };
 
 struct CircuitFile {
   CircuitKind kind = CircuitKind::Transient;
-  std::unique_ptr<kwel::CircuitRecord> transient;  // set for CircuitKind::Transient
+  std::unique_ptr<kwel_record::CircuitRecord> transient;  // set for CircuitKind::Transient
   std::unique_ptr<ac::AcCircuitRecord> ac;         // set for CircuitKind::FrequencyDomain
 };
 

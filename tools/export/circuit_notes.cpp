@@ -11,7 +11,7 @@ std::string Key(const std::string& key, int value) { return " " + key + "=" + st
 
 }  // namespace
 
-std::string TransientNotes(const kwel::CircuitRecord& r) {
+std::string TransientNotes(const kwel_record::CircuitRecord& r) {
   const char* unit = r.TimeUnit == 'n' ? "ns" : r.TimeUnit == 'm' ? "ms" : "us";
   std::string out = "*@ kwel" + Key("nodes", static_cast<int>(r.NodeCount)) +
                     Key("ground", static_cast<int>(r.ReferenceNode)) + " time=" + unit +
@@ -19,7 +19,7 @@ std::string TransientNotes(const kwel::CircuitRecord& r) {
                     Key("scope2", static_cast<int>(r.ScopeNode2)) + Key("from", static_cast<double>(r.ScopeStart)) +
                     Key("to", static_cast<double>(r.ScopeEnd)) + Key("step", static_cast<double>(r.IntegrationStep)) +
                     "\n";
-  for (int k = 1; k <= kwel::ElementsInUse(r, 'E'); ++k) {
+  for (int k = 1; k <= kwel_record::ElementsInUse(r, 'E'); ++k) {
     const char type = r.SourceType(k);
     if (type < '4' || type > '9') continue;
     // The period or length as typed and the rate the entry derived from it (the
@@ -27,7 +27,7 @@ std::string TransientNotes(const kwel::CircuitRecord& r) {
     const double span = type == '9' ? 1.0 / static_cast<double>(r.SourceRate(k)) : static_cast<double>(r.SourceCarrier(k));
     out += "*@ e" + std::to_string(k) + Key("span", span) + Key("rate", static_cast<double>(r.SourceRate(k))) + "\n";
   }
-  for (int k = 1; k <= kwel::ElementsInUse(r, 'M'); ++k) {
+  for (int k = 1; k <= kwel_record::ElementsInUse(r, 'M'); ++k) {
     out += "*@ m" + std::to_string(k) + Key("percent", static_cast<double>(r.CouplingPercent(k))) + "\n";
   }
   return out;

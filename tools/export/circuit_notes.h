@@ -16,7 +16,7 @@
 
 namespace circuit_export {
 
-std::string TransientNotes(const kwel::CircuitRecord& rec);
+std::string TransientNotes(const kwel_record::CircuitRecord& rec);
 
 // `instance`: the name of the two-port's copy that is the circuit (the others
 // serve the admittances); `drive`, `source` and `load`: the names of the AC

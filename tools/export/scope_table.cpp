@@ -18,7 +18,7 @@ constexpr int kColumns = 510;  // pixel steps across the scope window
 // No keyboard: a point that iterates too long is stopped as a user would stop it.
 class HeadlessControl : public transient::RunControl {
  public:
-  explicit HeadlessControl(const kwel::CircuitRecord& r) : r_(r) {}
+  explicit HeadlessControl(const kwel_record::CircuitRecord& r) : r_(r) {}
   // Called once per Newton iteration; the count starts again at each new time.
   bool KeyWaiting() override {
     const double t = r_.CurrentTime;
@@ -37,19 +37,19 @@ class HeadlessControl : public transient::RunControl {
   bool Stalled() const { return stalled_; }
 
  private:
-  const kwel::CircuitRecord& r_;
+  const kwel_record::CircuitRecord& r_;
   double time_ = -1.0;
   long iterations_ = 0;
   bool stalled_ = false;
 };
 
-double ScopeVoltage(const kwel::CircuitRecord& r, int node) {
+double ScopeVoltage(const kwel_record::CircuitRecord& r, int node) {
   return static_cast<double>(r.NodeVector(node)) - static_cast<double>(r.NodeVector(r.ReferenceNode));
 }
 
 }  // namespace
 
-bool SetScopeWindow(kwel::CircuitRecord& r, double from, double to) {
+bool SetScopeWindow(kwel_record::CircuitRecord& r, double from, double to) {
   if (!(from >= 0.0) || !(to > from) || !std::isfinite(to)) return false;
   r.ScopeStart = from;
   r.ScopeEnd = to;
@@ -58,7 +58,7 @@ bool SetScopeWindow(kwel::CircuitRecord& r, double from, double to) {
   return true;
 }
 
-double RunTimePoints(const kwel::CircuitRecord& r) {
+double RunTimePoints(const kwel_record::CircuitRecord& r) {
   const double start = r.ScopeStart;
   const double window = kColumns + 1;
   if (!(start > 0.0)) return window;
@@ -66,13 +66,13 @@ double RunTimePoints(const kwel::CircuitRecord& r) {
   return window + (step > 0.0 ? std::ceil(start / step) : 2.0);
 }
 
-bool ScopeWindowStored(const kwel::CircuitRecord& r, std::string& why) {
+bool ScopeWindowStored(const kwel_record::CircuitRecord& r, std::string& why) {
   if (static_cast<double>(r.TimePerPixel) > 0.0 && static_cast<double>(r.ScopeEnd) > r.ScopeStart) return true;
   why = "no scope window stored (give one with --window FROM TO)";
   return false;
 }
 
-bool ScopeTable(kwel::CircuitRecord& r, std::string& table, std::string& why) {
+bool ScopeTable(kwel_record::CircuitRecord& r, std::string& table, std::string& why) {
   if (!ScopeWindowStored(r, why)) return false;
   if (!(RunTimePoints(r) <= kTimePointLimit)) {
     why = "the run up to the window takes more than " + std::to_string(static_cast<long>(kTimePointLimit)) +
@@ -80,7 +80,7 @@ bool ScopeTable(kwel::CircuitRecord& r, std::string& table, std::string& why) {
     return false;
   }
   network::NodeMap map{};
-  kwel::RebuildNodeMap(r, map);
+  kwel_record::RebuildNodeMap(r, map);
   HeadlessControl control(r);
   transient::Engine engine(r, map, control);
   const double seconds = SecondsPerTimeUnit(r);

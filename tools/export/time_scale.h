@@ -5,7 +5,7 @@
 
 namespace circuit_export {
 
-inline double SecondsPerTimeUnit(const kwel::CircuitRecord& rec) {
+inline double SecondsPerTimeUnit(const kwel_record::CircuitRecord& rec) {
   if (rec.TimeUnit == 'n') return 1e-9;
   if (rec.TimeUnit == 'm') return 1e-3;
   return 1e-6;

@@ -44,21 +44,21 @@ constexpr LawLine kLaws[] = {
 };
 
 // Whether an element of the circuit uses the law.
-bool Uses(const kwel::CircuitRecord& r, Law law) {
+bool Uses(const kwel_record::CircuitRecord& r, Law law) {
   switch (law) {
     case Law::Junction:
-      if (kwel::ElementsInUse(r, 'D') > 0) return true;
-      for (int k = 1; k <= kwel::ElementsInUse(r, 'T'); ++k) {
+      if (kwel_record::ElementsInUse(r, 'D') > 0) return true;
+      for (int k = 1; k <= kwel_record::ElementsInUse(r, 'T'); ++k) {
         if (r.TransistorType(k) == '1' || r.TransistorType(k) == '2') return true;
       }
       return false;
     case Law::Mosfet:
-      for (int k = 1; k <= kwel::ElementsInUse(r, 'T'); ++k) {
+      for (int k = 1; k <= kwel_record::ElementsInUse(r, 'T'); ++k) {
         if (r.TransistorType(k) >= '3') return true;
       }
       return false;
     case Law::Limiter:
-      for (int k = 1; k <= kwel::ElementsInUse(r, 'O'); ++k) {
+      for (int k = 1; k <= kwel_record::ElementsInUse(r, 'O'); ++k) {
         if (static_cast<double>(r.OpAmpUpperLimit(k)) > static_cast<double>(r.OpAmpLowerLimit(k))) return true;
       }
       return false;
@@ -80,7 +80,7 @@ double StopBeyondKnee(double band, double tolerance) {
 
 class Writer {
  public:
-  Writer(const kwel::CircuitRecord& rec, std::string& out) : r_(rec), out_(out), ts_(SecondsPerTimeUnit(rec)) {}
+  Writer(const kwel_record::CircuitRecord& rec, std::string& out) : r_(rec), out_(out), ts_(SecondsPerTimeUnit(rec)) {}
 
   std::string Node(int n) const { return n == r_.ReferenceNode ? "0" : "n" + std::to_string(n); }
   std::string V(int n) const { return n == r_.ReferenceNode ? "0" : "V(n" + std::to_string(n) + ")"; }
@@ -91,7 +91,7 @@ class Writer {
   void Comment(const std::string& text) { out_ += "* " + text + "\n"; }
 
  private:
-  const kwel::CircuitRecord& r_;
+  const kwel_record::CircuitRecord& r_;
   std::string& out_;
   double ts_;
 };
@@ -99,7 +99,7 @@ class Writer {
 // The waveform of source k as a B-source expression of the time in seconds.  Each
 // number is one stored real of the source: the amplitude, the delay, the rate or
 // the carrier, the period or the length.
-std::string Waveform(const kwel::CircuitRecord& r, int k, double ts, std::string& note) {
+std::string Waveform(const kwel_record::CircuitRecord& r, int k, double ts, std::string& note) {
   const std::string u = Scaled(r.SourceAmplitude(k), 1.0);
   const std::string d = Scaled(r.SourceDelay(k), ts);
   const std::string after = "time > " + d + " ? ";
@@ -135,8 +135,8 @@ std::string Waveform(const kwel::CircuitRecord& r, int k, double ts, std::string
   }
 }
 
-void Sources(const kwel::CircuitRecord& r, Writer& w, const std::string& step) {
-  for (int k = 1; k <= kwel::ElementsInUse(r, 'E'); ++k) {
+void Sources(const kwel_record::CircuitRecord& r, Writer& w, const std::string& step) {
+  for (int k = 1; k <= kwel_record::ElementsInUse(r, 'E'); ++k) {
     const std::string n = std::to_string(k);
     const std::string plus = w.Node(r.SourcePlusNode(k));
     const std::string minus = w.Node(r.SourceMinusNode(k));
@@ -156,9 +156,9 @@ void Sources(const kwel::CircuitRecord& r, Writer& w, const std::string& step) {
   }
 }
 
-void Passives(const kwel::CircuitRecord& r, Writer& w) {
+void Passives(const kwel_record::CircuitRecord& r, Writer& w) {
   const double ts = w.Ts();
-  for (int k = 1; k <= kwel::ElementsInUse(r, 'R'); ++k) {
+  for (int k = 1; k <= kwel_record::ElementsInUse(r, 'R'); ++k) {
     const double g = r.ResistorConductance(k);
     const std::string name = "R" + std::to_string(k);
     if (g == 0.0) {
@@ -168,18 +168,18 @@ void Passives(const kwel::CircuitRecord& r, Writer& w) {
     w.Line(name + " " + w.Node(r.ResistorNodeA(k)) + " " + w.Node(r.ResistorNodeB(k)) + " " +
            Reciprocal(r.ResistorConductance(k), 1000.0));
   }
-  for (int k = 1; k <= kwel::ElementsInUse(r, 'C'); ++k) {
+  for (int k = 1; k <= kwel_record::ElementsInUse(r, 'C'); ++k) {
     w.Line("C" + std::to_string(k) + " " + w.Node(r.CapacitorNodeA(k)) + " " + w.Node(r.CapacitorNodeB(k)) + " " +
            Scaled(r.Capacitance(k), ts * 1e-3));
   }
-  for (int k = 1; k <= kwel::ElementsInUse(r, 'L'); ++k) {
+  for (int k = 1; k <= kwel_record::ElementsInUse(r, 'L'); ++k) {
     const std::string n = std::to_string(k);
     w.Line("L" + n + " " + w.Node(r.InductorNodeB(k)) + " l" + n + " " +
            Scaled(r.Inductance(k), ts * 1e3));
     w.Line("RL" + n + " l" + n + " " + w.Node(r.InductorNodeE(k)) + " " +
            Scaled(r.InductorResistance(k), 1000.0));
   }
-  for (int k = 1; k <= kwel::ElementsInUse(r, 'M'); ++k) {
+  for (int k = 1; k <= kwel_record::ElementsInUse(r, 'M'); ++k) {
     const int a = r.CouplingInductorA(k);
     const int b = r.CouplingInductorB(k);
     if (!transient::CouplingJoinsTwoInductors(r, k)) {
@@ -199,7 +199,7 @@ void Passives(const kwel::CircuitRecord& r, Writer& w) {
     }
     w.Line(name + " L" + std::to_string(a) + " L" + std::to_string(b) + " " + written);
   }
-  for (int k = 1; k <= kwel::ElementsInUse(r, 'I'); ++k) {
+  for (int k = 1; k <= kwel_record::ElementsInUse(r, 'I'); ++k) {
     // S mA/V into the + output node.
     w.Line("G" + std::to_string(k) + " " + w.Node(r.VccsMinusOutput(k)) + " " + w.Node(r.VccsPlusOutput(k)) + " " +
            w.Node(r.VccsPlusControl(k)) + " " + w.Node(r.VccsMinusControl(k)) + " " +
@@ -207,8 +207,8 @@ void Passives(const kwel::CircuitRecord& r, Writer& w) {
   }
 }
 
-void OpAmps(const kwel::CircuitRecord& r, Writer& w) {
-  for (int k = 1; k <= kwel::ElementsInUse(r, 'O'); ++k) {
+void OpAmps(const kwel_record::CircuitRecord& r, Writer& w) {
+  for (int k = 1; k <= kwel_record::ElementsInUse(r, 'O'); ++k) {
     const std::string n = std::to_string(k);
     const int minus = r.OpAmpMinusInput(k);
     const int plus = r.OpAmpPlusInput(k);
@@ -237,8 +237,8 @@ void OpAmps(const kwel::CircuitRecord& r, Writer& w) {
   }
 }
 
-void Diodes(const kwel::CircuitRecord& r, Writer& w) {
-  for (int k = 1; k <= kwel::ElementsInUse(r, 'D'); ++k) {
+void Diodes(const kwel_record::CircuitRecord& r, Writer& w) {
+  for (int k = 1; k <= kwel_record::ElementsInUse(r, 'D'); ++k) {
     const int a = r.DiodeAnode(k);
     const int c = r.DiodeCathode(k);
     w.Line("BD" + std::to_string(k) + " " + w.Node(a) + " " + w.Node(c) + " I = 1e-3*junction(" + w.Diff(a, c) +
@@ -246,8 +246,8 @@ void Diodes(const kwel::CircuitRecord& r, Writer& w) {
   }
 }
 
-void Transistors(const kwel::CircuitRecord& r, Writer& w) {
-  for (int k = 1; k <= kwel::ElementsInUse(r, 'T'); ++k) {
+void Transistors(const kwel_record::CircuitRecord& r, Writer& w) {
+  for (int k = 1; k <= kwel_record::ElementsInUse(r, 'T'); ++k) {
     const std::string n = std::to_string(k);
     const char type = r.TransistorType(k);
     const int c = r.TransistorCollector(k);
@@ -284,7 +284,7 @@ void Transistors(const kwel::CircuitRecord& r, Writer& w) {
 
 }  // namespace
 
-std::string TransientNetlist(const kwel::CircuitRecord& r, const std::string& title) {
+std::string TransientNetlist(const kwel_record::CircuitRecord& r, const std::string& title) {
   std::string out;
   Writer w(r, out);
   const double ts = w.Ts();

@@ -19,6 +19,6 @@
 
 namespace circuit_export {
 
-std::string TransientNetlist(const kwel::CircuitRecord& rec, const std::string& title);
+std::string TransientNetlist(const kwel_record::CircuitRecord& rec, const std::string& title);
 
 }  // namespace circuit_export

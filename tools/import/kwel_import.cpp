@@ -28,7 +28,7 @@ constexpr double kOhmLimit = 1E10;   // Ri
 constexpr double kSeriesLimit = 1E5;  // an inductor's r, Ohm
 constexpr double kVoltLimit = 1E4;   // op-amp output limits
 constexpr double kMegahertzLimit = 10000.0;
-constexpr int kCountLimit = kwel::ListSize - 1;  // the count prompts take 0..49
+constexpr int kCountLimit = kwel_record::ListSize - 1;  // the count prompts take 0..49
 
 // One element of the program, read from one or more cards.
 struct Part {
@@ -422,12 +422,12 @@ class KwelBuilder {
   }
 
   bool Record() {
-    kwel::CircuitRecord& r = area_.record;
+    kwel_record::CircuitRecord& r = area_.record;
     std::memset(&area_, 0, sizeof area_);
-    kwel::SetStartUpValues(r);
+    kwel_record::SetStartUpValues(r);
     r.DrawColour = 2;  // as on a colour screen
     r.ColourScreen = 1;
-    kwel::FreshCircuit(r, map_);
+    kwel_record::FreshCircuit(r, map_);
 
     // The kinds, in the order typed: the note's, else as first met.
     std::string used = "E";
@@ -439,10 +439,10 @@ class KwelBuilder {
     for (const Part& p : parts_) {
       if (used.find(p.kind) == std::string::npos) used += p.kind;
     }
-    kwel::BeginKindChoice(r);
-    for (char k : used) kwel::TakeKind(r, k);
-    kwel::EndKindChoice(r);
-    kwel::SetTimeUnit(r, unit_);
+    kwel_record::BeginKindChoice(r);
+    for (char k : used) kwel_record::TakeKind(r, k);
+    kwel_record::EndKindChoice(r);
+    kwel_record::SetTimeUnit(r, unit_);
 
     bool couplings = false;
     for (const Part& p : parts_) couplings = couplings || p.kind == 'M';
@@ -453,7 +453,7 @@ class KwelBuilder {
     r.NodeCount = static_cast<std::uint8_t>(count);
     const int ground = Node("0");
     r.ReferenceNode = static_cast<std::uint8_t>(ground != 0 ? ground : count);
-    kwel::RebuildNodeMap(r, map_);
+    kwel_record::RebuildNodeMap(r, map_);
     int scope[2] = {1, 2};
     Scopes(scope);
     r.ScopeNode1 = static_cast<std::uint8_t>(scope[0]);
@@ -465,7 +465,7 @@ class KwelBuilder {
       r.CurrentKind = kind;
       int n = 0;
       if (!c_.CountOfKind(parts_, kind, kCountLimit, n)) return false;
-      kwel::ElementCount(r, kind) = static_cast<std::uint8_t>(n);
+      kwel_record::ElementCount(r, kind) = static_cast<std::uint8_t>(n);
       r.LastIndex = static_cast<std::uint8_t>(n);
       int i = 0;
       for (const Part& p : parts_) {
@@ -473,7 +473,7 @@ class KwelBuilder {
         r.CurrentIndex = static_cast<std::uint8_t>(++i);
         if (!Store(p, i)) return false;
       }
-      kwel::RecomputeSourceFlags(r);
+      kwel_record::RecomputeSourceFlags(r);
       r.Answer = 'P';
     }
     // Saved at the end of the dialogue, as "Save on the disk ?" saves it: the work
@@ -490,7 +490,7 @@ class KwelBuilder {
       }
     }
     std::string why;
-    if (!kwel::CheckKwelImage(r, why)) return c_.Refuse(1, "the circuit made is not usable: " + why);
+    if (!kwel_record::CheckKwelImage(r, why)) return c_.Refuse(1, "the circuit made is not usable: " + why);
     return true;
   }
 
@@ -517,7 +517,7 @@ class KwelBuilder {
   }
 
   bool Store(const Part& p, int i) {
-    kwel::CircuitRecord& r = area_.record;
+    kwel_record::CircuitRecord& r = area_.record;
     std::vector<int> nodes;
     for (const std::string& name : p.nodes) nodes.push_back(Node(name));
     auto node = [&](std::size_t k) { return static_cast<std::uint8_t>(nodes[k]); };
@@ -527,14 +527,14 @@ class KwelBuilder {
         if (!InOpen(p.value / 1000.0, 0.0, kLimit)) return c_.Refuse(p.line, p.name + ": a resistance beyond 1E20 kOhm");
         // The kOhm typed whose conductance is 1000 / R, as the netlist's R reads.
         const Real6 conductance = 1000.0 / p.value;
-        kwel::CircuitRecord& scratch = scratch_.record;
+        kwel_record::CircuitRecord& scratch = scratch_.record;
         const double kiloOhm = NearestTyped(p.value / 1000.0, [&](double x) {
-          kwel::StoreResistor(scratch, 1, x);
+          kwel_record::StoreResistor(scratch, 1, x);
           return SameReal(scratch.ResistorConductance(1), conductance);
         });
         r.ResistorNodeA(i) = node(0);
         r.ResistorNodeB(i) = node(1);
-        kwel::StoreResistor(r, i, kiloOhm);
+        kwel_record::StoreResistor(r, i, kiloOhm);
         return true;
       }
       case 'C': {
@@ -543,7 +543,7 @@ class KwelBuilder {
         if (!InOpen(typed, 0.0, kLimit)) return c_.Refuse(p.line, p.name + ": a capacitance the entry does not take");
         r.CapacitorNodeA(i) = node(0);
         r.CapacitorNodeB(i) = node(1);
-        kwel::StoreCapacitor(r, i, typed);
+        kwel_record::StoreCapacitor(r, i, typed);
         return true;
       }
       case 'L': {
@@ -555,7 +555,7 @@ class KwelBuilder {
         }
         r.InductorNodeB(i) = node(0);
         r.InductorNodeE(i) = node(1);
-        kwel::StoreInductor(r, i, typed, p.series);
+        kwel_record::StoreInductor(r, i, typed, p.series);
         return true;
       }
       case 'M': {
@@ -574,16 +574,16 @@ class KwelBuilder {
           const Real6 mutual6 = p.value * std::sqrt(static_cast<double>(r.Inductance(r.CouplingInductorA(i))) *
                                                     static_cast<double>(r.Inductance(r.CouplingInductorB(i))));
           percent = NearestTyped(percent, [&](double x) {
-            kwel::StoreCoupling(r, i, x);
+            kwel_record::StoreCoupling(r, i, x);
             return SameReal(r.CouplingPercent(i), percent6) && SameReal(r.MutualInductance(i), mutual6);
           });
         }
-        kwel::StoreCoupling(r, i, percent);
+        kwel_record::StoreCoupling(r, i, percent);
         return true;
       }
       case 'O': {
         if (!TwoNodes(p, nodes[0], nodes[1]) || !TwoNodes(p, nodes[2], nodes[3])) return false;
-        const double upper = static_cast<double>(kwel::Real6(p.upper));
+        const double upper = static_cast<double>(base::Real6(p.upper));
         if (!InOpen(p.upper, -kVoltLimit, kVoltLimit) || !InOpen(p.lower, -kVoltLimit, upper)) {
           return c_.Refuse(p.line, p.name + ": op-amp output limits must lie within +-10 kV, the lower below the upper");
         }
@@ -591,7 +591,7 @@ class KwelBuilder {
         r.OpAmpMinusInput(i) = node(1);
         r.OpAmpOutput(i) = node(2);
         r.OpAmpCommon(i) = node(3);
-        kwel::StoreOpAmp(r, i, upper, p.lower);
+        kwel_record::StoreOpAmp(r, i, upper, p.lower);
         return true;
       }
       case 'T':
@@ -600,7 +600,7 @@ class KwelBuilder {
         r.TransistorEmitter(i) = node(1);
         r.TransistorCollector(i) = node(2);
         if (p.type >= '3') r.TransistorSubstrate(i) = node(3);
-        kwel::StoreTransistor(r, i, p.type);
+        kwel_record::StoreTransistor(r, i, p.type);
         return true;
       case 'I': {
         const double typed = p.value / 1e-3;
@@ -610,14 +610,14 @@ class KwelBuilder {
         r.VccsMinusControl(i) = node(1);
         r.VccsPlusOutput(i) = node(2);
         r.VccsMinusOutput(i) = node(3);
-        kwel::StoreVccs(r, i, typed);
+        kwel_record::StoreVccs(r, i, typed);
         return true;
       }
       case 'D':
         if (!TwoNodes(p, nodes[0], nodes[1])) return false;
         r.DiodeAnode(i) = node(0);
         r.DiodeCathode(i) = node(1);
-        kwel::StoreDiode(r, i);
+        kwel_record::StoreDiode(r, i);
         return true;
       case 'E':
         return StoreSourcePart(p, i, nodes);
@@ -627,9 +627,9 @@ class KwelBuilder {
   }
 
   bool StoreSourcePart(const Part& p, int i, const std::vector<int>& nodes) {
-    kwel::CircuitRecord& r = area_.record;
+    kwel_record::CircuitRecord& r = area_.record;
     if (!TwoNodes(p, nodes[0], nodes[1])) return false;
-    kwel::TypedSource typed;
+    kwel_record::TypedSource typed;
     const SourceWave& w = p.wave;
     typed.type = w.type;
     typed.amplitude = w.amplitude;
@@ -655,28 +655,28 @@ class KwelBuilder {
     r.SourcePlusNode(i) = static_cast<std::uint8_t>(nodes[0]);
     r.SourceMinusNode(i) = static_cast<std::uint8_t>(nodes[1]);
     r.EntryWork[5] = static_cast<std::uint8_t>(w.type);
-    kwel::StoreSource(r, i, typed);
+    kwel_record::StoreSource(r, i, typed);
     return true;
   }
 
   // With circuit2spice's note the stored period and rate are known: the period
   // typed is the one whose rate is that (and the saw's amplitude the one whose
   // amplitude per time unit is the netlist's).
-  void RefineSource(int i, const SourceWave& w, kwel::TypedSource& typed) {
+  void RefineSource(int i, const SourceWave& w, kwel_record::TypedSource& typed) {
     const std::string subject = "e" + std::to_string(i);
     double span = 0.0;
     double rate = 0.0;
     if (w.type < '4' || !c_.NoteNumber(subject, "span", span) || !c_.NoteNumber(subject, "rate", rate)) return;
-    kwel::CircuitRecord& scratch = scratch_.record;
+    kwel_record::CircuitRecord& scratch = scratch_.record;
     scratch.TimeUnit = area_.record.TimeUnit;
     const Real6 span6 = span;
     const Real6 rate6 = rate;
-    auto stored = [&](const kwel::TypedSource& t) {
-      kwel::StoreSource(scratch, 1, t);
+    auto stored = [&](const kwel_record::TypedSource& t) {
+      kwel_record::StoreSource(scratch, 1, t);
       return true;
     };
     typed.span = NearestTyped(typed.span, [&](double x) {
-      kwel::TypedSource t = typed;
+      kwel_record::TypedSource t = typed;
       t.span = x;
       return stored(t) && SameReal(scratch.SourceRate(1), rate6) &&
              (w.type == '9' || SameReal(scratch.SourceCarrier(1), span6));
@@ -684,7 +684,7 @@ class KwelBuilder {
     if (w.type != '4' || w.slope == 0.0) return;
     const Real6 amplitude6 = w.slope * ts_;
     typed.amplitude = NearestTyped(typed.amplitude, [&](double x) {
-      kwel::TypedSource t = typed;
+      kwel_record::TypedSource t = typed;
       t.amplitude = x;
       return stored(t) && SameReal(scratch.SourceAmplitude(1), amplitude6);
     });
@@ -712,8 +712,8 @@ class KwelBuilder {
   double noteFrom_ = 0.0;
   double noteTo_ = 0.0;
   int windowLine_ = 1;
-  kwel::KwelDataArea area_{};
-  kwel::KwelDataArea scratch_{};
+  kwel_record::KwelDataArea area_{};
+  kwel_record::KwelDataArea scratch_{};
   network::NodeMap map_{};
 };
 
