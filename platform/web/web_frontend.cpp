@@ -133,7 +133,7 @@ class WebFrontend final : public Frontend {
       }
     }
     if (machine.HintGeneration() != hintShown_) {
-      page_hint(CodesToUtf8(machine.Hint()).c_str());
+      page_hint(base::CodesToUtf8(machine.Hint()).c_str());
       hintShown_ = machine.HintGeneration();
     }
     if (column != cursorColumn_ || row != cursorRow_ || colour != cursorColour_ || charHeight != cursorCharHeight_) {
