@@ -9,8 +9,8 @@
 #pragma once
 
 #include "ac/inductor_groups.h"
-#include "ac/point_plan.h"
-#include "ac/point_program.h"
+#include "ac/fast_point/point_plan.h"
+#include "ac/fast_point/point_program.h"
 #include "network/network.h"
 
 namespace ac {

@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "ac/assemble_and_reduce_plain.h"
-#include "ac/point_program.h"
+#include "ac/fast_point/point_program.h"
 #include "ac/reduce.h"
 
 namespace ac {
@@ -18,7 +18,7 @@ namespace {
 using Pair = double __attribute__((vector_size(16)));
 }  // namespace
 
-void AssembleAndReduce(AcCircuitRecord& record, AcAnalysis& analysis) {
+void AssembleAndReduce(ac_record::AcCircuitRecord& record, AcAnalysis& analysis) {
   double ratio = record.FrequencyRatio;
   if (!(ratio > 0.0)) ratio = base::Real6::MinPositive();
   const int n = record.NodeCount;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ac/ac_analysis.h"
-#include "ac/ac_circuit_record.h"
+#include "ac_record/circuit_record.h"
 
 namespace ac {
 
@@ -15,6 +15,6 @@ namespace ac {
 //
 // The record must pass CheckAcImage.  A FrequencyRatio of 0 or below (a ratio too
 // small for the real format) is taken as the smallest positive real.
-void AssembleAndReduce(AcCircuitRecord& record, AcAnalysis& analysis);
+void AssembleAndReduce(ac_record::AcCircuitRecord& record, AcAnalysis& analysis);
 
 }  // namespace ac

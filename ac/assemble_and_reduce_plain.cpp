@@ -7,7 +7,7 @@
 
 namespace ac {
 
-void AssembleAndReducePlain(AcCircuitRecord& record, AcAnalysis& analysis) {
+void AssembleAndReducePlain(ac_record::AcCircuitRecord& record, AcAnalysis& analysis) {
   double ratio = record.FrequencyRatio;
   if (!(ratio > 0.0)) ratio = base::Real6::MinPositive();
   const int n = record.NodeCount;

@@ -6,11 +6,11 @@
 #pragma once
 
 #include "ac/ac_analysis.h"
-#include "ac/ac_circuit_record.h"
+#include "ac_record/circuit_record.h"
 
 namespace ac {
 
 // The same contract as AssembleAndReduce.
-void AssembleAndReducePlain(AcCircuitRecord& record, AcAnalysis& analysis);
+void AssembleAndReducePlain(ac_record::AcCircuitRecord& record, AcAnalysis& analysis);
 
 }  // namespace ac

@@ -1,6 +1,6 @@
 #include "ac/element_stamps.h"
 
-#include "ac/frequency_unit.h"
+#include "ac_record/frequency_unit.h"
 #include "ac/line_stamp.h"
 #include "ac/transistor_tables.h"
 
@@ -11,21 +11,21 @@ using network::StampConductance;
 using network::StampFourTerminal;
 using network::StampThreeTerminal;
 
-void StampResistors(const AcCircuitRecord& record, AcAnalysis& analysis) {
+void StampResistors(const ac_record::AcCircuitRecord& record, AcAnalysis& analysis) {
   for (int i = 1; i <= record.ResistorCount; ++i) {
     StampConductance(record.ResistorNodeA(i), record.ResistorNodeB(i),
                      record.ResistorConductance(i), analysis.ConductanceMatrix);
   }
 }
 
-void StampCapacitors(const AcCircuitRecord& record, double ratio, AcAnalysis& analysis) {
+void StampCapacitors(const ac_record::AcCircuitRecord& record, double ratio, AcAnalysis& analysis) {
   for (int i = 1; i <= record.CapacitorCount; ++i) {
     StampConductance(record.CapacitorNodeA(i), record.CapacitorNodeB(i),
                      record.CapacitorSusceptance(i) * ratio, analysis.SusceptanceMatrix);
   }
 }
 
-void StampInductors(const AcCircuitRecord& record, double ratio, AcAnalysis& analysis) {
+void StampInductors(const ac_record::AcCircuitRecord& record, double ratio, AcAnalysis& analysis) {
   for (int i = 1; i <= record.InductorCount; ++i) {
     const int b = record.InductorNodeB(i);
     const int e = record.InductorNodeE(i);
@@ -36,7 +36,7 @@ void StampInductors(const AcCircuitRecord& record, double ratio, AcAnalysis& ana
   }
 }
 
-void StampMutuals(const AcCircuitRecord& record, double ratio, AcAnalysis& analysis) {
+void StampMutuals(const ac_record::AcCircuitRecord& record, double ratio, AcAnalysis& analysis) {
   InductorGroups& groups = analysis.Groups;
   UpdateInductorGroups(record, groups);
   for (int i = 1; i <= record.MutualCount; ++i) {
@@ -74,7 +74,7 @@ void StampMutuals(const AcCircuitRecord& record, double ratio, AcAnalysis& analy
   }
 }
 
-void StampAmps(const AcCircuitRecord& record, AcAnalysis& analysis) {
+void StampAmps(const ac_record::AcCircuitRecord& record, AcAnalysis& analysis) {
   for (int i = 1; i <= record.AmpCount; ++i) {
     StampFourTerminal(record.AmpPlusInput(i), record.AmpMinusInput(i),
                       record.AmpOutput(i), record.AmpCommon(i), kOpAmpBlock,
@@ -82,7 +82,7 @@ void StampAmps(const AcCircuitRecord& record, AcAnalysis& analysis) {
   }
 }
 
-void StampTransistors(const AcCircuitRecord& record, double ratio, AcAnalysis& analysis) {
+void StampTransistors(const ac_record::AcCircuitRecord& record, double ratio, AcAnalysis& analysis) {
   for (int i = 1; i <= record.TransistorCount; ++i) {
     const TransistorSet set = TransistorAt(record, i, ratio);
     for (int k = 0; k < 4; ++k) {
@@ -97,7 +97,7 @@ void StampTransistors(const AcCircuitRecord& record, double ratio, AcAnalysis& a
   }
 }
 
-void StampSources(const AcCircuitRecord& record, AcAnalysis& analysis) {
+void StampSources(const ac_record::AcCircuitRecord& record, AcAnalysis& analysis) {
   for (int i = 1; i <= record.SourceCount; ++i) {
     network::StampTransconductance(record.SourceControlPlus(i), record.SourceControlMinus(i),
                                    record.SourceOutputPlus(i), record.SourceOutputMinus(i),
@@ -105,11 +105,11 @@ void StampSources(const AcCircuitRecord& record, AcAnalysis& analysis) {
   }
 }
 
-void StampLines(const AcCircuitRecord& record, double ratio, AcAnalysis& analysis) {
+void StampLines(const ac_record::AcCircuitRecord& record, double ratio, AcAnalysis& analysis) {
   // LineAngle is the electrical length at the reference frequency with the
   // reference omega counted in the circuit's unit and the speed as 300 m/us; below
   // MHz the angle is therefore 1000 times too large per step of the unit.
-  const double angleScale = ratio * MegahertzPerUnit(record.FrequencyUnit);
+  const double angleScale = ratio * ac_record::MegahertzPerUnit(record.FrequencyUnit);
   for (int i = 1; i <= record.LineCount; ++i) {
     const LineAdmittances y = ComputeLine(record.LineAttenuation(i),
                                           record.LineAngle(i) * angleScale,
@@ -127,7 +127,7 @@ void StampLines(const AcCircuitRecord& record, double ratio, AcAnalysis& analysi
   }
 }
 
-void StampKind(char letter, const AcCircuitRecord& record, double ratio, AcAnalysis& analysis) {
+void StampKind(char letter, const ac_record::AcCircuitRecord& record, double ratio, AcAnalysis& analysis) {
   switch (letter) {
     case 'R': StampResistors(record, analysis); break;
     case 'C': StampCapacitors(record, ratio, analysis); break;

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "ac/ac_analysis.h"
-#include "ac/ac_circuit_record.h"
+#include "ac_record/circuit_record.h"
 
 namespace ac {
 
@@ -15,16 +15,16 @@ namespace ac {
 // terminals +input, -input, output against common.
 inline constexpr network::AdmittanceBlock kOpAmpBlock{{10.0, 1.5E6, 0.0, 0.1, -1.5E6, -0.1, 0.0, -0.1, 0.1}};
 
-void StampResistors(const AcCircuitRecord& record, AcAnalysis& analysis);
-void StampCapacitors(const AcCircuitRecord& record, double ratio, AcAnalysis& analysis);
-void StampInductors(const AcCircuitRecord& record, double ratio, AcAnalysis& analysis);
-void StampMutuals(const AcCircuitRecord& record, double ratio, AcAnalysis& analysis);
-void StampAmps(const AcCircuitRecord& record, AcAnalysis& analysis);
-void StampTransistors(const AcCircuitRecord& record, double ratio, AcAnalysis& analysis);
-void StampSources(const AcCircuitRecord& record, AcAnalysis& analysis);
-void StampLines(const AcCircuitRecord& record, double ratio, AcAnalysis& analysis);
+void StampResistors(const ac_record::AcCircuitRecord& record, AcAnalysis& analysis);
+void StampCapacitors(const ac_record::AcCircuitRecord& record, double ratio, AcAnalysis& analysis);
+void StampInductors(const ac_record::AcCircuitRecord& record, double ratio, AcAnalysis& analysis);
+void StampMutuals(const ac_record::AcCircuitRecord& record, double ratio, AcAnalysis& analysis);
+void StampAmps(const ac_record::AcCircuitRecord& record, AcAnalysis& analysis);
+void StampTransistors(const ac_record::AcCircuitRecord& record, double ratio, AcAnalysis& analysis);
+void StampSources(const ac_record::AcCircuitRecord& record, AcAnalysis& analysis);
+void StampLines(const ac_record::AcCircuitRecord& record, double ratio, AcAnalysis& analysis);
 
 // The stamp of one kind letter; letters that are no kind stamp nothing.
-void StampKind(char letter, const AcCircuitRecord& record, double ratio, AcAnalysis& analysis);
+void StampKind(char letter, const ac_record::AcCircuitRecord& record, double ratio, AcAnalysis& analysis);
 
 }  // namespace ac

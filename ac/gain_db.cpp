@@ -25,23 +25,23 @@ double ArcTangentDegrees(const TwoPortWork& w) {
 
 }  // namespace
 
-double DbOfSquare(AcCircuitRecord& record, double x) {
+double DbOfSquare(ac_record::AcCircuitRecord& record, double x) {
   const double magnitude = std::sqrt(std::max(x, 0.0));
   record.GainLinear = magnitude;
   if (!(x > 0.0)) return kGainFloorDb;
   return WithinRange(2.0 * kDbPerNeper * std::log(magnitude));
 }
 
-double DbOfPower(AcCircuitRecord& record, double x) {
+double DbOfPower(ac_record::AcCircuitRecord& record, double x) {
   const double power = x * static_cast<double>(record.PowerGainFactor);
   record.GainLinear = power;
   if (!(power > 0.0)) return kGainFloorDb;
   return WithinRange(kDbPerNeper * std::log(power));
 }
 
-double PlainRatio(const AcCircuitRecord& record) { return record.GainLinear; }
+double PlainRatio(const ac_record::AcCircuitRecord& record) { return record.GainLinear; }
 
-void GainAndPhase(AcCircuitRecord& record, AcAnalysis& analysis) {
+void GainAndPhase(ac_record::AcCircuitRecord& record, AcAnalysis& analysis) {
   TwoPortWork& w = analysis.Work;
   double phase = static_cast<double>(base::RoundHalfAway(ArcTangentDegrees(w) * 100.0)) / 100.0;
   if (w.GainRe < 0.0) phase += 180.0;

@@ -13,7 +13,7 @@ namespace {
 // has no inverse inductance matrix and keeps its per-coupling blocks.
 constexpr double kSingularPivot = 1.0E-12;
 
-bool SameInputs(const AcCircuitRecord& record, const InductorGroups& groups) {
+bool SameInputs(const ac_record::AcCircuitRecord& record, const InductorGroups& groups) {
   return groups.InductorCount == record.InductorCount && groups.MutualCount == record.MutualCount &&
          std::memcmp(groups.Susceptance, record.InductorSusceptance.item, sizeof groups.Susceptance) == 0 &&
          std::memcmp(groups.Factor, record.MutualFactor.item, sizeof groups.Factor) == 0 &&
@@ -21,7 +21,7 @@ bool SameInputs(const AcCircuitRecord& record, const InductorGroups& groups) {
          std::memcmp(groups.CoupledB, record.CoupledInductorB.item, sizeof groups.CoupledB) == 0;
 }
 
-void CopyInputs(const AcCircuitRecord& record, InductorGroups& groups) {
+void CopyInputs(const ac_record::AcCircuitRecord& record, InductorGroups& groups) {
   groups.InductorCount = record.InductorCount;
   groups.MutualCount = record.MutualCount;
   std::memcpy(groups.Susceptance, record.InductorSusceptance.item, sizeof groups.Susceptance);
@@ -30,7 +30,7 @@ void CopyInputs(const AcCircuitRecord& record, InductorGroups& groups) {
   std::memcpy(groups.CoupledB, record.CoupledInductorB.item, sizeof groups.CoupledB);
 }
 
-int Root(int (&parent)[kElementLimit + 1], int i) {
+int Root(int (&parent)[ac_record::kElementLimit + 1], int i) {
   while (parent[i] != i) {
     parent[i] = parent[parent[i]];
     i = parent[i];
@@ -40,7 +40,7 @@ int Root(int (&parent)[kElementLimit + 1], int i) {
 
 // Inverts the size x size matrix a into inverse by Gauss-Jordan elimination with
 // row pivoting; false when a pivot is below kSingularPivot.  a is destroyed.
-bool Invert(double (&a)[kElementLimit][kElementLimit], int size, double (&inverse)[kElementLimit][kElementLimit]) {
+bool Invert(double (&a)[ac_record::kElementLimit][ac_record::kElementLimit], int size, double (&inverse)[ac_record::kElementLimit][ac_record::kElementLimit]) {
   for (int i = 0; i < size; ++i) {
     for (int j = 0; j < size; ++j) inverse[i][j] = i == j ? 1.0 : 0.0;
   }
@@ -81,23 +81,23 @@ bool Coupled(const InductorGroups& groups, int i, int inductorCount) {
 // taken as one inductance matrix (a susceptance that is not that of an inductor, a
 // factor that is no number, or a singular coupling matrix).
 bool DeriveGroup(InductorGroups& groups, const std::uint8_t* members, int size, int mutualCount) {
-  int position[kElementLimit + 1];
+  int position[ac_record::kElementLimit + 1];
   std::fill(std::begin(position), std::end(position), -1);
-  double magnitude[kElementLimit];
+  double magnitude[ac_record::kElementLimit];
   for (int p = 0; p < size; ++p) {
     position[members[p]] = p;
     const double b = groups.Susceptance[members[p] - 1];
     if (!(b < 0.0) || !std::isfinite(b)) return false;
     magnitude[p] = -b;
   }
-  double k[kElementLimit][kElementLimit];
+  double k[ac_record::kElementLimit][ac_record::kElementLimit];
   for (int p = 0; p < size; ++p) {
     for (int q = 0; q < size; ++q) k[p][q] = p == q ? 1.0 : 0.0;
   }
   for (int i = 0; i < mutualCount; ++i) {
     const int a = groups.CoupledA[i];
     const int b = groups.CoupledB[i];
-    if (a > kElementLimit || b > kElementLimit) continue;
+    if (a > ac_record::kElementLimit || b > ac_record::kElementLimit) continue;
     const int p = position[a];
     const int q = position[b];
     if (p < 0 || q < 0 || p == q) continue;
@@ -107,7 +107,7 @@ bool DeriveGroup(InductorGroups& groups, const std::uint8_t* members, int size, 
     k[p][q] += factor;
     k[q][p] += factor;
   }
-  double inverse[kElementLimit][kElementLimit];
+  double inverse[ac_record::kElementLimit][ac_record::kElementLimit];
   if (!Invert(k, size, inverse)) return false;
   for (int p = 0; p < size; ++p) {
     for (int q = 0; q < size; ++q) {
@@ -121,20 +121,20 @@ bool DeriveGroup(InductorGroups& groups, const std::uint8_t* members, int size, 
 }
 
 void Derive(InductorGroups& groups) {
-  const int inductors = std::min<int>(groups.InductorCount, kElementLimit);
-  const int mutuals = std::min<int>(groups.MutualCount, kElementLimit);
-  int parent[kElementLimit + 1];
-  for (int i = 0; i <= kElementLimit; ++i) parent[i] = i;
+  const int inductors = std::min<int>(groups.InductorCount, ac_record::kElementLimit);
+  const int mutuals = std::min<int>(groups.MutualCount, ac_record::kElementLimit);
+  int parent[ac_record::kElementLimit + 1];
+  for (int i = 0; i <= ac_record::kElementLimit; ++i) parent[i] = i;
   for (int i = 0; i < mutuals; ++i) {
     if (Coupled(groups, i, inductors)) {
       parent[Root(parent, groups.CoupledA[i])] = Root(parent, groups.CoupledB[i]);
     }
   }
-  int couplings[kElementLimit + 1] = {};
+  int couplings[ac_record::kElementLimit + 1] = {};
   for (int i = 0; i < mutuals; ++i) {
     if (Coupled(groups, i, inductors)) ++couplings[Root(parent, groups.CoupledA[i])];
   }
-  bool matrixGroup[kElementLimit + 1] = {};
+  bool matrixGroup[ac_record::kElementLimit + 1] = {};
   groups.GroupCount = 0;
   int used = 0;
   for (int root = 1; root <= inductors; ++root) {
@@ -151,14 +151,14 @@ void Derive(InductorGroups& groups) {
     }
   }
   groups.Start[groups.GroupCount] = static_cast<std::uint8_t>(used);
-  for (int i = 0; i < kElementLimit; ++i) {
+  for (int i = 0; i < ac_record::kElementLimit; ++i) {
     groups.OwnBlock[i] = !(i < mutuals && Coupled(groups, i, inductors) && matrixGroup[Root(parent, groups.CoupledA[i])]);
   }
 }
 
 }  // namespace
 
-void UpdateInductorGroups(const AcCircuitRecord& record, InductorGroups& groups) {
+void UpdateInductorGroups(const ac_record::AcCircuitRecord& record, InductorGroups& groups) {
   if (groups.Valid && SameInputs(record, groups)) return;
   CopyInputs(record, groups);
   Derive(groups);

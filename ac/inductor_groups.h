@@ -21,7 +21,7 @@
 
 #include <cstdint>
 
-#include "ac/ac_circuit_record.h"
+#include "ac_record/circuit_record.h"
 
 namespace ac {
 
@@ -30,28 +30,28 @@ struct InductorGroups {
   bool Valid = false;
   std::uint8_t InductorCount = 0;
   std::uint8_t MutualCount = 0;
-  Real6 Susceptance[kElementLimit];
-  Real6 Factor[kElementLimit];
-  std::uint8_t CoupledA[kElementLimit];
-  std::uint8_t CoupledB[kElementLimit];
+  base::Real6 Susceptance[ac_record::kElementLimit];
+  base::Real6 Factor[ac_record::kElementLimit];
+  std::uint8_t CoupledA[ac_record::kElementLimit];
+  std::uint8_t CoupledB[ac_record::kElementLimit];
 
   // Mutual inductance i (index i - 1) is stamped as its own block: it is the only
   // coupling of its pair, or it names inductors outside 1..InductorCount or one
   // inductor twice, or its group could not be inverted.
-  bool OwnBlock[kElementLimit];
+  bool OwnBlock[ac_record::kElementLimit];
 
   // The groups stamped from their whole matrix: group g holds the inductor numbers
   // Members[Start[g]] .. Members[Start[g + 1] - 1].
   int GroupCount = 0;
-  std::uint8_t Start[kElementLimit + 1];
-  std::uint8_t Members[kElementLimit];
+  std::uint8_t Start[ac_record::kElementLimit + 1];
+  std::uint8_t Members[ac_record::kElementLimit];
   // Correction[i - 1][j - 1] for inductors i and j of one group (mS at the
   // reference frequency); entries across groups are not used.
-  double Correction[kElementLimit][kElementLimit];
+  double Correction[ac_record::kElementLimit][ac_record::kElementLimit];
 };
 
 // Derives the groups of the record's inductors and mutual inductances unless they
 // are the ones already derived.
-void UpdateInductorGroups(const AcCircuitRecord& record, InductorGroups& groups);
+void UpdateInductorGroups(const ac_record::AcCircuitRecord& record, InductorGroups& groups);
 
 }  // namespace ac

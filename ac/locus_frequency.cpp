@@ -6,7 +6,7 @@
 
 namespace ac {
 
-double LocusStep(const AcCircuitRecord& record) { return DecadeBelow(record.BandStart) / 10.0; }
+double LocusStep(const ac_record::AcCircuitRecord& record) { return DecadeBelow(record.BandStart) / 10.0; }
 
 Locus LocusOf(double start, double step, double end) {
   Locus locus{start, step, end, 0, false};
@@ -34,6 +34,6 @@ Locus LocusOf(double start, double step, double end) {
   return locus;
 }
 
-Locus LocusOf(const AcCircuitRecord& record) { return LocusOf(record.BandStart, LocusStep(record), record.BandEnd); }
+Locus LocusOf(const ac_record::AcCircuitRecord& record) { return LocusOf(record.BandStart, LocusStep(record), record.BandEnd); }
 
 }  // namespace ac

@@ -5,13 +5,13 @@
 // point is the same wherever and in whatever order it is computed.
 #pragma once
 
-#include "ac/ac_circuit_record.h"
+#include "ac_record/circuit_record.h"
 
 namespace ac {
 
 // The step of the locus: a tenth of the decade below BandStart (in double, not
 // rounded to the record's FrequencyStep).
-double LocusStep(const AcCircuitRecord& record);
+double LocusStep(const ac_record::AcCircuitRecord& record);
 
 // The k-th frequency of the locus, start + k step, taken as one product and one sum.
 inline double LocusFrequency(double start, double step, long long k) { return start + static_cast<double>(k) * step; }
@@ -40,7 +40,7 @@ struct Locus {
 // alone, an end below the start no point.
 Locus LocusOf(double start, double step, double end);
 // The chart's locus of the record's band: BandStart by LocusStep to BandEnd.
-Locus LocusOf(const AcCircuitRecord& record);
+Locus LocusOf(const ac_record::AcCircuitRecord& record);
 
 // How many points the locus has.
 inline long long LocusPointCount(double start, double step, double end) { return LocusOf(start, step, end).count; }

@@ -4,14 +4,14 @@
 
 namespace ac {
 
-OutputPort ChooseOutputPort(const AcCircuitRecord& record) {
+OutputPort ChooseOutputPort(const ac_record::AcCircuitRecord& record) {
   const int plus = record.OutputPlus;
   const int minus = record.OutputMinus;
   if (plus == record.InputPlus || plus == record.InputMinus) return OutputPort{minus, plus, true};
   return OutputPort{plus, minus, false};
 }
 
-void ArrangeNodes(const AcCircuitRecord& record, const OutputPort& port, std::uint8_t* order) {
+void ArrangeNodes(const ac_record::AcCircuitRecord& record, const OutputPort& port, std::uint8_t* order) {
   const int n = record.NodeCount;
   order[0] = record.InputPlus;  // position k is order[k - 1]
   order[1] = static_cast<std::uint8_t>(port.Plus);
@@ -24,9 +24,9 @@ void ArrangeNodes(const AcCircuitRecord& record, const OutputPort& port, std::ui
   }
 }
 
-void ArrangeNodes(AcCircuitRecord& record, const OutputPort& port) { ArrangeNodes(record, port, record.NodeOrder); }
+void ArrangeNodes(ac_record::AcCircuitRecord& record, const OutputPort& port) { ArrangeNodes(record, port, record.NodeOrder); }
 
-void FoldOutputPort(const AcCircuitRecord& record, const OutputPort& port, AcAnalysis& analysis) {
+void FoldOutputPort(const ac_record::AcCircuitRecord& record, const OutputPort& port, AcAnalysis& analysis) {
   if (port.Minus == record.InputMinus) return;
   const int n = record.NodeCount;
   const int plus = port.Plus;
@@ -39,17 +39,17 @@ void FoldOutputPort(const AcCircuitRecord& record, const OutputPort& port, AcAna
   }
 }
 
-void ReducePlain(AcCircuitRecord& record, AcAnalysis& analysis) {
+void ReducePlain(ac_record::AcCircuitRecord& record, AcAnalysis& analysis) {
   auto& g = analysis.ConductanceMatrix.at;
   auto& b = analysis.SusceptanceMatrix.at;
   const int n = record.NodeCount;
-  int order[NodeLimit + 1];  // 1-based copy of NodeOrder
+  int order[base::NodeLimit + 1];  // 1-based copy of NodeOrder
   for (int k = 1; k <= n; ++k) order[k] = record.NodeOrder[k - 1];
 
   // The non-zero entries of the pivot row, gathered once per pivot.
-  int columns[NodeLimit];
-  double rowRe[NodeLimit];
-  double rowIm[NodeLimit];
+  int columns[base::NodeLimit];
+  double rowRe[base::NodeLimit];
+  double rowIm[base::NodeLimit];
 
   for (int k = n - 1; k >= 3; --k) {
     int best = 3;

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "ac/ac_analysis.h"
-#include "ac/ac_circuit_record.h"
-#include "ac/point_program.h"
+#include "ac_record/circuit_record.h"
+#include "ac/fast_point/point_program.h"
 
 namespace ac {
 
@@ -18,18 +18,18 @@ inline constexpr double kZeroPivotSquare = 1.0E-15;
 inline constexpr double kZeroPivot = 3.1622776601683794E-8;  // sqrt(kZeroPivotSquare)
 
 // The output pair as the reduction uses it (see OutputPort).
-OutputPort ChooseOutputPort(const AcCircuitRecord& record);
+OutputPort ChooseOutputPort(const ac_record::AcCircuitRecord& record);
 
 // NodeOrder[1] = InputPlus, [2] = port.Plus, [NodeCount] = InputMinus, positions
 // 3..NodeCount-1 the remaining nodes in increasing order.
-void ArrangeNodes(AcCircuitRecord& record, const OutputPort& port);
+void ArrangeNodes(ac_record::AcCircuitRecord& record, const OutputPort& port);
 // The same order written to order[0..NodeCount-1] (position k at order[k - 1]).
-void ArrangeNodes(const AcCircuitRecord& record, const OutputPort& port, std::uint8_t* order);
+void ArrangeNodes(const ac_record::AcCircuitRecord& record, const OutputPort& port, std::uint8_t* order);
 
 // With port.Minus != InputMinus: adds row port.Plus to row port.Minus, then column
 // port.Plus to column port.Minus, in both matrices.  The variable at port.Plus is
 // then the port voltage and its equation carries the port current.
-void FoldOutputPort(const AcCircuitRecord& record, const OutputPort& port, AcAnalysis& analysis);
+void FoldOutputPort(const ac_record::AcCircuitRecord& record, const OutputPort& port, AcAnalysis& analysis);
 
 // Complex elimination of the nodes at positions NodeCount-1 down to 3, pivoting on
 // the largest diagonal magnitude among positions 3..k (the first of equal ones); a
@@ -42,7 +42,7 @@ void FoldOutputPort(const AcCircuitRecord& record, const OutputPort& port, AcAna
 // eliminated in the analysis's matrices; Reduce works in the point program's
 // work area and visits only the entries the stamps write (and the fill-in of the
 // elimination so far), and gives the same bits.
-void ReducePlain(AcCircuitRecord& record, AcAnalysis& analysis);
-void Reduce(AcCircuitRecord& record, PointProgram& program);
+void ReducePlain(ac_record::AcCircuitRecord& record, AcAnalysis& analysis);
+void Reduce(ac_record::AcCircuitRecord& record, PointProgram& program);
 
 }  // namespace ac

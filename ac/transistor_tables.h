@@ -5,7 +5,7 @@
 // they were measured at.
 #pragma once
 
-#include "ac/ac_circuit_record.h"
+#include "ac_record/circuit_record.h"
 
 namespace ac {
 
@@ -28,6 +28,6 @@ double CarriedSusceptance(double b, double ratio, double referenceFrequency, dou
 
 // g and b of transistor i (1-based) at frequency ratio r: the built-in b multiplied
 // by r, the typed b carried from the measurement frequency.
-TransistorSet TransistorAt(const AcCircuitRecord& record, int i, double ratio);
+TransistorSet TransistorAt(const ac_record::AcCircuitRecord& record, int i, double ratio);
 
 }  // namespace ac

@@ -23,7 +23,7 @@ double SetGain(TwoPortWork& work, double re, double im) {
 
 }  // namespace
 
-void PrepareTwoPort(const AcCircuitRecord& record, AcAnalysis& analysis) {
+void PrepareTwoPort(const ac_record::AcCircuitRecord& record, AcAnalysis& analysis) {
   const Y y = ParametersOf(analysis);
   TwoPortWork& w = analysis.Work;
   w.ProductRe = y.g12 * y.g21 - y.b12 * y.b21;
@@ -54,7 +54,7 @@ Admittance OutputAdmittance(const AcAnalysis& analysis) {
   return Terminated(y.g22, y.b22, analysis.Work.SourceSide, y.b11, analysis.Work);
 }
 
-double VoltageGain(const AcCircuitRecord& record, AcAnalysis& analysis) {
+double VoltageGain(const ac_record::AcCircuitRecord& record, AcAnalysis& analysis) {
   PrepareTwoPort(record, analysis);
   const Y y = ParametersOf(analysis);
   TwoPortWork& w = analysis.Work;
@@ -66,7 +66,7 @@ double VoltageGain(const AcCircuitRecord& record, AcAnalysis& analysis) {
   return SetGain(w, -(y.g21 * deltaRe + y.b21 * deltaIm) / rg / m, (y.g21 * deltaIm - y.b21 * deltaRe) / rg / m);
 }
 
-double CurrentGain(const AcCircuitRecord& record, AcAnalysis& analysis) {
+double CurrentGain(const ac_record::AcCircuitRecord& record, AcAnalysis& analysis) {
   PrepareTwoPort(record, analysis);
   const Y y = ParametersOf(analysis);
   TwoPortWork& w = analysis.Work;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "ac/ac_analysis.h"
-#include "ac/ac_circuit_record.h"
+#include "ac_record/circuit_record.h"
 
 namespace ac {
 
@@ -14,7 +14,7 @@ struct Admittance {
 };
 
 // Stores p = y12 y21, S = Gs + g11 and L = Gl + g22 in analysis.Work.
-void PrepareTwoPort(const AcCircuitRecord& record, AcAnalysis& analysis);
+void PrepareTwoPort(const ac_record::AcCircuitRecord& record, AcAnalysis& analysis);
 
 // After PrepareTwoPort: Yin = y11 - p / (y22 + Gl).
 Admittance InputAdmittance(const AcAnalysis& analysis);
@@ -28,11 +28,11 @@ Admittance OutputAdmittance(const AcAnalysis& analysis);
 // Sets Q to V2 / Vs = -y21 / (Rg Delta), Delta = (y11 + Gs)(y22 + Gl) - y12 y21, the
 // output voltage over the open-circuit source voltage.  Runs PrepareTwoPort; leaves
 // Q and |Q|^2 in analysis.Work and returns |Q|^2.
-double VoltageGain(const AcCircuitRecord& record, AcAnalysis& analysis);
+double VoltageGain(const ac_record::AcCircuitRecord& record, AcAnalysis& analysis);
 
 // Sets Q to y21 / (y11 + Rl (y11 y22 - y12 y21)), the output port current over the input
 // current with Rl as load.  Runs PrepareTwoPort; returns |Q|^2.
-double CurrentGain(const AcCircuitRecord& record, AcAnalysis& analysis);
+double CurrentGain(const ac_record::AcCircuitRecord& record, AcAnalysis& analysis);
 
 // Both gains: a denominator of magnitude 0 (a loaded two-port without a defined
 // response, such as an input node that nothing touches) gives Q = 0, a gain shown

@@ -1,7 +1,7 @@
 // kwel: the transient response of a circuit.
 #include "console/prompt_help.h"
 #include "kwel/kwel_program.h"
-#include "kwel/program_description.h"
+#include "kwel/kwel_description.h"
 #include "platform/runner.h"
 
 int main(int argc, char** argv) {

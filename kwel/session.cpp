@@ -5,7 +5,7 @@
 
 #include "console/record_field.h"
 #include "kwel/circuit_summary.h"
-#include "kwel/program_description.h"
+#include "kwel/kwel_description.h"
 #include "kwel_record/image_check.h"
 
 namespace kwel {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ac/console/reload_keeping_graph.h"
+#include "ac_program/reload_keeping_graph.h"
 #include "console/banner.h"
 #include "console/prompt_help.h"
 #include "graphics/curve_colour.h"
@@ -19,7 +19,7 @@ constexpr char kTerminate = 'Z', kNodes = 'U', kFile = 'S', kQuit = 'K';
 
 // The key of a command, or a kind letter of the circuit.
 char ReadChoice(Session& s) {
-  const ac::AcCircuitRecord& r = s.record;
+  const ac_record::AcCircuitRecord& r = s.record;
   const console::PromptKeys keys(s.console, s.console.Description().help.changeMenu);
   std::string expected = "ENFQ";
   for (int i = 1; i <= r.KindCount && i <= static_cast<int>(sizeof r.KindOrder); ++i) expected += r.KindOrder[i - 1];
@@ -39,20 +39,20 @@ char ReadChoice(Session& s) {
 }
 
 void ChangeKind(Session& s, char kind) {
-  ac::AcCircuitRecord& r = s.record;
+  ac_record::AcCircuitRecord& r = s.record;
   r.CurrentKind = kind;
   r.ChangeKindChosen = 1;
   const int choice = s.entry.ChooseElement();
   if (choice > 0) {
     s.entry.EnterKind(choice);
-  } else if (choice == ac::kRemoveChoice) {
+  } else if (choice == ac_program::kRemoveChoice) {
     s.entry.RemoveElement();
   }
   s.entry.AskSave("Save to disk ? ");
 }
 
 void ChangeResistances(Session& s) {
-  const ac::AcCircuitRecord& r = s.record;
+  const ac_record::AcCircuitRecord& r = s.record;
   using base::FormatFixed;
   s.console.WriteLine("Rg = " + FormatFixed(r.SourceResistance, 8, 3) + " k\xEA" + ", Rl = " +
                       FormatFixed(r.LoadResistance, 8, 3) + " k\xEA");
@@ -60,7 +60,7 @@ void ChangeResistances(Session& s) {
 }
 
 void ChangeNodes(Session& s) {
-  const ac::AcCircuitRecord& r = s.record;
+  const ac_record::AcCircuitRecord& r = s.record;
   using base::FormatInt;
   s.console.WriteLine("Input nodes : " + FormatInt(r.InputPlus, 0) + " - " + FormatInt(r.InputMinus, 0) +
                       ", Output nodes : " + FormatInt(r.OutputPlus, 0) + " - " + FormatInt(r.OutputMinus, 0));
@@ -71,7 +71,7 @@ void ChangeNodes(Session& s) {
 }  // namespace
 
 void ChangeMenu(Session& s) {
-  ac::AcCircuitRecord& r = s.record;
+  ac_record::AcCircuitRecord& r = s.record;
   console::Console& c = s.console;
   c.DelLine();
   c.GotoXY(17, 1);
@@ -105,12 +105,12 @@ void ChangeMenu(Session& s) {
 }
 
 void ReloadKeepingGraph(Session& s) {
-  ac::KeptFields kept;
-  const ac::KeptField fields[] = {AC_KEPT_FIELD(BandStart), AC_KEPT_FIELD(BandEnd),    AC_KEPT_FIELD(FrequencyStep),
+  ac_program::KeptFields kept;
+  const ac_program::KeptField fields[] = {AC_KEPT_FIELD(BandStart), AC_KEPT_FIELD(BandEnd),    AC_KEPT_FIELD(FrequencyStep),
                                   AC_KEPT_FIELD(GainLow),   AC_KEPT_FIELD(GainHigh),   AC_KEPT_FIELD(GainStep),
                                   AC_KEPT_FIELD(DecadeGrid), AC_KEPT_FIELD(DrawColour)};
-  for (const ac::KeptField& f : fields) kept.fields[kept.count++] = f;
-  ac::ReloadKeepingGraph(s.console, s.circuitFile, s.fileSettings, s.record, kept);
+  for (const ac_program::KeptField& f : fields) kept.fields[kept.count++] = f;
+  ac_program::ReloadKeepingGraph(s.console, s.circuitFile, s.fileSettings, s.record, kept);
 }
 
 }  // namespace puxan

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "ac/assemble_and_reduce.h"
-#include "ac/frequency_format.h"
+#include "ac_record/frequency_format.h"
 #include "ac/gain_db.h"
-#include "ac/point_pair.h"
-#include "ac/sweep_quads.h"
+#include "ac/fast_point/point_pair.h"
+#include "ac/fast_point/sweep_quads.h"
 #include "ac/two_port.h"
 #include "base/number_format.h"
 #include "base/real6.h"
@@ -24,7 +24,7 @@ constexpr int kBelowRange = 311;
 constexpr double kRows = kGraphBottom - kGraphTop;  // 300
 
 // Rows of the horizontal grid: GainHigh, GainHigh - GainStep, ... down to GainLow.
-void HorizontalGrid(G& g, const ac::AcCircuitRecord& r) {
+void HorizontalGrid(G& g, const ac_record::AcCircuitRecord& r) {
   const double span = r.GainHigh - r.GainLow;
   const double step = r.GainStep;
   if (!(span > 0.0) || !(step > 0.0)) return;
@@ -51,7 +51,7 @@ int Column(double f, double start, double pixelsPerNeper) {
 
 // Vertical lines from BandStart every FrequencyStep (growing tenfold each decade
 // with the decade grid) until the frequency passes BandEnd.
-void VerticalGrid(G& g, ac::AcCircuitRecord& r) {
+void VerticalGrid(G& g, ac_record::AcCircuitRecord& r) {
   const double start = r.BandStart;
   const double end = r.BandEnd;
   if (!(start > 0.0) || !(end > start) || !(r.FrequencyStep > 0.0)) return;
@@ -79,9 +79,9 @@ void VerticalGrid(G& g, ac::AcCircuitRecord& r) {
   r.FrequencyStep = step;
 }
 
-std::string FrequencyLabel(const console::Console& c, const ac::AcCircuitRecord& r, const char* prefix, double f,
+std::string FrequencyLabel(const console::Console& c, const ac_record::AcCircuitRecord& r, const char* prefix, double f,
                            const char* after) {
-  const ac::FrequencyReading v = ac::FormatFrequency(r, f);
+  const ac_record::FrequencyReading v = ac_record::FormatFrequency(r, f);
   return c.FormatValueLabel(prefix, v.Value, std::string(1, v.Letter) + "Hz" + after);
 }
 
@@ -110,7 +110,7 @@ CurveSeries AddCurve(platform::GraphReadout& out, char g) {
 
 }  // namespace
 
-void DrawFrame(G& g, const console::Console& c, ac::AcCircuitRecord& r) {
+void DrawFrame(G& g, const console::Console& c, ac_record::AcCircuitRecord& r) {
   if (r.CurrentKind != 'N') {
     g.SetColor(kFrameColour);
     g.Line(kGraphLeft, kGraphTop, kGraphLeft, kFrameBottom);
@@ -122,7 +122,7 @@ void DrawFrame(G& g, const console::Console& c, ac::AcCircuitRecord& r) {
   DrawLabels(g, c, r);
 }
 
-void DrawLabels(G& g, const console::Console& c, ac::AcCircuitRecord& r) {
+void DrawLabels(G& g, const console::Console& c, ac_record::AcCircuitRecord& r) {
   g.SetColor(r.ColourScreen == 1 ? 8 : 1);
   g.SetTextJustify(G::kLeftText, G::kCenterText);
   g.OutTextXY(10, 15, c.FormatValueLabel(" ", r.GainHigh, "dB"));
@@ -137,7 +137,7 @@ void DrawLabels(G& g, const console::Console& c, ac::AcCircuitRecord& r) {
   g.SetColor(r.DrawColour);
 }
 
-int DbToPixel(ac::AcCircuitRecord& r, const ac::AcAnalysis& a, char g) {
+int DbToPixel(ac_record::AcCircuitRecord& r, const ac::AcAnalysis& a, char g) {
   const double square = a.Work.GainSquared;
   const double value = g == 'P' ? ac::DbOfPower(r, square) : ac::DbOfSquare(r, square);
   const double y = kGraphBottom - (value - r.GainLow) * kRows / (r.GainHigh - r.GainLow);
@@ -150,7 +150,7 @@ int DbToPixel(ac::AcCircuitRecord& r, const ac::AcAnalysis& a, char g) {
 }
 
 void Sweep(Session& s, char g) {
-  ac::AcCircuitRecord& r = s.record;
+  ac_record::AcCircuitRecord& r = s.record;
   G& d = s.Device();
   const double q = std::exp(std::log(r.BandEnd / r.BandStart) / kGraphColumns);
   d.SetColor(r.DrawColour);

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "ac/ac_analysis.h"
-#include "ac/ac_circuit_record.h"
+#include "ac_record/circuit_record.h"
 #include "ac/decade_below.h"
 #include "console/console.h"
 #include "platform/graphics_device.h"
@@ -27,14 +27,14 @@ using ac::DecadeBelow;
 // The two vertical lines of the frame and the grid (only when CurrentKind is not
 // 'N'), then DrawLabels.  With DecadeGrid 1 the grid's FrequencyStep grows by ten
 // each decade and is left grown.
-void DrawFrame(platform::GraphicsDevice& g, const console::Console& c, ac::AcCircuitRecord& r);
+void DrawFrame(platform::GraphicsDevice& g, const console::Console& c, ac_record::AcCircuitRecord& r);
 // The gain bounds and step at the left, the band and (without the decade grid)
 // the frequency step under the axis; the drawing colour is DrawColour afterwards.
-void DrawLabels(platform::GraphicsDevice& g, const console::Console& c, ac::AcCircuitRecord& r);
+void DrawLabels(platform::GraphicsDevice& g, const console::Console& c, ac_record::AcCircuitRecord& r);
 
 // The pixel row of the last voltage gain computed: its dB value for g = 'U', the
 // power gain for g = 'P'.
-int DbToPixel(ac::AcCircuitRecord& r, const ac::AcAnalysis& a, char g);
+int DbToPixel(ac_record::AcCircuitRecord& r, const ac::AcAnalysis& a, char g);
 
 // The curve of graph g across the band; a key pressed after any point from the
 // second on ends it there (the key stays for the next prompt).

@@ -14,7 +14,7 @@ namespace {
 
 // 'A' a new graph, 'N' the new curve over the graph in place.
 char GraphState(Session& s, char g) {
-  ac::AcCircuitRecord& r = s.record;
+  ac_record::AcCircuitRecord& r = s.record;
   // A circuit of another frequency unit (Change -> File) would be drawn under the
   // old graph's axes, labelled in the new unit: its graph is new.
   if (g == r.LastGraph && r.FrequencyUnit != s.graphUnit) return 'A';
@@ -38,7 +38,7 @@ char GraphState(Session& s, char g) {
 }
 
 void SavePicture(Session& s) {
-  ac::AcCircuitRecord& r = s.record;
+  ac_record::AcCircuitRecord& r = s.record;
   s.files.pictureFileName = graphics::WholePictureName(r.PictureFileName.Str());
   const std::string used = r.UsedElements.Str();
   s.pictures.SavePicture(console::ChooseRules{used, false}, [&s] { DrawLabels(s.Device(), s.console, s.record); });
@@ -48,7 +48,7 @@ void SavePicture(Session& s) {
 }  // namespace
 
 void GraphCommand(Session& s, char g) {
-  ac::AcCircuitRecord& r = s.record;
+  ac_record::AcCircuitRecord& r = s.record;
   s.display.SwitchScreen('G');
   r.CurrentKind = GraphState(s, g);
   // The readout keeps every curve since the graph was cleared, on the same axes.

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ac/decade_below.h"
-#include "ac/start_constants.h"
+#include "ac_record/start_constants.h"
 #include "console/banner.h"
 #include "console/field_hint.h"
 #include "console/prompt_help.h"
@@ -35,26 +35,26 @@ void ClearFrom(console::Console& c, int column, int row) {
 }
 
 void AskBand(Session& s) {
-  ac::AcCircuitRecord& r = s.record;
+  ac_record::AcCircuitRecord& r = s.record;
   console::Console& c = s.console;
   using base::FormatFixed;
-  c.Write(std::string("Band [") + ac::UnitLetter(r, r.FrequencyUnit) + "Hz]: ");
+  c.Write(std::string("Band [") + ac_record::UnitLetter(r, r.FrequencyUnit) + "Hz]: ");
   const int startTyped = c.WhereX();
-  r.BandStart = s.fields.ReadRealOpen(0.0, kFrequencyLimit, "band from, in " + ac::FrequencyUnitName(r));
+  r.BandStart = s.fields.ReadRealOpen(0.0, kFrequencyLimit, "band from, in " + ac_record::FrequencyUnitName(r));
   ClearFrom(c, startTyped, 1);
   c.GotoXY(13, 1);
   const std::string startText = FormatFixed(r.BandStart, 7, 3);
   c.Write(startText);
   WriteArrow(c, 6);
   const int endTyped = c.WhereX();
-  r.BandEnd = s.fields.ReadRealOpen(r.BandStart, kFrequencyLimit, "band to, in " + ac::FrequencyUnitName(r));
+  r.BandEnd = s.fields.ReadRealOpen(r.BandStart, kFrequencyLimit, "band to, in " + ac_record::FrequencyUnitName(r));
   ClearFrom(c, endTyped, 1);
   c.GotoXY(31, 1);
   c.Write(FormatFixed(r.BandEnd, 7, 3));
   if (!ac::WiderThanDecade(r.BandStart, r.BandEnd)) {
     r.DecadeGrid = 0;
     c.Write(", step :");
-    r.FrequencyStep = s.fields.ReadRealOpen(0.0, kFrequencyLimit, "step in " + ac::FrequencyUnitName(r));
+    r.FrequencyStep = s.fields.ReadRealOpen(0.0, kFrequencyLimit, "step in " + ac_record::FrequencyUnitName(r));
   } else {
     // A grid of 1, 2, ... 9 times each decade, from the decade below the start.
     r.DecadeGrid = 1;
@@ -71,7 +71,7 @@ void AskBand(Session& s) {
 }
 
 void AskGain(Session& s) {
-  ac::AcCircuitRecord& r = s.record;
+  ac_record::AcCircuitRecord& r = s.record;
   console::Console& c = s.console;
   using base::FormatFixed;
   c.Write(10);
@@ -116,7 +116,7 @@ void AskGain(Session& s) {
 }  // namespace
 
 bool GraphSettings(Session& s) {
-  ac::AcCircuitRecord& r = s.record;
+  ac_record::AcCircuitRecord& r = s.record;
   r.DrawColour = r.ColourScreen == 1 ? 2 : 3;
   s.display.SwitchScreen('A');
   s.console.ClrScr();

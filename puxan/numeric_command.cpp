@@ -3,9 +3,9 @@
 #include <string>
 
 #include "ac/assemble_and_reduce.h"
-#include "ac/frequency_format.h"
+#include "ac_record/frequency_format.h"
 #include "ac/gain_db.h"
-#include "ac/start_constants.h"
+#include "ac_record/start_constants.h"
 #include "ac/two_port.h"
 #include "base/number_format.h"
 
@@ -40,7 +40,7 @@ void WriteParameterRows(console::Console& c, const ac::AcAnalysis& a) {
 }
 
 // "Ai = " or "Au = ": the gain in dB, its plain ratio and its phase.
-void WriteGain(console::Console& c, const std::string& label, ac::AcCircuitRecord& r, ac::AcAnalysis& a) {
+void WriteGain(console::Console& c, const std::string& label, ac_record::AcCircuitRecord& r, ac::AcAnalysis& a) {
   ac::GainAndPhase(r, a);
   using base::FormatFixed;
   // A ratio too wide for the row breaks the line between words, never inside the phase.
@@ -52,16 +52,16 @@ void WriteGain(console::Console& c, const std::string& label, ac::AcCircuitRecor
 }  // namespace
 
 void NumericCommand(Session& s) {
-  ac::AcCircuitRecord& r = s.record;
+  ac_record::AcCircuitRecord& r = s.record;
   ac::AcAnalysis& a = s.analysis;
   console::Console& c = s.console;
-  c.Write(std::string("Frequency [") + ac::UnitLetter(r, r.FrequencyUnit) + "Hz] : ");
-  r.NumericFrequency = s.fields.ReadRealOpen(0.0, kFrequencyLimit, "frequency in " + ac::FrequencyUnitName(r));
+  c.Write(std::string("Frequency [") + ac_record::UnitLetter(r, r.FrequencyUnit) + "Hz] : ");
+  r.NumericFrequency = s.fields.ReadRealOpen(0.0, kFrequencyLimit, "frequency in " + ac_record::FrequencyUnitName(r));
   c.ClrScr();
   r.FrequencyRatio = r.NumericFrequency / r.ReferenceFrequency;
   ac::AssembleAndReduce(r, a);
 
-  const ac::FrequencyReading f = ac::FormatFrequency(r, r.NumericFrequency);
+  const ac_record::FrequencyReading f = ac_record::FormatFrequency(r, r.NumericFrequency);
   c.Write("    Frequency f=" + base::FormatFixed(f.Value, 7, 3) + " " + std::string(1, f.Letter) + "Hz");
   NewRow(c);
   c.Write("   " + std::string(24, ':'));

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ac/start_constants.h"
+#include "ac_record/start_constants.h"
 #include "console/banner.h"
 #include "console/program_run.h"
 #include "console/prompt_help.h"
@@ -30,11 +30,11 @@ void PuxanProgram::Run() {
 
 void PuxanProgram::StartUp() {
   Session& s = session_;
-  ac::AcCircuitRecord& r = s.record;
+  ac_record::AcCircuitRecord& r = s.record;
   graphics::StartScreens(s.display, r.DrawColour, r.ColourScreen);
 
-  ac::SetUnitLetters(r);
-  ac::SetAllowedKinds(r);
+  ac_record::SetUnitLetters(r);
+  ac_record::SetAllowedKinds(r);
   r.UsedElements.Set("");
   s.console.ClrScr();
   r.LastMode = 'N';
@@ -69,7 +69,7 @@ void PuxanProgram::InputChoice() {
 
 void PuxanProgram::MainMenu() {
   Session& s = session_;
-  ac::AcCircuitRecord& r = s.record;
+  ac_record::AcCircuitRecord& r = s.record;
   console::Console& c = s.console;
   for (;;) {
     if (r.CurrentKind == 'S') {

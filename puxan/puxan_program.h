@@ -16,7 +16,7 @@ class PuxanProgram {
   // The whole program, from the adapter check to Quit.
   void Run();
 
-  ac::AcCircuitRecord& Record() { return session_.record; }
+  ac_record::AcCircuitRecord& Record() { return session_.record; }
   Session& State() { return session_; }
 
  private:

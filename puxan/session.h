@@ -9,9 +9,9 @@
 
 #include "ac/ac_analysis.h"
 #include "ac/analysis_store.h"
-#include "ac/ac_circuit_record.h"
-#include "ac/sweep_quads.h"
-#include "ac/entry/ac_entry.h"
+#include "ac_record/circuit_record.h"
+#include "ac/fast_point/sweep_quads.h"
+#include "ac_program/ac_entry.h"
 #include "console/character_sets.h"
 #include "console/circuit_file.h"
 #include "console/console.h"
@@ -29,13 +29,13 @@ struct Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  ac::AcCircuitRecord& Rec() { return record; }
+  ac_record::AcCircuitRecord& Rec() { return record; }
   platform::GraphicsDevice& Device() { return display.Device(); }
 
   platform::Machine& machine;
   console::Console console;
   console::CharacterSets sets;
-  ac::AcCircuitRecord record{};
+  ac_record::AcCircuitRecord record{};
   // The analysis's matrices and per-circuit plan (several hundred KB): on the heap,
   // allocated once for the run, its pages supplied where the analysis first uses them.
   ac::AnalysisStore analysisStore = ac::MakeAnalysis();
@@ -48,7 +48,7 @@ struct Session {
   console::FileState files;
   console::CircuitFileSettings fileSettings;
   console::CircuitFile circuitFile;
-  ac::AcEntry entry;
+  ac_program::AcEntry entry;
   graphics::GraphAnnotator annotator;
   graphics::PictureFile pictures;
 

@@ -4,13 +4,13 @@
 
 #include "ac/decade_below.h"
 #include "ac/locus_frequency.h"
-#include "ac/start_constants.h"
+#include "ac_record/start_constants.h"
 #include "base/number_format.h"
 #include "zepin/draw_chart.h"
 
 namespace zepin {
 
-void ChartSettings(ac::AcCircuitRecord& r, ChartMarkers& markers, console::FieldEntry& fields,
+void ChartSettings(ac_record::AcCircuitRecord& r, ChartMarkers& markers, console::FieldEntry& fields,
                    graphics::Display& display, const ChartGeometry& chart) {
   console::Console& c = fields.Con();
   r.DrawColour = r.ColourScreen ? 2 : 3;
@@ -22,7 +22,7 @@ void ChartSettings(ac::AcCircuitRecord& r, ChartMarkers& markers, console::Field
   // Each value is shown again where it was typed: the typed text is cleared first,
   // so that none of it stays beside the value.
   const int startTyped = c.WhereX();
-  const std::string unit = " in " + ac::FrequencyUnitName(r);
+  const std::string unit = " in " + ac_record::FrequencyUnitName(r);
   r.BandStart = fields.ReadRealOpen(0.0, 1.0E20, "band from," + unit);
   c.GotoXY(startTyped, 1);
   c.ClrEol();

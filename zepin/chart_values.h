@@ -2,7 +2,7 @@
 // frequencies (not saved in circuit files) and which admittance the chart shows.
 #pragma once
 
-#include "ac/ac_circuit_record.h"
+#include "ac_record/circuit_record.h"
 
 namespace zepin {
 
@@ -15,10 +15,10 @@ struct ChartMarkers {
 
 // The reference admittance of the chart in mS: the record's real at offset 132
 // (the lower gain bound of the gain graphs).
-inline base::Real6& ReferenceAdmittance(ac::AcCircuitRecord& record) { return record.GainLow; }
-inline const base::Real6& ReferenceAdmittance(const ac::AcCircuitRecord& record) { return record.GainLow; }
+inline base::Real6& ReferenceAdmittance(ac_record::AcCircuitRecord& record) { return record.GainLow; }
+inline const base::Real6& ReferenceAdmittance(const ac_record::AcCircuitRecord& record) { return record.GainLow; }
 
 // The prefix letter of the circuit's frequency unit (' ', 'k' or 'M').
-char UnitPrefix(const ac::AcCircuitRecord& record);
+char UnitPrefix(const ac_record::AcCircuitRecord& record);
 
 }  // namespace zepin

@@ -8,7 +8,7 @@ namespace zepin {
 namespace {
 
 // The chart's value of the y-parameters now in the analysis.
-Normalised FromParameters(const ac::AcCircuitRecord& r, ac::AcAnalysis& analysis, AdmittanceKind kind) {
+Normalised FromParameters(const ac_record::AcCircuitRecord& r, ac::AcAnalysis& analysis, AdmittanceKind kind) {
   ac::PrepareTwoPort(r, analysis);
   const ac::Admittance y = kind == AdmittanceKind::Input ? ac::InputAdmittance(analysis) : ac::OutputAdmittance(analysis);
   const double reference = ReferenceAdmittance(r);
@@ -17,7 +17,7 @@ Normalised FromParameters(const ac::AcCircuitRecord& r, ac::AcAnalysis& analysis
 
 // The chart's values of the points the lanes hold.
 template <int L>
-void FromLanes(const ac::AcCircuitRecord& r, ac::AcAnalysis& analysis, const ac::PointLanes<L>& lanes,
+void FromLanes(const ac_record::AcCircuitRecord& r, ac::AcAnalysis& analysis, const ac::PointLanes<L>& lanes,
                AdmittanceKind kind, Normalised (&out)[L]) {
   for (int lane = 0; lane < L; ++lane) {
     for (int y = 0; y < 4; ++y) {
@@ -30,13 +30,13 @@ void FromLanes(const ac::AcCircuitRecord& r, ac::AcAnalysis& analysis, const ac:
 
 }  // namespace
 
-Normalised AdmittanceAt(ac::AcCircuitRecord& r, ac::AcAnalysis& analysis, AdmittanceKind kind, double f) {
+Normalised AdmittanceAt(ac_record::AcCircuitRecord& r, ac::AcAnalysis& analysis, AdmittanceKind kind, double f) {
   r.FrequencyRatio = f / static_cast<double>(r.ReferenceFrequency);
   ac::AssembleAndReduce(r, analysis);
   return FromParameters(r, analysis, kind);
 }
 
-void AdmittancesAt(ac::AcCircuitRecord& r, ac::AcAnalysis& analysis, ac::PointPair& pair, AdmittanceKind kind,
+void AdmittancesAt(ac_record::AcCircuitRecord& r, ac::AcAnalysis& analysis, ac::PointPair& pair, AdmittanceKind kind,
                    double f0, double f1, Normalised (&out)[2]) {
   const double f[2] = {f0, f1};
   double ratios[2];
@@ -49,7 +49,7 @@ void AdmittancesAt(ac::AcCircuitRecord& r, ac::AcAnalysis& analysis, ac::PointPa
   out[1] = AdmittanceAt(r, analysis, kind, f1);
 }
 
-void AdmittancesAt(ac::AcCircuitRecord& r, ac::AcAnalysis& analysis, LocusLanes& lanes, AdmittanceKind kind,
+void AdmittancesAt(ac_record::AcCircuitRecord& r, ac::AcAnalysis& analysis, LocusLanes& lanes, AdmittanceKind kind,
                    const double (&f)[4], Normalised (&out)[4]) {
   double ratios[4];
   ac::RecordedRatios(r, f, ratios, 4);

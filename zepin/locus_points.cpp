@@ -8,7 +8,7 @@
 
 namespace zepin {
 
-LocusPoints::LocusPoints(ac::AcCircuitRecord& record, ac::AcAnalysis& analysis, AdmittanceKind kind,
+LocusPoints::LocusPoints(ac_record::AcCircuitRecord& record, ac::AcAnalysis& analysis, AdmittanceKind kind,
                          const ac::Locus& locus, int workers)
     : record_(record), analysis_(analysis), kind_(kind), locus_(locus) {
   if (workers <= 0 || locus.count < kThreadedFrom) return;
@@ -18,7 +18,7 @@ LocusPoints::LocusPoints(ac::AcCircuitRecord& record, ac::AcAnalysis& analysis, 
   for (int s = 0; s < slotCount_; ++s) ready_[static_cast<std::size_t>(s)].store(0);
   workers_.resize(static_cast<std::size_t>(workers));
   for (Worker& w : workers_) {
-    w.record = std::make_unique<ac::AcCircuitRecord>();
+    w.record = std::make_unique<ac_record::AcCircuitRecord>();
     std::memcpy(static_cast<void*>(w.record.get()), &record, sizeof record);
     w.analysis = std::make_unique<ac::AcAnalysis>();
     w.lanes = std::make_unique<LocusLanes>();

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "ac/ac_analysis.h"
-#include "ac/ac_circuit_record.h"
+#include "ac_record/circuit_record.h"
 #include "ac/locus_frequency.h"
 #include "zepin/chart_values.h"
 #include "zepin/locus_admittance.h"
@@ -31,7 +31,7 @@ class LocusPoints {
   // The points of `locus` (frequencies in the circuit's unit) of the circuit in
   // `record`, which must pass the load check.  workers 0 computes every point on the
   // caller's thread; the record and analysis given are then used.
-  LocusPoints(ac::AcCircuitRecord& record, ac::AcAnalysis& analysis, AdmittanceKind kind, const ac::Locus& locus,
+  LocusPoints(ac_record::AcCircuitRecord& record, ac::AcAnalysis& analysis, AdmittanceKind kind, const ac::Locus& locus,
               int workers);
   ~LocusPoints();
   LocusPoints(const LocusPoints&) = delete;
@@ -50,14 +50,14 @@ class LocusPoints {
 
  private:
   struct Worker {
-    std::unique_ptr<ac::AcCircuitRecord> record;
+    std::unique_ptr<ac_record::AcCircuitRecord> record;
     std::unique_ptr<ac::AcAnalysis> analysis;
     std::unique_ptr<LocusLanes> lanes;
     std::thread thread;
   };
   void Work(int index);
 
-  ac::AcCircuitRecord& record_;
+  ac_record::AcCircuitRecord& record_;
   ac::AcAnalysis& analysis_;
   AdmittanceKind kind_;
   ac::Locus locus_;

@@ -13,7 +13,7 @@ namespace zepin {
 using G = platform::GraphicsDevice;
 
 long long PlotLocus(const LocusRun& run) {
-  ac::AcCircuitRecord& r = run.record;
+  ac_record::AcCircuitRecord& r = run.record;
   G& g = run.machine.Graphics();
   const char prefix = UnitPrefix(r);
   auto admittance = [&](double f) { return AdmittanceAt(r, run.analysis, run.kind, f); };

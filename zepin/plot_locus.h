@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ac/ac_analysis.h"
-#include "ac/ac_circuit_record.h"
+#include "ac_record/circuit_record.h"
 #include "ac/locus_frequency.h"
 #include "platform/machine.h"
 #include "zepin/chart_geometry.h"
@@ -13,7 +13,7 @@ namespace zepin {
 
 struct LocusRun {
   platform::Machine& machine;
-  ac::AcCircuitRecord& record;
+  ac_record::AcCircuitRecord& record;
   ac::AcAnalysis& analysis;
   const ChartGeometry& chart;
   const ChartMarkers& markers;

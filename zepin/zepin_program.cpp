@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "ac/console/reload_keeping_graph.h"
-#include "ac/start_constants.h"
+#include "ac_program/reload_keeping_graph.h"
+#include "ac_record/start_constants.h"
 #include "console/banner.h"
 #include "console/program_run.h"
 #include "console/prompt_help.h"
@@ -38,13 +38,13 @@ void ZepinProgram::Run() {
 
 void ZepinProgram::StartUp() {
   Session& s = session_;
-  ac::AcCircuitRecord& r = s.Rec();
+  ac_record::AcCircuitRecord& r = s.Rec();
   s.console.ClrScr();
   graphics::StartScreens(s.display, r.DrawColour, r.ColourScreen);
   s.chart = ChartGeometryFor(s.display.Mode480());
 
-  ac::SetUnitLetters(r);
-  ac::SetAllowedKinds(r);
+  ac_record::SetUnitLetters(r);
+  ac_record::SetAllowedKinds(r);
   r.UsedElements.Set("");
   s.console.ClrScr();
   r.LastMode = 'N';
@@ -69,7 +69,7 @@ void ZepinProgram::Banner() {
 
 void ZepinProgram::InputChoice() {
   Session& s = session_;
-  ac::AcCircuitRecord& r = s.Rec();
+  ac_record::AcCircuitRecord& r = s.Rec();
   const char key = [&s] {
     const console::PromptKeys keys(s.console, s.console.Description().help.inputChoice);
     return console::WaitForKey(s.console, "KD");
@@ -97,19 +97,19 @@ void ZepinProgram::ReloadKeepingGraph() {
   // The locus colour, which the Change menu has just stepped, is kept too, so that
   // the new locus stands out from the old one as after any other change (the load
   // would set the adapter's first colour again).
-  ac::KeptFields kept;
-  const ac::KeptField fields[] = {AC_KEPT_FIELD(BandStart), AC_KEPT_FIELD(BandEnd),  AC_KEPT_FIELD(FrequencyStep),
+  ac_program::KeptFields kept;
+  const ac_program::KeptField fields[] = {AC_KEPT_FIELD(BandStart), AC_KEPT_FIELD(BandEnd),  AC_KEPT_FIELD(FrequencyStep),
                                   AC_KEPT_FIELD(GainLow),   AC_KEPT_FIELD(GainHigh), AC_KEPT_FIELD(GainStep),
                                   AC_KEPT_FIELD(DrawColour)};
-  static_assert(offsetof(ac::AcCircuitRecord, GainLow) == 132, "the reference admittance's place");
-  for (const ac::KeptField& f : fields) kept.fields[kept.count++] = f;
+  static_assert(offsetof(ac_record::AcCircuitRecord, GainLow) == 132, "the reference admittance's place");
+  for (const ac_program::KeptField& f : fields) kept.fields[kept.count++] = f;
   Session& s = session_;
-  ac::ReloadKeepingGraph(s.console, s.circuitFile, s.fileSettings, s.Rec(), kept);
+  ac_program::ReloadKeepingGraph(s.console, s.circuitFile, s.fileSettings, s.Rec(), kept);
 }
 
 void ZepinProgram::MainMenu() {
   Session& s = session_;
-  ac::AcCircuitRecord& r = s.Rec();
+  ac_record::AcCircuitRecord& r = s.Rec();
   console::Console& c = s.console;
   for (;;) {
     if (r.CurrentKind == 'S') ReloadKeepingGraph();
@@ -139,7 +139,7 @@ void ZepinProgram::MainMenu() {
 
 void ZepinProgram::ChartCommand(char key) {
   Session& s = session_;
-  ac::AcCircuitRecord& r = s.Rec();
+  ac_record::AcCircuitRecord& r = s.Rec();
   graphics::Display& d = s.display;
   s.machine.Readout().Clear();  // until the locus is drawn: nothing to read out
   d.SwitchScreen('G');
@@ -181,7 +181,7 @@ void ZepinProgram::ChartCommand(char key) {
 
 void ZepinProgram::ChangeMenu() {
   Session& s = session_;
-  ac::AcCircuitRecord& r = s.Rec();
+  ac_record::AcCircuitRecord& r = s.Rec();
   console::Console& c = s.console;
   c.GotoXY(17, 1);
   r.LastMode = 'Z';
@@ -228,7 +228,7 @@ void ZepinProgram::ChangeMenu() {
     r.CurrentKind = key;
     const int choice = s.entry.ChooseElement();
     if (choice > 0) s.entry.EnterKind(choice);
-    else if (choice == ac::kRemoveChoice) s.entry.RemoveElement();
+    else if (choice == ac_program::kRemoveChoice) s.entry.RemoveElement();
     s.entry.AskSave("Save values to disk ? ");
   }
   c.DelLine();

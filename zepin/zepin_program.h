@@ -16,7 +16,7 @@ class ZepinProgram {
   void Run();
 
   Session& State() { return session_; }
-  ac::AcCircuitRecord& Record() { return session_.Rec(); }
+  ac_record::AcCircuitRecord& Record() { return session_.Rec(); }
 
  private:
   void StartUp();

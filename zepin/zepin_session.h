@@ -10,8 +10,8 @@
 
 #include "ac/ac_analysis.h"
 #include "ac/analysis_store.h"
-#include "ac/ac_circuit_record.h"
-#include "ac/entry/ac_entry.h"
+#include "ac_record/circuit_record.h"
+#include "ac_program/ac_entry.h"
 #include "console/character_sets.h"
 #include "console/circuit_file.h"
 #include "console/console.h"
@@ -31,12 +31,12 @@ struct Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  ac::AcCircuitRecord& Rec() { return *record; }
+  ac_record::AcCircuitRecord& Rec() { return *record; }
 
   platform::Machine& machine;
   console::Console console;
   console::CharacterSets sets;
-  std::unique_ptr<ac::AcCircuitRecord> record;
+  std::unique_ptr<ac_record::AcCircuitRecord> record;
   ac::AnalysisStore analysis;
   graphics::Display display;
   console::FieldEntry fields;
@@ -45,7 +45,7 @@ struct Session {
   console::CircuitFile circuitFile;
   graphics::GraphAnnotator annotator;
   graphics::PictureFile pictures;
-  ac::AcEntry entry;
+  ac_program::AcEntry entry;
   ChartGeometry chart;
   ChartMarkers markers;
   // Worker threads of a long locus.

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "ac/assemble_and_reduce.h"
-#include "ac/image_check.h"
-#include "ac/mutual_terms.h"
-#include "ac/sweep_quads.h"
+#include "ac_record/image_check.h"
+#include "ac_record/mutual_terms.h"
+#include "ac/fast_point/sweep_quads.h"
 #include "ac/two_port.h"
-#include "ac/wide_division.h"
+#include "ac/fast_point/wide_division.h"
 #include "tests/ac/circuit_builder.h"
 
 namespace {
@@ -43,7 +43,7 @@ CircuitBuilder Mixed() {
   c.Resistor(4, 20, 0.2);
   const int la = c.Inductor(4, 6, -3.0, 60.0);
   const int lb = c.Inductor(7, 20, -1.5, 60.0);
-  const ac::MutualTerms m = ac::ComputeMutualTerms(0.6, -3.0, -1.5);
+  const ac_record::MutualTerms m = ac_record::ComputeMutualTerms(0.6, -3.0, -1.5);
   c.Mutual(la, lb, m.SelfA, m.SelfB, m.Coupling);
   c.Resistor(6, 20, 0.5);
   c.Line(7, 20, 8, 20, 20.0, 0.05, 1.2);
@@ -71,7 +71,7 @@ CircuitBuilder Chained() {
   CircuitBuilder c = Mixed();
   const int lc = c.Inductor(15, 20, -2.0, 50.0);
   const int lb = 2;  // the inductor from node 7 to 20
-  const ac::MutualTerms m = ac::ComputeMutualTerms(0.3, -1.5, -2.0);
+  const ac_record::MutualTerms m = ac_record::ComputeMutualTerms(0.3, -1.5, -2.0);
   const int i = c.Mutual(lb, lc, m.SelfA, m.SelfB, m.Coupling);
   c.Record().MutualFactor(i) = 0.3;
   c.Record().MutualFactor(1) = 0.6;
@@ -79,16 +79,16 @@ CircuitBuilder Chained() {
 }
 
 // Whether the circuit passes the load check (else the benchmark ends with why).
-bool Loadable(benchmark::State& state, ac::AcCircuitRecord& record) {
+bool Loadable(benchmark::State& state, ac_record::AcCircuitRecord& record) {
   std::string why;
-  if (ac::CheckAcImage(record, why)) return true;
+  if (ac_record::CheckAcImage(record, why)) return true;
   state.SkipWithError(why.c_str());
   return false;
 }
 
 void RunPoints(benchmark::State& state, CircuitBuilder c) {
   auto analysis = std::make_unique<ac::AcAnalysis>();
-  ac::AcCircuitRecord& record = c.Record();
+  ac_record::AcCircuitRecord& record = c.Record();
   if (!Loadable(state, record)) return;
   const double step = std::exp(std::log(1000.0) / 510);  // 0.1 .. 100 in 511 points
   double ratio = 0.1;
@@ -115,7 +115,7 @@ void RunQuads(benchmark::State& state, CircuitBuilder c) {
   }
   auto analysis = std::make_unique<ac::AcAnalysis>();
   ac::SweepQuads quads;
-  ac::AcCircuitRecord& record = c.Record();
+  ac_record::AcCircuitRecord& record = c.Record();
   if (!Loadable(state, record)) return;
   const double step = std::exp(std::log(1000.0) / 511);  // 0.1 .. 100 in 512 points
   double ratio = 0.1;

@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "ac/image_check.h"
+#include "ac_record/image_check.h"
 #include "platform/machine.h"
 #include "tests/ac/circuit_builder.h"
 #include "zepin/chart_geometry.h"
@@ -32,7 +32,7 @@ using ac_test::MixedLadder;
 // 1 mS; false (the benchmark skipped) where the load check refuses it.
 bool Prepare(benchmark::State& state, CircuitBuilder& c) {
   std::string why;
-  if (!ac::CheckAcImage(c.Record(), why)) {
+  if (!ac_record::CheckAcImage(c.Record(), why)) {
     state.SkipWithError(why.c_str());
     return false;
   }
@@ -43,7 +43,7 @@ bool Prepare(benchmark::State& state, CircuitBuilder& c) {
 void BM_LocusPoint(benchmark::State& state) {
   CircuitBuilder c = MixedLadder(static_cast<int>(state.range(0)));
   if (!Prepare(state, c)) return;
-  ac::AcCircuitRecord& r = c.Record();
+  ac_record::AcCircuitRecord& r = c.Record();
   auto analysis = std::make_unique<ac::AcAnalysis>();
   long long k = 0;
   for (auto _ : state) {
@@ -60,7 +60,7 @@ void BM_LocusPoint(benchmark::State& state) {
 void BM_LocusPointPaired(benchmark::State& state) {
   CircuitBuilder c = MixedLadder(static_cast<int>(state.range(0)));
   if (!Prepare(state, c)) return;
-  ac::AcCircuitRecord& r = c.Record();
+  ac_record::AcCircuitRecord& r = c.Record();
   auto analysis = std::make_unique<ac::AcAnalysis>();
   auto pair = std::make_unique<ac::PointPair>();
   long long k = 0;
@@ -79,7 +79,7 @@ void BM_LocusPointPaired(benchmark::State& state) {
 void BM_LocusPointQuad(benchmark::State& state) {
   CircuitBuilder c = MixedLadder(static_cast<int>(state.range(0)));
   if (!Prepare(state, c)) return;
-  ac::AcCircuitRecord& r = c.Record();
+  ac_record::AcCircuitRecord& r = c.Record();
   auto analysis = std::make_unique<ac::AcAnalysis>();
   auto lanes = std::make_unique<zepin::LocusLanes>();
   long long k = 0;
@@ -97,9 +97,9 @@ void BM_LocusPointQuad(benchmark::State& state) {
 
 void RunWholeLocus(benchmark::State& state, int workers) {
   CircuitBuilder c = MixedLadder(20);
-  ac::AcCircuitRecord& r = c.Record();
+  ac_record::AcCircuitRecord& r = c.Record();
   std::string why;
-  if (!ac::CheckAcImage(r, why)) {
+  if (!ac_record::CheckAcImage(r, why)) {
     state.SkipWithError(why.c_str());
     return;
   }

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <memory>
 
-#include "ac/ac_circuit_record.h"
-#include "ac/image_check.h"
+#include "ac_record/circuit_record.h"
+#include "ac_record/image_check.h"
 #include "kwel/kwel_program.h"
 #include "kwel_record/circuit_record.h"
 #include "kwel_record/image_check.h"
@@ -58,7 +58,7 @@ const ProgramUnderTest& Kwel() {
 const ProgramUnderTest& Puxan() {
   static const ProgramUnderTest p{
       "puxan", "PUX", "NUPCLQ", [](platform::Machine& m) { std::make_unique<puxan::PuxanProgram>(m)->Run(); },
-      [](const FileBytes& f, std::string& why) { return CheckImage<ac::AcCircuitRecord>(f, why, ac::CheckAcImage); },
+      [](const FileBytes& f, std::string& why) { return CheckImage<ac_record::AcCircuitRecord>(f, why, ac_record::CheckAcImage); },
       Scripts({"examples", "examples/typing"}, "puxan_", false)};
   return p;
 }
@@ -66,7 +66,7 @@ const ProgramUnderTest& Puxan() {
 const ProgramUnderTest& Zepin() {
   static const ProgramUnderTest p{
       "zepin", "PUX", "IOCLQ", [](platform::Machine& m) { std::make_unique<zepin::ZepinProgram>(m)->Run(); },
-      [](const FileBytes& f, std::string& why) { return CheckImage<ac::AcCircuitRecord>(f, why, ac::CheckAcImage); },
+      [](const FileBytes& f, std::string& why) { return CheckImage<ac_record::AcCircuitRecord>(f, why, ac_record::CheckAcImage); },
       Scripts({"examples/zepin", "examples/zepin/typing"}, "", false)};
   return p;
 }

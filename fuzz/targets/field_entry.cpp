@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "ac/console/program_descriptions.h"
+#include "ac_program/ac_program_descriptions.h"
 #include "console/field_entry.h"
 #include "fuzz/support/scratch_folder.h"
-#include "kwel/program_description.h"
+#include "kwel/kwel_description.h"
 #include "platform/machine.h"
 
 namespace {
@@ -33,8 +33,8 @@ constexpr Bounds kRealBounds[] = {{0, 1e30}, {-1e4, 1e4}, {0, 100}, {1e-6, 1e6},
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 4) return 0;
   static fuzz::ScratchFolder folder("field_entry");
-  const console::ProgramDescription* descriptions[] = {&kwel::kKwelDescription, &ac::kPuxanDescription,
-                                                       &ac::kZepinDescription};
+  const console::ProgramDescription* descriptions[] = {&kwel::kKwelDescription, &ac_program::kPuxanDescription,
+                                                       &ac_program::kZepinDescription};
   const console::ProgramDescription& program = *descriptions[data[0] % 3];
   const int routine = data[1] % 7;
   const int param = data[2];

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "ac/image_check.h"
+#include "ac_record/image_check.h"
 #include "kwel_record/image_check.h"
 #include "tools/import/import_netlist.h"
 
@@ -57,10 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(&r, result.image.data(), sizeof r);
     Require(kwel_record::CheckKwelImage(r, why));
   } else {
-    Require(result.image.size() == sizeof(ac::AcCircuitRecord));
-    ac::AcCircuitRecord r;
+    Require(result.image.size() == sizeof(ac_record::AcCircuitRecord));
+    ac_record::AcCircuitRecord r;
     std::memcpy(&r, result.image.data(), sizeof r);
-    Require(ac::CheckAcImage(r, why));
+    Require(ac_record::CheckAcImage(r, why));
   }
   return 0;
 }

@@ -6,7 +6,7 @@
 
 namespace ac_test {
 
-YParameters Analyse(ac::AcCircuitRecord& record, double ratio) {
+YParameters Analyse(ac_record::AcCircuitRecord& record, double ratio) {
   auto analysis = std::make_unique<ac::AcAnalysis>();
   record.FrequencyRatio = ratio;
   ac::AssembleAndReduce(record, *analysis);
@@ -20,7 +20,7 @@ YParameters Analyse(ac::AcCircuitRecord& record, double ratio) {
 
 namespace {
 
-ShownGain Shown(ac::AcCircuitRecord& record, ac::AcAnalysis& analysis) {
+ShownGain Shown(ac_record::AcCircuitRecord& record, ac::AcAnalysis& analysis) {
   ac::GainAndPhase(record, analysis);
   return ShownGain{record.GainDb, ac::PlainRatio(record), analysis.Work.Phase, analysis.Work.GainRe,
                    analysis.Work.GainIm};
@@ -28,7 +28,7 @@ ShownGain Shown(ac::AcCircuitRecord& record, ac::AcAnalysis& analysis) {
 
 }  // namespace
 
-Response RespondAt(ac::AcCircuitRecord& record, double f) {
+Response RespondAt(ac_record::AcCircuitRecord& record, double f) {
   auto analysis = std::make_unique<ac::AcAnalysis>();
   record.NumericFrequency = f;
   record.FrequencyRatio = record.NumericFrequency / record.ReferenceFrequency;

@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "ac/ac_analysis.h"
-#include "ac/ac_circuit_record.h"
-#include "ac/fresh_circuit.h"
-#include "ac/mutual_terms.h"
-#include "ac/start_constants.h"
+#include "ac_record/circuit_record.h"
+#include "ac_record/fresh_circuit.h"
+#include "ac_record/mutual_terms.h"
+#include "ac_record/start_constants.h"
 
 namespace ac_test {
 
@@ -18,11 +18,11 @@ inline constexpr double kOmegaPerHertz = 6.2831853;
 class CircuitBuilder {
  public:
   // Ports (ip, im) and (op, om); MHz with reference frequency 1; Rg = Rl = 1 kOhm.
-  CircuitBuilder(int nodes, int ip, int im, int op, int om) : record_(std::make_unique<ac::AcCircuitRecord>()) {
-    ac::AcCircuitRecord& r = *record_;
-    ac::SetUnitLetters(r);
-    ac::SetAllowedKinds(r);
-    ac::FreshCircuit(r);
+  CircuitBuilder(int nodes, int ip, int im, int op, int om) : record_(std::make_unique<ac_record::AcCircuitRecord>()) {
+    ac_record::AcCircuitRecord& r = *record_;
+    ac_record::SetUnitLetters(r);
+    ac_record::SetAllowedKinds(r);
+    ac_record::FreshCircuit(r);
     r.NodeCount = static_cast<std::uint8_t>(nodes);
     r.InputPlus = static_cast<std::uint8_t>(ip);
     r.InputMinus = static_cast<std::uint8_t>(im);
@@ -35,13 +35,13 @@ class CircuitBuilder {
     r.FrequencyRatio = 1.0;
   }
 
-  ac::AcCircuitRecord& Record() { return *record_; }
+  ac_record::AcCircuitRecord& Record() { return *record_; }
 
   // The frequency unit (1 Hz, 2 kHz, 3 MHz) and the reference frequency in it, with
   // ReferenceOmega as the entry sets it.  Elements typed afterwards take the new
   // ReferenceOmega.
   void Unit(int frequencyUnit, double referenceFrequency) {
-    ac::AcCircuitRecord& r = *record_;
+    ac_record::AcCircuitRecord& r = *record_;
     r.FrequencyUnit = static_cast<std::uint8_t>(frequencyUnit);
     r.ReferenceFrequency = referenceFrequency;
     r.ReferenceOmega = referenceFrequency * kOmegaPerHertz;
@@ -55,12 +55,12 @@ class CircuitBuilder {
 
   // Appends an element of a kind and returns its number.
   int Add(char kind) {
-    ac::AcCircuitRecord& r = *record_;
+    ac_record::AcCircuitRecord& r = *record_;
     if (std::string_view(r.KindOrder, r.KindCount).find(kind) == std::string_view::npos) {
       r.KindOrder[r.KindCount++] = kind;
       r.UsedElements.Append(kind);
     }
-    return ++ac::ElementCount(r, kind);
+    return ++ac_record::ElementCount(r, kind);
   }
 
   int Resistor(int a, int b, double conductance) {
@@ -99,7 +99,7 @@ class CircuitBuilder {
   int Coupling(int la, int lb, double k) {
     const double bA = record_->InductorSusceptance(la);
     const double bB = record_->InductorSusceptance(lb);
-    const ac::MutualTerms terms = ac::ComputeMutualTerms(k, bA, bB);
+    const ac_record::MutualTerms terms = ac_record::ComputeMutualTerms(k, bA, bB);
     const int i = Mutual(la, lb, terms.SelfA, terms.SelfB, terms.Coupling);
     record_->MutualFactor(i) = k;
     return i;
@@ -144,10 +144,10 @@ class CircuitBuilder {
   }
 
  private:
-  static void Set(ac::NodeList& list, int i, int value) {
+  static void Set(ac_record::NodeList& list, int i, int value) {
     list(i) = static_cast<std::uint8_t>(value);
   }
-  std::unique_ptr<ac::AcCircuitRecord> record_;
+  std::unique_ptr<ac_record::AcCircuitRecord> record_;
 };
 
 // y11, y12, y21, y22 as left by AssembleAndReduce.
@@ -156,7 +156,7 @@ struct YParameters {
   double b[4];
 };
 
-YParameters Analyse(ac::AcCircuitRecord& record, double ratio);
+YParameters Analyse(ac_record::AcCircuitRecord& record, double ratio);
 
 // A gain as the numeric result shows it: dB, plain ratio and phase (degrees), with
 // the complex gain the analysis left.
@@ -174,7 +174,7 @@ struct Response {
 // The whole analysis of the record at the frequency f typed in its unit, as the
 // numeric command runs it: FrequencyRatio = f / ReferenceFrequency, the y-parameters,
 // then the current and the voltage gain, each through GainAndPhase and PlainRatio.
-Response RespondAt(ac::AcCircuitRecord& record, double f);
+Response RespondAt(ac_record::AcCircuitRecord& record, double f);
 
 // A chain of sections between node k and k + 1 of N nodes, the last node the
 // reference: each section one of the kinds in turn (resistor, inductor, line,

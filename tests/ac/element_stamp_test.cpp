@@ -94,7 +94,7 @@ TEST(ElementStamp, TypedTransistorScalesItsSusceptancesFromTheMeasurementFrequen
         c.Unit(u.unit, referenceMegahertz * u.perMegahertz);
         c.Record().MeasurementFrequency = kMeasuredMegahertz;
         const int i = c.Transistor(2, 1, 3, 4);
-        ac::TransistorParameters& p = c.Record().TransistorParameterList(i);
+        ac_record::TransistorParameters& p = c.Record().TransistorParameterList(i);
         for (int k = 0; k < 4; ++k) {
           p.G[k] = g[k];
           p.B[k] = typed[k];
@@ -121,7 +121,7 @@ TEST(ElementStamp, TypedTransistorSusceptanceOfZeroStaysZero) {
   CircuitBuilder c = ThreeNodes();
   c.Record().MeasurementFrequency = 10.0;
   const int i = c.Transistor(2, 1, 3, 4);
-  ac::TransistorParameters& p = c.Record().TransistorParameterList(i);
+  ac_record::TransistorParameters& p = c.Record().TransistorParameterList(i);
   for (int k = 0; k < 4; ++k) {
     p.G[k] = 0.1;
     p.B[k] = 0.0;

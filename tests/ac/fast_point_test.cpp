@@ -15,9 +15,9 @@
 
 #include "ac/assemble_and_reduce.h"
 #include "ac/assemble_and_reduce_plain.h"
-#include "ac/image_check.h"
-#include "ac/point_pair.h"
-#include "ac/wide_division.h"
+#include "ac_record/image_check.h"
+#include "ac/fast_point/point_pair.h"
+#include "ac/fast_point/wide_division.h"
 #include "base/real6.h"
 #include "tests/ac/circuit_builder.h"
 
@@ -27,11 +27,11 @@ using ac_test::CircuitBuilder;
 
 struct Outcome {
   double y[8];
-  std::uint8_t order[ac::NodeLimit];
+  std::uint8_t order[base::NodeLimit];
   std::uint8_t pivot;
 };
 
-Outcome Take(const ac::AcCircuitRecord& r, const ac::AcAnalysis& a) {
+Outcome Take(const ac_record::AcCircuitRecord& r, const ac::AcAnalysis& a) {
   Outcome o{};
   for (int k = 0; k < 4; ++k) {
     o.y[k] = a.BlockG.y[k];
@@ -127,7 +127,7 @@ class RandomCircuits {
 
  private:
   void Add(CircuitBuilder& c, char kind, int n) {
-    ac::AcCircuitRecord& r = c.Record();
+    ac_record::AcCircuitRecord& r = c.Record();
     switch (kind) {
       case 'R': c.Resistor(Node(n), Node(n), Value()); break;
       case 'C': c.Capacitor(Node(n), Node(n), Value()); break;
@@ -149,7 +149,7 @@ class RandomCircuits {
       case 'O': c.Amp(Node(n), Node(n), Node(n), Node(n)); break;
       case 'T': {
         const int i = c.Transistor(Node(n), Node(n), Node(n), Int(1, 4));
-        ac::TransistorParameters& p = r.TransistorParameterList(i);
+        ac_record::TransistorParameters& p = r.TransistorParameterList(i);
         for (int k = 0; k < 4; ++k) {
           p.G[k] = Value();
           p.B[k] = Value();
@@ -170,7 +170,7 @@ class RandomCircuits {
   std::mt19937 rng_;
 };
 
-void ExpectSame(ac::AcCircuitRecord& r, ac::AcAnalysis& fast, ac::AcAnalysis& plain, const std::string& where) {
+void ExpectSame(ac_record::AcCircuitRecord& r, ac::AcAnalysis& fast, ac::AcAnalysis& plain, const std::string& where) {
   ac::AssembleAndReduce(r, fast);
   const Outcome a = Take(r, fast);
   ac::AssembleAndReducePlain(r, plain);
@@ -185,9 +185,9 @@ TEST(PointPlan, RandomCircuitsGiveThePlainBitsAtEveryFrequency) {
   int checked = 0;
   for (int circuit = 0; circuit < 3000; ++circuit) {
     CircuitBuilder c = random.Circuit();
-    ac::AcCircuitRecord& r = c.Record();
+    ac_record::AcCircuitRecord& r = c.Record();
     std::string why;
-    ASSERT_TRUE(ac::CheckAcImage(r, why)) << why;
+    ASSERT_TRUE(ac_record::CheckAcImage(r, why)) << why;
     for (int point = 0; point < 8; ++point) {
       r.FrequencyRatio = random.Ratio();
       ExpectSame(r, *fast, *plain, "circuit " + std::to_string(circuit) + " point " + std::to_string(point));
@@ -210,9 +210,9 @@ TEST(PointPlan, LinesGroupsAndTypedTransistorsAtExtremeRatios) {
   int checked = 0;
   for (int circuit = 0; circuit < 1500; ++circuit) {
     CircuitBuilder c = random.Circuit(circuit % 2 == 0 ? "VVVMMLLLT" : "TTTVLLMRC");
-    ac::AcCircuitRecord& r = c.Record();
+    ac_record::AcCircuitRecord& r = c.Record();
     std::string why;
-    ASSERT_TRUE(ac::CheckAcImage(r, why)) << why;
+    ASSERT_TRUE(ac_record::CheckAcImage(r, why)) << why;
     for (int point = 0; point < 6; ++point) {
       r.FrequencyRatio = point % 2 == 0 ? random.ExtremeRatio() : random.Ratio();
       ExpectSame(r, *shared, *shared, "circuit " + std::to_string(circuit) + " point " + std::to_string(point));
@@ -248,12 +248,12 @@ TEST_P(BothDivisions, SweepsReuseAndRenewTheEliminationOrder) {
   int changed = 0;   // points whose pivot order differs
   for (int circuit = 0; circuit < 300; ++circuit) {
     CircuitBuilder c = random.Circuit(circuit % 3 == 0 ? "RCLMTIVO" : "RRCCLLTV");
-    ac::AcCircuitRecord& r = c.Record();
+    ac_record::AcCircuitRecord& r = c.Record();
     std::string why;
-    ASSERT_TRUE(ac::CheckAcImage(r, why)) << why;
+    ASSERT_TRUE(ac_record::CheckAcImage(r, why)) << why;
     double ratio = std::exp(std::uniform_real_distribution<double>(-6.0, 6.0)(random.Engine()));
     const double step = std::exp(random.Chance(0.5) ? 0.002 : 0.05);
-    std::uint8_t last[ac::NodeLimit] = {};
+    std::uint8_t last[base::NodeLimit] = {};
     std::uint8_t lastPivot = 0;
     for (int point = 0; point < 120; ++point) {
       if (random.Chance(0.03)) {
@@ -290,9 +290,9 @@ void CheckSideBySide(Run run, int& taken, int& declined) {
   auto lanes = std::make_unique<ac::PointLanes<L>>();
   for (int circuit = 0; circuit < 300; ++circuit) {
     CircuitBuilder c = random.Circuit(circuit % 3 == 0 ? "RCLMTIVO" : "RRCCLLTV");
-    ac::AcCircuitRecord& r = c.Record();
+    ac_record::AcCircuitRecord& r = c.Record();
     std::string why;
-    ASSERT_TRUE(ac::CheckAcImage(r, why)) << why;
+    ASSERT_TRUE(ac_record::CheckAcImage(r, why)) << why;
     double ratio = std::exp(std::uniform_real_distribution<double>(-6.0, 6.0)(random.Engine()));
     const double step = random.Chance(0.5) ? 1E-4 : 0.02;
     for (int group = 0; group < 120 / L; ++group) {
@@ -303,7 +303,7 @@ void CheckSideBySide(Run run, int& taken, int& declined) {
         x = r.FrequencyRatio;
       }
       const std::string where = "circuit " + std::to_string(circuit) + " group " + std::to_string(group);
-      const ac::AcCircuitRecord before = r;
+      const ac_record::AcCircuitRecord before = r;
       if (!run(r, *fast, ratios, *lanes)) {
         ASSERT_EQ(std::memcmp(&before, &r, sizeof r), 0) << where << ": a declined group changed the record";
         ++declined;
@@ -315,7 +315,7 @@ void CheckSideBySide(Run run, int& taken, int& declined) {
         continue;
       }
       ++taken;
-      ac::AcCircuitRecord alone = before;
+      ac_record::AcCircuitRecord alone = before;
       for (int lane = 0; lane < L; ++lane) {
         alone.FrequencyRatio = ratios[lane];
         ac::AssembleAndReducePlain(alone, *plain);
@@ -339,7 +339,7 @@ TEST_P(BothDivisions, PairedPointsGiveThePlainBitsOrThePairDeclines) {
   int paired = 0;
   int declined = 0;
   CheckSideBySide<2>(
-      [](ac::AcCircuitRecord& r, ac::AcAnalysis& a, const double (&x)[2], ac::PointPair& pair) {
+      [](ac_record::AcCircuitRecord& r, ac::AcAnalysis& a, const double (&x)[2], ac::PointPair& pair) {
         return ac::AssembleAndReducePair(r, a, x[0], x[1], pair);
       },
       paired, declined);
@@ -375,9 +375,9 @@ TEST(PointPlan, FollowsEveryChangeOfTheRecord) {
   c.Source(1, 6, 5, 6, 0.3);
   c.Amp(4, 6, 5, 6);
   c.Resistor(5, 6, 0.7);
-  ac::AcCircuitRecord& r = c.Record();
+  ac_record::AcCircuitRecord& r = c.Record();
   r.MeasurementFrequency = 2.0;
-  ac::TransistorParameters& t = r.TransistorParameterList(1);
+  ac_record::TransistorParameters& t = r.TransistorParameterList(1);
   for (int k = 0; k < 4; ++k) {
     t.G[k] = 0.1 * (k + 1);
     t.B[k] = 0.01 * (k + 1);
@@ -387,34 +387,34 @@ TEST(PointPlan, FollowsEveryChangeOfTheRecord) {
 
   const struct {
     const char* what;
-    void (*change)(ac::AcCircuitRecord&);
+    void (*change)(ac_record::AcCircuitRecord&);
   } changes[] = {
-      {"resistor value", [](ac::AcCircuitRecord& x) { x.ResistorConductance(2) = 3.0; }},
-      {"resistor node", [](ac::AcCircuitRecord& x) { x.ResistorNodeA(1) = 3; }},
-      {"capacitor value", [](ac::AcCircuitRecord& x) { x.CapacitorSusceptance(1) = 0.1; }},
-      {"inductor value", [](ac::AcCircuitRecord& x) { x.InductorSusceptance(1) = -4.0; }},
-      {"inductor Q", [](ac::AcCircuitRecord& x) { x.InductorQ(2) = 5.0; }},
-      {"coupling", [](ac::AcCircuitRecord& x) { x.MutualCoupling(1) = 0.2; }},
-      {"coupling factor", [](ac::AcCircuitRecord& x) { x.MutualFactor(1) = 0.9; }},
-      {"typed transistor", [](ac::AcCircuitRecord& x) { x.TransistorParameterList(1).B[2] = -0.4; }},
-      {"transistor type", [](ac::AcCircuitRecord& x) { x.TransistorType(1) = 2; }},
-      {"line angle", [](ac::AcCircuitRecord& x) { x.LineAngle(1) = 1.7; }},
-      {"line attenuation", [](ac::AcCircuitRecord& x) { x.LineAttenuation(1) = 0.5; }},
-      {"source", [](ac::AcCircuitRecord& x) { x.SourceTransconductance(1) = -2.0; }},
-      {"amp node", [](ac::AcCircuitRecord& x) { x.AmpCommon(1) = 2; }},
-      {"count", [](ac::AcCircuitRecord& x) { x.ResistorCount = 1; }},
-      {"kind order", [](ac::AcCircuitRecord& x) { x.KindCount = static_cast<std::uint8_t>(x.KindCount - 1); }},
-      {"output port", [](ac::AcCircuitRecord& x) { x.OutputMinus = 2; }},
-      {"input port", [](ac::AcCircuitRecord& x) { x.InputPlus = 3; }},
-      {"unit", [](ac::AcCircuitRecord& x) { x.FrequencyUnit = 2; }},
-      {"reference frequency", [](ac::AcCircuitRecord& x) { x.ReferenceFrequency = 3.0; }},
-      {"measurement frequency", [](ac::AcCircuitRecord& x) { x.MeasurementFrequency = 0.5; }},
-      {"node count", [](ac::AcCircuitRecord& x) { x.NodeCount = 7; }},
+      {"resistor value", [](ac_record::AcCircuitRecord& x) { x.ResistorConductance(2) = 3.0; }},
+      {"resistor node", [](ac_record::AcCircuitRecord& x) { x.ResistorNodeA(1) = 3; }},
+      {"capacitor value", [](ac_record::AcCircuitRecord& x) { x.CapacitorSusceptance(1) = 0.1; }},
+      {"inductor value", [](ac_record::AcCircuitRecord& x) { x.InductorSusceptance(1) = -4.0; }},
+      {"inductor Q", [](ac_record::AcCircuitRecord& x) { x.InductorQ(2) = 5.0; }},
+      {"coupling", [](ac_record::AcCircuitRecord& x) { x.MutualCoupling(1) = 0.2; }},
+      {"coupling factor", [](ac_record::AcCircuitRecord& x) { x.MutualFactor(1) = 0.9; }},
+      {"typed transistor", [](ac_record::AcCircuitRecord& x) { x.TransistorParameterList(1).B[2] = -0.4; }},
+      {"transistor type", [](ac_record::AcCircuitRecord& x) { x.TransistorType(1) = 2; }},
+      {"line angle", [](ac_record::AcCircuitRecord& x) { x.LineAngle(1) = 1.7; }},
+      {"line attenuation", [](ac_record::AcCircuitRecord& x) { x.LineAttenuation(1) = 0.5; }},
+      {"source", [](ac_record::AcCircuitRecord& x) { x.SourceTransconductance(1) = -2.0; }},
+      {"amp node", [](ac_record::AcCircuitRecord& x) { x.AmpCommon(1) = 2; }},
+      {"count", [](ac_record::AcCircuitRecord& x) { x.ResistorCount = 1; }},
+      {"kind order", [](ac_record::AcCircuitRecord& x) { x.KindCount = static_cast<std::uint8_t>(x.KindCount - 1); }},
+      {"output port", [](ac_record::AcCircuitRecord& x) { x.OutputMinus = 2; }},
+      {"input port", [](ac_record::AcCircuitRecord& x) { x.InputPlus = 3; }},
+      {"unit", [](ac_record::AcCircuitRecord& x) { x.FrequencyUnit = 2; }},
+      {"reference frequency", [](ac_record::AcCircuitRecord& x) { x.ReferenceFrequency = 3.0; }},
+      {"measurement frequency", [](ac_record::AcCircuitRecord& x) { x.MeasurementFrequency = 0.5; }},
+      {"node count", [](ac_record::AcCircuitRecord& x) { x.NodeCount = 7; }},
   };
   for (const auto& change : changes) {
     change.change(r);
     std::string why;
-    ASSERT_TRUE(ac::CheckAcImage(r, why)) << change.what << ": " << why;
+    ASSERT_TRUE(ac_record::CheckAcImage(r, why)) << change.what << ": " << why;
     for (int point = 0; point < 3; ++point) {
       r.FrequencyRatio = random.Ratio();
       ExpectSame(r, *fast, *plain, change.what);

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "ac/frequency_format.h"
-#include "ac/start_constants.h"
+#include "ac_record/frequency_format.h"
+#include "ac_record/start_constants.h"
 
 namespace {
 
@@ -19,11 +19,11 @@ TEST(FrequencyFormat, MovesToSmallerUnitsAndRoundsToThreeDecimals) {
       {2.5, 3, 2.5, 'M'},        {0.999, 3, 999.0, 'k'},   {0.9995, 2, 1.0, 'k'},    {12.34567, 2, 12.346, 'k'},
       {0.00123456, 3, 1.235, 'k'}, {1500.0, 2, 1500.0, 'k'},
   };
-  auto record = std::make_unique<ac::AcCircuitRecord>();
-  ac::SetUnitLetters(*record);
+  auto record = std::make_unique<ac_record::AcCircuitRecord>();
+  ac_record::SetUnitLetters(*record);
   for (const Case& t : cases) {
     record->FrequencyUnit = static_cast<std::uint8_t>(t.unit);
-    const ac::FrequencyReading reading = ac::FormatFrequency(*record, t.f);
+    const ac_record::FrequencyReading reading = ac_record::FormatFrequency(*record, t.f);
     SCOPED_TRACE(t.f);
     EXPECT_NEAR(reading.Value, t.value, 1e-9);
     EXPECT_EQ(reading.Letter, t.letter);

@@ -25,7 +25,7 @@ TEST(Gain, DecibelsAndPhaseOfTheComplexGain) {
       {-1.0, -1.0, 3.0103, 225.0}, {-1.0, 1.0, 3.0103, 135.0},  {0.0, 0.5, -6.0206, 90.0},
       {1.0, -std::sqrt(3.0), 6.0206, -60.0},                    {0.1, 0.0, -20.0, 0.0},
   };
-  auto record = std::make_unique<ac::AcCircuitRecord>();
+  auto record = std::make_unique<ac_record::AcCircuitRecord>();
   auto analysis = std::make_unique<ac::AcAnalysis>();
   for (const GainCase& t : cases) {
     ac::TwoPortWork& w = analysis->Work;
@@ -46,7 +46,7 @@ TEST(Gain, DecibelsAndPhaseOfTheComplexGain) {
 TEST(Gain, PlainRatioIsTheMagnitudeOfTheGain) {
   const double cases[][2] = {{1000.0, 0.0}, {-1000.0, 0.0}, {0.0, 1000.0},  {600.0, 800.0},
                              {30000.0, 40000.0}, {0.001, 0.0}, {-3.0, 4.0}, {12345.678, 0.0}};
-  auto record = std::make_unique<ac::AcCircuitRecord>();
+  auto record = std::make_unique<ac_record::AcCircuitRecord>();
   auto analysis = std::make_unique<ac::AcAnalysis>();
   for (const auto& t : cases) {
     ac::TwoPortWork& w = analysis->Work;
@@ -119,7 +119,7 @@ TEST(Gain, ShownRatiosOfAnAnalysedCircuitInEveryUnitAreTheMagnitudesOfTheGains) 
 }
 
 TEST(Gain, PhaseIsRoundedToTwoDecimals) {
-  auto record = std::make_unique<ac::AcCircuitRecord>();
+  auto record = std::make_unique<ac_record::AcCircuitRecord>();
   auto analysis = std::make_unique<ac::AcAnalysis>();
   ac::TwoPortWork& w = analysis->Work;
   const double cases[][2] = {{30.126, 30.13}, {30.124, 30.12}, {-30.124, -30.12}, {-30.126, -30.13}};
@@ -133,7 +133,7 @@ TEST(Gain, PhaseIsRoundedToTwoDecimals) {
 }
 
 TEST(Gain, ZeroAndUnrepresentableGainsStayInsideTheFloorAndCeiling) {
-  auto record = std::make_unique<ac::AcCircuitRecord>();
+  auto record = std::make_unique<ac_record::AcCircuitRecord>();
   record->PowerGainFactor = 4.0;
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "ac/assemble_and_reduce.h"
-#include "ac/image_check.h"
+#include "ac_record/image_check.h"
 #include "tests/ac/circuit_builder.h"
 
 namespace {
 
-using ac::AcCircuitRecord;
+using ac_record::AcCircuitRecord;
 using ac_test::CircuitBuilder;
 
 // A circuit with every kind, as the entry dialogue leaves it.
@@ -35,14 +35,14 @@ CircuitBuilder EveryKind() {
 TEST(ImageCheck, AcceptsTheImagesTheProgramsWrite) {
   std::string why = "untouched";
   CircuitBuilder every = EveryKind();
-  EXPECT_TRUE(ac::CheckAcImage(every.Record(), why)) << why;
+  EXPECT_TRUE(ac_record::CheckAcImage(every.Record(), why)) << why;
   EXPECT_TRUE(why.empty());
 
   // After an inductor is removed and the mutual inductance left uncorrected, M still
   // names the old last inductor; its slot keeps its old nodes.
   CircuitBuilder removed = EveryKind();
   removed.Record().InductorCount = 1;
-  EXPECT_TRUE(ac::CheckAcImage(removed.Record(), why)) << why;
+  EXPECT_TRUE(ac_record::CheckAcImage(removed.Record(), why)) << why;
 
   // M taken out of UsedElements with no elements left, the letter still in KindOrder;
   // elements beyond the counts hold anything.
@@ -51,14 +51,14 @@ TEST(ImageCheck, AcceptsTheImagesTheProgramsWrite) {
   dropped.Record().UsedElements.Set("RCLVOTI");
   dropped.Record().ResistorNodeA(7) = 0;
   dropped.Record().TransistorType(9) = 200;
-  EXPECT_TRUE(ac::CheckAcImage(dropped.Record(), why)) << why;
+  EXPECT_TRUE(ac_record::CheckAcImage(dropped.Record(), why)) << why;
 
   // Output pairs that share a node with the input pair.
   for (auto [op, om] : {std::pair{1, 3}, std::pair{6, 3}, std::pair{3, 1}}) {
     CircuitBuilder c = EveryKind();
     c.Record().OutputPlus = static_cast<std::uint8_t>(op);
     c.Record().OutputMinus = static_cast<std::uint8_t>(om);
-    EXPECT_TRUE(ac::CheckAcImage(c.Record(), why)) << why;
+    EXPECT_TRUE(ac_record::CheckAcImage(c.Record(), why)) << why;
   }
 }
 
@@ -104,7 +104,7 @@ TEST(ImageCheck, RefusesWhatWouldLeaveTheArrays) {
     CircuitBuilder c = EveryKind();
     t.spoil(c.Record());
     std::string why;
-    EXPECT_FALSE(ac::CheckAcImage(c.Record(), why)) << t.name;
+    EXPECT_FALSE(ac_record::CheckAcImage(c.Record(), why)) << t.name;
     EXPECT_FALSE(why.empty()) << t.name;
   }
 }
@@ -151,7 +151,7 @@ TEST(ImageCheck, RefusesZerosTheEntryNeverStoresWhereTheAnalysisDivides) {
     CircuitBuilder c = EveryKind();
     t.spoil(c.Record());
     std::string why;
-    EXPECT_EQ(ac::CheckAcImage(c.Record(), why), t.accepted) << t.name << ": " << why;
+    EXPECT_EQ(ac_record::CheckAcImage(c.Record(), why), t.accepted) << t.name << ": " << why;
   }
 }
 
@@ -159,9 +159,9 @@ TEST(ImageCheck, AcceptedImagesAnalyseWithinTheirArrays) {
   // Under the sanitizers this fails on any index outside the record or the matrices.
   for (int nodes : {3, 50}) {
     CircuitBuilder c(nodes, nodes, 1, 2, 3);
-    for (int i = 1; i <= ac::kElementLimit; ++i) c.Resistor(1 + i % nodes, 1 + (i * 7) % nodes, 1.0);
+    for (int i = 1; i <= ac_record::kElementLimit; ++i) c.Resistor(1 + i % nodes, 1 + (i * 7) % nodes, 1.0);
     std::string why;
-    ASSERT_TRUE(ac::CheckAcImage(c.Record(), why)) << why;
+    ASSERT_TRUE(ac_record::CheckAcImage(c.Record(), why)) << why;
     const auto y = ac_test::Analyse(c.Record(), 1.0);
     for (double v : y.g) EXPECT_TRUE(std::isfinite(v));
   }

@@ -5,7 +5,7 @@
 #include <complex>
 #include <numbers>
 
-#include "ac/frequency_unit.h"
+#include "ac_record/frequency_unit.h"
 #include "ac/line_stamp.h"
 #include "base/real6.h"
 #include "tests/ac/circuit_builder.h"
@@ -182,7 +182,7 @@ TEST(Line, WholeHalfWavelengthsThroughTheAnalysisInEveryUnit) {
       c.Unit(u.unit, u.reference);
       c.Resistances(kRg, kRl);
       const double omega = c.Record().ReferenceOmega;
-      const double megahertzPerUnit = ac::MegahertzPerUnit(u.unit);
+      const double megahertzPerUnit = ac_record::MegahertzPerUnit(u.unit);
       double length = 0.0, frequency = 0.0;
       bool found = false;
       for (int k = 0; k < 1000000 && !found; ++k) {

@@ -7,7 +7,7 @@
 #include <complex>
 
 #include "ac/assemble_and_reduce.h"
-#include "ac/mutual_terms.h"
+#include "ac_record/mutual_terms.h"
 #include "tests/ac/circuit_builder.h"
 
 namespace {
@@ -28,7 +28,7 @@ TEST(Mutual, CoupledPairIsTheInverseInductanceMatrix) {
         CircuitBuilder c(3, 1, 3, 2, 3);
         const int la = c.Inductor(1, 3, bA, kQ);
         const int lb = reversed ? c.Inductor(3, 2, bB, kQ) : c.Inductor(2, 3, bB, kQ);
-        const ac::MutualTerms terms = ac::ComputeMutualTerms(k, bA, bB);
+        const ac_record::MutualTerms terms = ac_record::ComputeMutualTerms(k, bA, bB);
         c.Mutual(la, lb, terms.SelfA, terms.SelfB, terms.Coupling);
         const auto y = Analyse(c.Record(), r);
 
@@ -52,7 +52,7 @@ TEST(Mutual, CoupledPairIsTheInverseInductanceMatrix) {
 }
 
 TEST(Mutual, NoCouplingAddsNothing) {
-  const ac::MutualTerms terms = ac::ComputeMutualTerms(0.0, -3.0, -5.0);
+  const ac_record::MutualTerms terms = ac_record::ComputeMutualTerms(0.0, -3.0, -5.0);
   EXPECT_EQ(terms.SelfA, 0.0);
   EXPECT_EQ(terms.SelfB, 0.0);
   EXPECT_EQ(terms.Coupling, 0.0);
@@ -71,7 +71,7 @@ TEST(Mutual, SingleCoupledPairIsStampedFromItsStoredTerms) {
         const int l2 = c.Inductor(2, 3, -0.45, 80.0);
         const int m = swapped ? c.Coupling(l2, l1, k) : c.Coupling(l1, l2, k);
         const auto y = Analyse(c.Record(), ratio);
-        const ac::AcCircuitRecord& rec = c.Record();
+        const ac_record::AcCircuitRecord& rec = c.Record();
         const double r = rec.FrequencyRatio;
         const double b1 = rec.InductorSusceptance(l1);
         const double b2 = rec.InductorSusceptance(l2);

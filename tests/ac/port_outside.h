@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "ac/ac_circuit_record.h"
+#include "ac_record/circuit_record.h"
 
 namespace ac_test {
 
@@ -18,7 +18,7 @@ inline const char* const kPortOutsideMessage =
 
 // Writes `record` (the bytes of a whole record) to `path` with InputPlus 255.
 inline void WriteWithPortOutside(const std::filesystem::path& path, const std::string& record) {
-  auto r = std::make_unique<ac::AcCircuitRecord>();
+  auto r = std::make_unique<ac_record::AcCircuitRecord>();
   std::memcpy(r.get(), record.data(), sizeof *r);
   r->InputPlus = 255;
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(r.get()), sizeof *r);

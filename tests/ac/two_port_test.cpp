@@ -17,7 +17,7 @@ using Complex = std::complex<double>;
 
 struct Fixture {
   std::unique_ptr<ac::AcAnalysis> analysis = std::make_unique<ac::AcAnalysis>();
-  void Run(ac::AcCircuitRecord& record, double ratio) {
+  void Run(ac_record::AcCircuitRecord& record, double ratio) {
     record.FrequencyRatio = ratio;
     ac::AssembleAndReduce(record, *analysis);
   }

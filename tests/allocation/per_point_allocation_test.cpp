@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "ac/assemble_and_reduce.h"
-#include "ac/image_check.h"
+#include "ac_record/image_check.h"
 #include "ac/two_port.h"
 #include "tests/ac/circuit_builder.h"
 #include "tests/allocation/counting_allocator.h"
@@ -187,7 +187,7 @@ const AcCase kAcCases[] = {
 };
 
 // A sweep of 511 points over three decades, as a PUXAN graph takes them.
-double Sweep(ac::AcCircuitRecord& r, ac::AcAnalysis& analysis) {
+double Sweep(ac_record::AcCircuitRecord& r, ac::AcAnalysis& analysis) {
   const double step = std::exp(std::log(1000.0) / 510);
   double ratio = 0.1;
   double sum = 0.0;
@@ -202,7 +202,7 @@ double Sweep(ac::AcCircuitRecord& r, ac::AcAnalysis& analysis) {
 
 // 3000 consecutive locus points from 1 with step 0.1 (a tenth of the decade below),
 // two at a time.
-double PairedLocus(ac::AcCircuitRecord& r, ac::AcAnalysis& analysis, ac::PointPair& pair) {
+double PairedLocus(ac_record::AcCircuitRecord& r, ac::AcAnalysis& analysis, ac::PointPair& pair) {
   double sum = 0.0;
   for (long long k = 0; k < 3000; k += 2) {
     zepin::Normalised two[2];
@@ -229,9 +229,9 @@ TEST(PerPointAllocation, FrequencyPointsAllocateNothing) {
   for (const AcCase& c : kAcCases) {
     SCOPED_TRACE(c.name);
     CircuitBuilder b = c.build(c.nodes);
-    ac::AcCircuitRecord& r = b.Record();
+    ac_record::AcCircuitRecord& r = b.Record();
     std::string why;
-    ASSERT_TRUE(ac::CheckAcImage(r, why)) << why;
+    ASSERT_TRUE(ac_record::CheckAcImage(r, why)) << why;
     auto analysis = std::make_unique<ac::AcAnalysis>();
     auto pair = std::make_unique<ac::PointPair>();
     // Warm-up: each kind of run once.

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "graphics/display.h"
-#include "kwel/program_description.h"
+#include "kwel/kwel_description.h"
 #include "platform/fonts.h"
 
 namespace {

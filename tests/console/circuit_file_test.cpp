@@ -7,7 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "ac/console/load_summary.h"
+#include "ac_program/load_summary.h"
 #include "tests/console/session.h"
 
 namespace {
@@ -415,7 +415,7 @@ TEST(LoadCircuit, AcSummaryAfterTheLoad) {
     fs->Add("AMP.PUX", Pattern(kAcBytes, 8));
     Session s(Program::Zepin, "{Up}{Enter}", std::move(fs));
     Program_ prog(Program::Zepin);
-    ac::AcLoadSummary summary;
+    ac_program::AcLoadSummary summary;
     summary.nodeCount = 12;
     summary.kinds = "RCT";
     summary.kindCounts = {7, 2, 1};
@@ -425,7 +425,7 @@ TEST(LoadCircuit, AcSummaryAfterTheLoad) {
     summary.outputMinus = 2;
     summary.referenceFrequency = k.frequency;
     summary.unitPrefix = k.prefix;
-    prog.settings.showSummary = [&] { ac::ShowAcLoadSummary(s.con, summary); };
+    prog.settings.showSummary = [&] { ac_program::ShowAcLoadSummary(s.con, summary); };
     CircuitFile files(s.con, prog.settings, prog.state);
     ASSERT_EQ(LoadResult::Loaded, files.LoadCircuit());
     const char* rows[] = {"Number of nodes : 12", "Used elements :", "  R...7", "  C...2", "  T...1",

@@ -17,7 +17,7 @@
 #include <tuple>
 #include <vector>
 
-#include "ac/ac_circuit_record.h"
+#include "ac_record/circuit_record.h"
 #include "platform/graphics_device.h"
 #include "tests/export/ngspice_run.h"
 #include "tests/export/peer_checks.h"
@@ -143,8 +143,8 @@ void ExpectCurve(const Picture& p, const std::vector<int>& rows, unsigned colour
 // A copy of the circuit with Rg and Rl as the Change menu's E command types them.
 std::string ChangedCopy(const std::string& dir, const std::string& circuit, double rg, double rl) {
   const std::string bytes = ReadText(std::string(EXAMPLES_DIR) + "/" + circuit + ".PUX");
-  EXPECT_EQ(bytes.size(), sizeof(ac::AcCircuitRecord));
-  ac::AcCircuitRecord r;
+  EXPECT_EQ(bytes.size(), sizeof(ac_record::AcCircuitRecord));
+  ac_record::AcCircuitRecord r;
   std::memcpy(&r, bytes.data(), sizeof r);
   r.SourceResistance = rg;
   r.LoadResistance = rl;
@@ -257,8 +257,8 @@ ChartScript ReadChartScript(const std::string& path) {
 // A copy of the circuit with the resistor as the Change menu's R command types it.
 std::string ChangedResistorCopy(const std::string& dir, const ChartScript& s) {
   const std::string bytes = ReadText(std::string(EXAMPLES_DIR) + "/" + s.circuit + ".PUX");
-  EXPECT_EQ(bytes.size(), sizeof(ac::AcCircuitRecord));
-  auto r = std::make_unique<ac::AcCircuitRecord>();
+  EXPECT_EQ(bytes.size(), sizeof(ac_record::AcCircuitRecord));
+  auto r = std::make_unique<ac_record::AcCircuitRecord>();
   std::memcpy(r.get(), bytes.data(), sizeof *r);
   EXPECT_LE(s.resistor, r->ResistorCount);
   r->ResistorNodeA(s.resistor) = static_cast<std::uint8_t>(s.nodeA);

@@ -36,7 +36,7 @@ struct AcCase {
 // The circuit's gain graph over the band from `from` to `to` against ngspice's run
 // of its netlist: the table's frequencies among ngspice's, the gain to one part in
 // a billion there, and no singular matrix on the way.
-void ExpectGainAgreement(ac::AcCircuitRecord& r, double from, double to, const std::string& name,
+void ExpectGainAgreement(ac_record::AcCircuitRecord& r, double from, double to, const std::string& name,
                          double admittance = 1e-9) {
   r.BandStart = from;
   r.BandEnd = to;
@@ -205,7 +205,7 @@ TEST(FloatingSecondary, NgspiceGainIsTheTransformersClosedForm) {
   b.Inductor(3, 4, b2, q);
   b.Coupling(1, 2, k);
   b.Resistor(3, 4, g2);
-  ac::AcCircuitRecord& r = b.Record();
+  ac_record::AcCircuitRecord& r = b.Record();
   r.BandStart = 0.01;
   r.BandEnd = 1000.0;
   const std::string netlist = circuit_export::AcNetlist(r, "* floating secondary");

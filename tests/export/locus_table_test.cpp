@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ac/image_check.h"
+#include "ac_record/image_check.h"
 #include "tests/ac/circuit_builder.h"
 #include "tests/ac/one_decade_bands.h"
 #include "tests/export/ngspice_run.h"
@@ -59,13 +59,13 @@ class LocusTableBand : public ::testing::TestWithParam<Band> {};
 TEST_P(LocusTableBand, RowsAreTheChartsPoints) {
   const Band band = GetParam();
   ac_test::CircuitBuilder circuit = StageInHertz();
-  ac::AcCircuitRecord& r = circuit.Record();
+  ac_record::AcCircuitRecord& r = circuit.Record();
   circuit_export::SetTypedBand(r, band.from, band.to);
   circuit_export::SetReferenceAdmittance(r, 2.0);
   std::string why;
-  ASSERT_TRUE(ac::CheckAcImage(r, why)) << why;
+  ASSERT_TRUE(ac_record::CheckAcImage(r, why)) << why;
 
-  auto exported = std::make_unique<ac::AcCircuitRecord>(r);
+  auto exported = std::make_unique<ac_record::AcCircuitRecord>(r);
   std::string table;
   ASSERT_TRUE(circuit_export::LocusTable(*exported, table, why)) << why;
   const std::vector<std::vector<double>> rows = CsvRows(table);
@@ -76,7 +76,7 @@ TEST_P(LocusTableBand, RowsAreTheChartsPoints) {
   ASSERT_EQ(static_cast<long long>(rows.size()), count);
   auto analysis = std::make_unique<ac::AcAnalysis>();
   zepin::LocusPoints in(r, *analysis, zepin::AdmittanceKind::Input, locus, 0);
-  auto chart = std::make_unique<ac::AcCircuitRecord>(r);
+  auto chart = std::make_unique<ac_record::AcCircuitRecord>(r);
   auto outAnalysis = std::make_unique<ac::AcAnalysis>();
   zepin::LocusPoints out(*chart, *outAnalysis, zepin::AdmittanceKind::Output, locus, 0);
   for (long long k = 0; k < count; ++k) {
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(TypedBands, LocusTableBand, ::testing::ValuesIn(kBands)
 TEST(TypedBand, OneDecadeBandsKeepTheirStart) {
   for (const ac_test::TypedBand& band : ac_test::OneDecadeBands()) {
     ac_test::CircuitBuilder circuit = StageInHertz();
-    ac::AcCircuitRecord& r = circuit.Record();
+    ac_record::AcCircuitRecord& r = circuit.Record();
     const double from = std::stod(band.from);
     circuit_export::SetTypedBand(r, from, std::stod(band.to));
     EXPECT_EQ(r.DecadeGrid, 0) << band.from << " - " << band.to;

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "ac/ac_circuit_record.h"
+#include "ac_record/circuit_record.h"
 #include "kwel_record/circuit_record.h"
 #include "base/real6.h"
 #include "tests/export/ngspice_run.h"
@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The frequency unit byte holds 1, 2 or 3 (Hz, kHz, MHz).
         BadInput{"ac_unit_corrupted",
                  [](const std::string& dir) {
-                   return CopyAc(dir, "UNIT.PUX", 8704, static_cast<int>(offsetof(ac::AcCircuitRecord, FrequencyUnit)));
+                   return CopyAc(dir, "UNIT.PUX", 8704, static_cast<int>(offsetof(ac_record::AcCircuitRecord, FrequencyUnit)));
                  },
                  "not a usable circuit: FrequencyUnit 200"}),
     [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
@@ -257,7 +257,7 @@ TEST_P(UnusedKinds, ToolsWriteWhatTheCircuitHas) {
   }
 }
 
-constexpr std::size_t AcCount(char kind) { return ac::kElementCountOffset + static_cast<std::size_t>(kind - 'C'); }
+constexpr std::size_t AcCount(char kind) { return ac_record::kElementCountOffset + static_cast<std::size_t>(kind - 'C'); }
 
 // RCLOW.PUX uses R and C; RCLOW.KWE uses E, R and C.
 INSTANTIATE_TEST_SUITE_P(
@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnusedKindBytes{"ac_mutual_count", "RCLOW.PUX", {{AcCount('M'), 255}}, "--band 0.01 100"},
         UnusedKindBytes{"ac_transistor_type",
                         "RCLOW.PUX",
-                        {{AcCount('T'), 3}, {offsetof(ac::AcCircuitRecord, TransistorType), 33}},
+                        {{AcCount('T'), 3}, {offsetof(ac_record::AcCircuitRecord, TransistorType), 33}},
                         "--band 0.01 100"},
         UnusedKindBytes{"ac_op_amps", "RCLOW.PUX", {{AcCount('O'), 2}}, "--band 0.01 100"},
         UnusedKindBytes{"ac_every_kind",
@@ -395,8 +395,8 @@ TEST(ToolOutput, AcTablesWithoutABandOrReferenceSayWhichOptionGivesIt) {
   const std::string dir = Work("no_band");
   // LCBAND.PUX as a circuit that never drew a graph or a chart.
   std::string bytes = ReadText(std::string(EXAMPLES_DIR) + "/LCBAND.PUX");
-  for (std::size_t offset : {offsetof(ac::AcCircuitRecord, BandStart), offsetof(ac::AcCircuitRecord, BandEnd),
-                             offsetof(ac::AcCircuitRecord, GainLow)})
+  for (std::size_t offset : {offsetof(ac_record::AcCircuitRecord, BandStart), offsetof(ac_record::AcCircuitRecord, BandEnd),
+                             offsetof(ac_record::AcCircuitRecord, GainLow)})
     bytes.replace(offset, sizeof(base::Real6), sizeof(base::Real6), '\0');
   std::ofstream(dir + "/NOBAND.PUX", std::ios::binary) << bytes;
   const std::string in = "NOBAND.PUX";

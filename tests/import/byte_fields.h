@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ac/ac_circuit_record.h"
+#include "ac_record/circuit_record.h"
 #include "kwel_record/circuit_record.h"
 
 namespace import_test {
@@ -150,7 +150,7 @@ inline const std::vector<Field> kKwelFields = {
 };
 #undef KWEL_FIELD
 
-#define AC_FIELD(f) Field{#f, offsetof(ac::AcCircuitRecord, f)}
+#define AC_FIELD(f) Field{#f, offsetof(ac_record::AcCircuitRecord, f)}
 inline const std::vector<Field> kAcFields = {
     AC_FIELD(StampValue),
     AC_FIELD(GainLinear),

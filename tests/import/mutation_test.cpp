@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ac/image_check.h"
+#include "ac_record/image_check.h"
 #include "kwel_record/image_check.h"
 #include "tests/export/tool_run.h"
 #include "tools/export/ac_netlist.h"
@@ -34,8 +34,8 @@ std::vector<std::string> Seeds() {
       kwel_record::CircuitRecord r;
       std::memcpy(&r, bytes.data(), sizeof r);
       seeds.push_back(circuit_export::TransientNetlist(r, "* seed"));
-    } else if (entry.path().extension() == ".PUX" && bytes.size() == sizeof(ac::AcCircuitRecord)) {
-      ac::AcCircuitRecord r;
+    } else if (entry.path().extension() == ".PUX" && bytes.size() == sizeof(ac_record::AcCircuitRecord)) {
+      ac_record::AcCircuitRecord r;
       std::memcpy(&r, bytes.data(), sizeof r);
       seeds.push_back(circuit_export::AcNetlist(r, "* seed"));
     }
@@ -156,10 +156,10 @@ TEST(MutatedNetlists, AreReadOrRefusedWithALine) {
         std::memcpy(&r, result.image.data(), sizeof r);
         EXPECT_TRUE(kwel_record::CheckKwelImage(r, why)) << why << "\n" << text;
       } else {
-        ASSERT_EQ(result.image.size(), sizeof(ac::AcCircuitRecord));
-        ac::AcCircuitRecord r;
+        ASSERT_EQ(result.image.size(), sizeof(ac_record::AcCircuitRecord));
+        ac_record::AcCircuitRecord r;
         std::memcpy(&r, result.image.data(), sizeof r);
-        EXPECT_TRUE(ac::CheckAcImage(r, why)) << why << "\n" << text;
+        EXPECT_TRUE(ac_record::CheckAcImage(r, why)) << why << "\n" << text;
       }
       for (const circuit_import::Warning& w : result.warnings) {
         EXPECT_GE(w.line, 1);

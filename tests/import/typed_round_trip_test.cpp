@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "ac/ac_circuit_record.h"
+#include "ac_record/circuit_record.h"
 #include "kwel/kwel_program.h"
 #include "kwel_record/circuit_record.h"
 #include "puxan/puxan_program.h"
@@ -63,8 +63,8 @@ TEST_P(TypedAc, ComesBackByteForByte) {
   const std::string keys = import_test::TypedAcCircuit(rng, "TYPED");
   s.Run(keys);
   const std::string saved = s.ReadFile("TYPED.PUX");
-  ASSERT_EQ(saved.size(), sizeof(ac::AcCircuitRecord)) << keys;
-  ac::AcCircuitRecord rec;
+  ASSERT_EQ(saved.size(), sizeof(ac_record::AcCircuitRecord)) << keys;
+  ac_record::AcCircuitRecord rec;
   std::memcpy(&rec, saved.data(), sizeof rec);
   circuit_export::SetTypedBand(rec, 0.1, 10.0);
   const std::string netlist = circuit_export::AcNetlist(rec, "* typed");

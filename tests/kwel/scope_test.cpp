@@ -9,7 +9,7 @@
 #include "console/console.h"
 #include "graphics_check.h"
 #include "kwel/scope_geometry.h"
-#include "kwel/program_description.h"
+#include "kwel/kwel_description.h"
 #include "kwel/scope_grid.h"
 #include "kwel_session.h"
 

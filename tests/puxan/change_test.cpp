@@ -94,7 +94,7 @@ TEST(ChangeFile, AnotherCircuitKeepsTheGraphSettings) {
   ASSERT_EQ(0, s.Run(RcLowPass("1", "159.155", "0.001", "1") + "YONE{Enter}Q"));
   const std::string graph = "U0.1{Enter}100{Enter}20{Enter}-40{Enter}10{Enter}GD";
   ASSERT_EQ(platform::kExitKeysRanOut, s.Run(RcAtMenu() + graph + "CF" + "ONE{Enter}{snap loaded}U{snap ask}"));
-  const ac::AcCircuitRecord& r = s.Rec();
+  const ac_record::AcCircuitRecord& r = s.Rec();
   EXPECT_DOUBLE_EQ(1.0, r.LoadResistance) << "the circuit of ONE.PUX";
   EXPECT_EQ("ONE.PUX", r.CircuitFileName.Str());
   EXPECT_NEAR(0.1, r.BandStart, 1e-12);
@@ -180,11 +180,11 @@ TEST(ChangeFile, AReferenceFrequencyNotAbove0IsRefusedAndTheCircuitKept) {
   Session s;
   ASSERT_EQ(0, s.Run(RcLowPass("1", "159.155", "0.001", "1") + "YONE{Enter}Q"));
   const std::string good = s.ReadFile("ONE.PUX");
-  ASSERT_EQ(sizeof(ac::AcCircuitRecord), good.size());
+  ASSERT_EQ(sizeof(ac_record::AcCircuitRecord), good.size());
   for (const auto& [name, frequency] : {std::pair{"ZERO.PUX", 0.0}, std::pair{"MINUS.PUX", -1.0}}) {
     std::string bad = good;
     const base::Real6 stored = frequency;
-    bad.replace(offsetof(ac::AcCircuitRecord, ReferenceFrequency), sizeof stored,
+    bad.replace(offsetof(ac_record::AcCircuitRecord, ReferenceFrequency), sizeof stored,
                 reinterpret_cast<const char*>(stored.bytes), sizeof stored);
     std::ofstream(s.Dir() / name, std::ios::binary) << bad;
   }
@@ -194,7 +194,7 @@ TEST(ChangeFile, AReferenceFrequencyNotAbove0IsRefusedAndTheCircuitKept) {
         << name;
   }
   EXPECT_EQ(2, s.ErrorTones());
-  const ac::AcCircuitRecord& r = s.Rec();
+  const ac_record::AcCircuitRecord& r = s.Rec();
   EXPECT_DOUBLE_EQ(1.0, r.ReferenceFrequency);
   EXPECT_DOUBLE_EQ(1000.0, r.LoadResistance) << "the typed circuit, not that of a file";
   EXPECT_EQ(1, r.ResistorCount);

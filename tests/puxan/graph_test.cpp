@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <set>
 
-#include "ac/wide_division.h"
+#include "ac/fast_point/wide_division.h"
 
 #include "tests/ac/one_decade_bands.h"
 #include "tests/kwel/graphics_check.h"

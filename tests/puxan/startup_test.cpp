@@ -62,7 +62,7 @@ TEST(Startup, ARefusedFileIsShownWhole) {
   Session s;
   ASSERT_EQ(0, s.Run(puxan_test::RcLowPass("1", "159.155", "0.001", "1000") + "YABCDEFGH{Enter}Q"));
   const std::string file = s.ReadFile("ABCDEFGH.PUX");
-  ASSERT_EQ(sizeof(ac::AcCircuitRecord), file.size());
+  ASSERT_EQ(sizeof(ac_record::AcCircuitRecord), file.size());
   ac_test::WriteWithPortOutside(s.Dir() / "ABCDEFGH.PUX", file);
   EXPECT_EQ(platform::kExitKeysRanOut, s.Run("Dabcdefgh{Enter}"));
   EXPECT_TRUE(test_support::ShowsArrowMessage(s.Machine().Text(), 2, ac_test::kPortOutsideMessage));

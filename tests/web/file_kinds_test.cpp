@@ -7,7 +7,7 @@
 #include <regex>
 #include <string>
 
-#include "ac/ac_circuit_record.h"
+#include "ac_record/circuit_record.h"
 #include "kwel_record/circuit_record.h"
 
 namespace {
@@ -22,7 +22,7 @@ int PageSize(const std::string& kind) {
 
 TEST(WebFileKinds, CircuitFilesHaveTheirRecordSizes) {
   EXPECT_EQ(kwel_record::RecordSize, PageSize("KWE"));
-  EXPECT_EQ(ac::kRecordSize, PageSize("PUX"));
+  EXPECT_EQ(ac_record::kRecordSize, PageSize("PUX"));
 }
 
 }  // namespace

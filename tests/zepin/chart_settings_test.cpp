@@ -47,7 +47,7 @@ TEST_P(BandTest, StartStepAndEcho) {
   ChartSession s(c.typed);
   ac_test::CircuitBuilder circuit(3, 1, 3, 2, 3);
   circuit.Unit(2, 1.0);
-  ac::AcCircuitRecord& r = circuit.Record();
+  ac_record::AcCircuitRecord& r = circuit.Record();
   zepin::ChartSettings(r, s.markers, s.fields, s.display, s.chart);
   EXPECT_DOUBLE_EQ(static_cast<double>(r.BandStart), c.start);
   EXPECT_DOUBLE_EQ(static_cast<double>(r.BandEnd), c.end);
@@ -73,7 +73,7 @@ TEST(ChartSettings, OneDecadeBandsKeepTheirStart) {
     const std::string markers = Text(2.0 * from) + "{Enter}" + Text(5.0 * from) + "{Enter}";
     ChartSession s(band.from + "{Enter}" + band.to + "{Enter}" + markers + "1{Enter}");
     ac_test::CircuitBuilder circuit(3, 1, 3, 2, 3);
-    ac::AcCircuitRecord& r = circuit.Record();
+    ac_record::AcCircuitRecord& r = circuit.Record();
     zepin::ChartSettings(r, s.markers, s.fields, s.display, s.chart);
     EXPECT_EQ(s.ErrorTones(), 0) << band.from;
     EXPECT_EQ(r.DecadeGrid, 0) << band.from << " - " << band.to;
@@ -118,7 +118,7 @@ TEST(ChartSettings, ALongRefusedEntryLeavesNoDigits) {
 TEST(ChartSettings, BoundsRefuseWithTheErrorTone) {
   ChartSession s("10{Enter}5{Enter}100{Enter}50{Enter}5{Enter}20{Enter}60{Enter}0{Enter}100000{Enter}2.5{Enter}");
   ac_test::CircuitBuilder circuit(3, 1, 3, 2, 3);
-  ac::AcCircuitRecord& r = circuit.Record();
+  ac_record::AcCircuitRecord& r = circuit.Record();
   r.ColourScreen = 1;
   r.DrawColour = 9;
   zepin::ChartSettings(r, s.markers, s.fields, s.display, s.chart);

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "ac/image_check.h"
+#include "ac_record/image_check.h"
 #include "tests/zepin/chart_session.h"
 #include "zepin/chart_point.h"
 #include "zepin/draw_chart.h"
@@ -64,13 +64,13 @@ struct Rig {
   ac_test::CircuitBuilder circuit;
   explicit Rig(const std::string& script, ac_test::CircuitBuilder c = SeriesRlc(), Adapter a = Adapter::Vga)
       : s(script, a), circuit(std::move(c)) {
-    ac::AcCircuitRecord& r = circuit.Record();
+    ac_record::AcCircuitRecord& r = circuit.Record();
     r.DrawColour = 2;
     r.ColourScreen = 1;
     std::string why;
-    EXPECT_TRUE(ac::CheckAcImage(r, why)) << why;
+    EXPECT_TRUE(ac_record::CheckAcImage(r, why)) << why;
   }
-  ac::AcCircuitRecord& R() { return circuit.Record(); }
+  ac_record::AcCircuitRecord& R() { return circuit.Record(); }
   void Band(double start, double end, double m1, double m2, double reference) {
     R().BandStart = start;
     R().BandEnd = end;
@@ -199,7 +199,7 @@ TEST(Locus, CapacitiveOpenAndMatchedLoads) {
     return c;
   }());
   open.Band(1.0, 2.0, 1.2, 1.5, 0.5);
-  ac::AcCircuitRecord& r = open.R();
+  ac_record::AcCircuitRecord& r = open.R();
   const zepin::Normalised y = zepin::AdmittanceAt(r, *open.s.analysis, zepin::AdmittanceKind::Output, 1.3);
   const zepin::ScreenPoint p = zepin::ChartPoint(open.s.chart, y.g, y.b);
   EXPECT_EQ(p.x, 628);
@@ -236,7 +236,7 @@ TEST(Locus, WorkValuesAfterTheRun) {
     ASSERT_EQ(rig.Plot(zepin::AdmittanceKind::Input, 2), c.drawn);
     const double last = 1.0 + static_cast<double>(c.drawn - 1) * 0.1;
     const double after = 1.0 + static_cast<double>(c.drawn) * 0.1;
-    const ac::AcCircuitRecord& r = rig.R();
+    const ac_record::AcCircuitRecord& r = rig.R();
     EXPECT_NEAR(static_cast<double>(r.NumericFrequency), after, 1E-9) << c.end;
     EXPECT_NEAR(static_cast<double>(r.FrequencyRatio), after / 2.0, 1E-9) << c.end;
     // The series circuit's closed form at the last frequency drawn (its reactances
@@ -318,7 +318,7 @@ TEST(Locus, AWholeNumberOfStepsEndsOnTheBandEnd) {
     ASSERT_EQ(rig.Plot(), band.steps + 1) << band.from << " - " << band.to;
     // The last point drawn is the admittance at the band end, as in the readout.
     auto analysis = std::make_unique<ac::AcAnalysis>();
-    auto copy = std::make_unique<ac::AcCircuitRecord>(rig.R());
+    auto copy = std::make_unique<ac_record::AcCircuitRecord>(rig.R());
     const zepin::Normalised last = zepin::AdmittanceAt(*copy, *analysis, zepin::AdmittanceKind::Input, end);
     EXPECT_EQ(static_cast<double>(rig.R().WorkReals[3]), static_cast<double>(base::Real6(last.g))) << band.from;
     EXPECT_EQ(static_cast<double>(rig.R().WorkReals[4]), static_cast<double>(base::Real6(last.b))) << band.from;

@@ -49,7 +49,7 @@ class ProgramSession {
     return platform::RunOnMachine(*machine_, [this](platform::Machine&) { program_->Run(); });
   }
 
-  ac::AcCircuitRecord& Rec() { return program_->Record(); }
+  ac_record::AcCircuitRecord& Rec() { return program_->Record(); }
   const fs::path& Dir() const { return dir_; }
   platform::Machine& Machine() { return *machine_; }
   const platform::GraphicsDevice& Graphics() const { return machine_->Graphics(); }

@@ -76,7 +76,7 @@ TEST(Startup, ARefusedFileIsShownWhole) {
   ProgramSession s;
   std::ifstream in(s.Dir() / "RLCSER.PUX", std::ios::binary);
   const std::string file((std::istreambuf_iterator<char>(in)), {});
-  ASSERT_EQ(sizeof(ac::AcCircuitRecord), file.size());
+  ASSERT_EQ(sizeof(ac_record::AcCircuitRecord), file.size());
   ac_test::WriteWithPortOutside(s.Dir() / "ABCDEFGH.PUX", file);
   EXPECT_EQ(platform::kExitKeysRanOut, s.Run("Dabcdefgh{Enter}"));
   EXPECT_TRUE(test_support::ShowsArrowMessage(s.Machine().Text(), 2, ac_test::kPortOutsideMessage));
@@ -84,7 +84,7 @@ TEST(Startup, ARefusedFileIsShownWhole) {
 
 TEST(Startup, MenuLineAndQuit) {
   ProgramSession s;
-  ac::AcCircuitRecord file{};
+  ac_record::AcCircuitRecord file{};
   std::ifstream(s.Dir() / "RLCSER.PUX", std::ios::binary).read(reinterpret_cast<char*>(&file), sizeof file);
   EXPECT_EQ(0, s.Run(LoadSeriesRlc() + "{snap menu}Q"));
   const auto menu = s.Snapshot("menu");

@@ -17,7 +17,7 @@ namespace {
 // copy that keeps the circuit's names); the input's minus node is ground.
 class Pins {
  public:
-  Pins(const ac::AcCircuitRecord& r, const char* prefix) : r_(r), prefix_(prefix) {}
+  Pins(const ac_record::AcCircuitRecord& r, const char* prefix) : r_(r), prefix_(prefix) {}
   std::string Node(int n) const { return n == r_.InputMinus ? "0" : prefix_ + std::to_string(n); }
   std::string InputPlus() const { return Node(r_.InputPlus); }
   std::string OutputPlus() const { return Node(r_.OutputPlus); }
@@ -32,7 +32,7 @@ class Pins {
     for (int n : PinNodes(r_)) list += " " + Node(n);
     return list;
   }
-  static std::vector<int> PinNodes(const ac::AcCircuitRecord& r) {
+  static std::vector<int> PinNodes(const ac_record::AcCircuitRecord& r) {
     std::vector<int> nodes;
     for (int n : {int{r.InputPlus}, int{r.OutputPlus}, int{r.OutputMinus}}) {
       bool known = n == r.InputMinus;
@@ -43,14 +43,14 @@ class Pins {
   }
 
  private:
-  const ac::AcCircuitRecord& r_;
+  const ac_record::AcCircuitRecord& r_;
   std::string prefix_;
 };
 
 void Line(std::string& out, const std::string& text) { out += text + "\n"; }
 void Comment(std::string& out, const std::string& text) { out += "* " + text + "\n"; }
 
-void Sweep(const ac::AcCircuitRecord& r, std::string& out) {
+void Sweep(const ac_record::AcCircuitRecord& r, std::string& out) {
   const double hz = HertzPerFrequencyUnit(r.FrequencyUnit);
   const double f0 = static_cast<double>(r.ReferenceFrequency) * hz;
   const std::string startText = Scaled(r.BandStart, hz);
@@ -77,7 +77,7 @@ void Sweep(const ac::AcCircuitRecord& r, std::string& out) {
 
 }  // namespace
 
-std::string AcNetlist(const ac::AcCircuitRecord& r, const std::string& title) {
+std::string AcNetlist(const ac_record::AcCircuitRecord& r, const std::string& title) {
   std::string out = title + "\n";
   const Pins gain(r, "n");
   const Pins in(r, "i");

@@ -14,10 +14,10 @@
 
 #include <string>
 
-#include "ac/ac_circuit_record.h"
+#include "ac_record/circuit_record.h"
 
 namespace circuit_export {
 
-std::string AcNetlist(const ac::AcCircuitRecord& record, const std::string& title);
+std::string AcNetlist(const ac_record::AcCircuitRecord& record, const std::string& title);
 
 }  // namespace circuit_export

@@ -18,7 +18,7 @@ namespace {
 constexpr int kSweepSteps = 510;           // pixel steps across the gain graph
 constexpr long long kLocusPointLimit = 1000000;  // more points than any chart can show
 
-bool BandStored(const ac::AcCircuitRecord& r, std::string& why) {
+bool BandStored(const ac_record::AcCircuitRecord& r, std::string& why) {
   const double start = r.BandStart;
   const double end = r.BandEnd;
   if (!(start > 0.0) || !(end > start) || !std::isfinite(end)) {
@@ -40,7 +40,7 @@ void Append(std::string& table, double value, bool last = false) {
 // Sets FrequencyRatio for the frequency f (in the circuit's unit), analyses, and
 // returns the frequency actually analysed, in Hz (the ratio is held as a real of
 // the record).
-double AnalyseAt(ac::AcCircuitRecord& r, ac::AcAnalysis& a, double f) {
+double AnalyseAt(ac_record::AcCircuitRecord& r, ac::AcAnalysis& a, double f) {
   r.FrequencyRatio = f / r.ReferenceFrequency;
   ac::AssembleAndReduce(r, a);
   return static_cast<double>(r.FrequencyRatio) * r.ReferenceFrequency * HertzPerFrequencyUnit(r.FrequencyUnit);
@@ -48,7 +48,7 @@ double AnalyseAt(ac::AcCircuitRecord& r, ac::AcAnalysis& a, double f) {
 
 }  // namespace
 
-bool SweepTable(ac::AcCircuitRecord& r, std::string& table, std::string& why) {
+bool SweepTable(ac_record::AcCircuitRecord& r, std::string& table, std::string& why) {
   if (!BandStored(r, why)) return false;
   auto analysis = std::make_unique<ac::AcAnalysis>();
   ac::AcAnalysis& a = *analysis;
@@ -85,7 +85,7 @@ bool SweepTable(ac::AcCircuitRecord& r, std::string& table, std::string& why) {
   return true;
 }
 
-bool LocusTable(ac::AcCircuitRecord& r, std::string& table, std::string& why) {
+bool LocusTable(ac_record::AcCircuitRecord& r, std::string& table, std::string& why) {
   if (!BandStored(r, why)) return false;
   const double reference = r.GainLow;  // the chart's reference admittance, mS
   if (!(reference > 0.0)) {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ac/ac_circuit_record.h"
+#include "ac_record/circuit_record.h"
 
 namespace circuit_export {
 
@@ -16,13 +16,13 @@ namespace circuit_export {
 // points are those of the graph: BandStart times q^k, k = 0..510, q the 510th root
 // of BandEnd / BandStart, by repeated multiplication.  False with `why` when no
 // band is stored.
-bool SweepTable(ac::AcCircuitRecord& record, std::string& table, std::string& why);
+bool SweepTable(ac_record::AcCircuitRecord& record, std::string& table, std::string& why);
 
 // One line per point of the locus: frequency (Hz), then the input and the output
 // admittance normalised to the stored reference admittance (g and b of each), at
 // the chart's frequencies: the points of the chart's ac::LocusOf(record), each in
 // double as the chart computes it, so the values are the chart's bit for bit.  False with `why` when no band or reference
 // admittance is stored, or the band has more than a million points.
-bool LocusTable(ac::AcCircuitRecord& record, std::string& table, std::string& why);
+bool LocusTable(ac_record::AcCircuitRecord& record, std::string& table, std::string& why);
 
 }  // namespace circuit_export

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <vector>
 
-#include "ac/image_check.h"
+#include "ac_record/image_check.h"
 #include "kwel_record/image_check.h"
 
 namespace circuit_export {
@@ -68,10 +68,10 @@ bool ReadCircuitFile(const std::string& path, CircuitFile& file, std::string& wh
     file.transient = std::move(record);
     return true;
   }
-  if (!SizeFits(bytes.size(), sizeof(ac::AcCircuitRecord), why)) return false;
-  auto record = std::make_unique<ac::AcCircuitRecord>();
-  std::memcpy(record.get(), bytes.data(), sizeof(ac::AcCircuitRecord));
-  if (!ac::CheckAcImage(*record, problem)) {
+  if (!SizeFits(bytes.size(), sizeof(ac_record::AcCircuitRecord), why)) return false;
+  auto record = std::make_unique<ac_record::AcCircuitRecord>();
+  std::memcpy(record.get(), bytes.data(), sizeof(ac_record::AcCircuitRecord));
+  if (!ac_record::CheckAcImage(*record, problem)) {
     why = "not a usable circuit: " + problem;
     return false;
   }

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "ac/ac_circuit_record.h"
+#include "ac_record/circuit_record.h"
 #include "kwel_record/circuit_record.h"
 
 namespace circuit_export {
@@ -18,7 +18,7 @@ enum class CircuitKind { Transient, FrequencyDomain };
 struct CircuitFile {
   CircuitKind kind = CircuitKind::Transient;
   std::unique_ptr<kwel_record::CircuitRecord> transient;  // set for CircuitKind::Transient
-  std::unique_ptr<ac::AcCircuitRecord> ac;         // set for CircuitKind::FrequencyDomain
+  std::unique_ptr<ac_record::AcCircuitRecord> ac;         // set for CircuitKind::FrequencyDomain
 };
 
 // Reads and checks the file.  On failure returns false with `why` a short reason

@@ -33,7 +33,7 @@ std::string TransientNotes(const kwel_record::CircuitRecord& r) {
   return out;
 }
 
-std::string AcNotes(const ac::AcCircuitRecord& r, const std::string& instance, const std::string& drive,
+std::string AcNotes(const ac_record::AcCircuitRecord& r, const std::string& instance, const std::string& drive,
                     const std::string& source, const std::string& load) {
   const char* unit = r.FrequencyUnit == 1 ? "Hz" : r.FrequencyUnit == 2 ? "kHz" : "MHz";
   std::string out = "*@ puxan" + Key("nodes", static_cast<int>(r.NodeCount)) +
@@ -43,18 +43,18 @@ std::string AcNotes(const ac::AcCircuitRecord& r, const std::string& instance, c
                     " used=" + r.UsedElements.Str() + " instance=" + instance + " drive=" + drive + " rg=" + source + " rl=" + load +
                     Key("from", static_cast<double>(r.BandStart)) + Key("to", static_cast<double>(r.BandEnd));
   bool typed = false;
-  for (int i = 1; i <= ac::ElementsInUse(r, 'T'); ++i) typed = typed || r.TransistorType(i) == 4;
+  for (int i = 1; i <= ac_record::ElementsInUse(r, 'T'); ++i) typed = typed || r.TransistorType(i) == 4;
   if (typed) out += Key("measured", static_cast<double>(r.MeasurementFrequency));
   out += "\n";
-  for (int i = 1; i <= ac::ElementsInUse(r, 'T'); ++i) {
+  for (int i = 1; i <= ac_record::ElementsInUse(r, 'T'); ++i) {
     out += "*@ t" + std::to_string(i) + Key("type", static_cast<int>(r.TransistorType(i))) + "\n";
   }
-  for (int i = 1; i <= ac::ElementsInUse(r, 'M'); ++i) {
+  for (int i = 1; i <= ac_record::ElementsInUse(r, 'M'); ++i) {
     out += "*@ m" + std::to_string(i) + Key("selfa", static_cast<double>(r.MutualSelfA(i))) +
            Key("selfb", static_cast<double>(r.MutualSelfB(i))) +
            Key("coupling", static_cast<double>(r.MutualCoupling(i))) + "\n";
   }
-  for (int i = 1; i <= ac::ElementsInUse(r, 'V'); ++i) {
+  for (int i = 1; i <= ac_record::ElementsInUse(r, 'V'); ++i) {
     out += "*@ v" + std::to_string(i) + Key("length", static_cast<double>(r.LineLength(i))) +
            Key("attenuation", static_cast<double>(r.LineAttenuation(i))) + "\n";
   }

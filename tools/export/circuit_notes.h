@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "ac/ac_circuit_record.h"
+#include "ac_record/circuit_record.h"
 #include "kwel_record/circuit_record.h"
 
 namespace circuit_export {
@@ -21,7 +21,7 @@ std::string TransientNotes(const kwel_record::CircuitRecord& rec);
 // `instance`: the name of the two-port's copy that is the circuit (the others
 // serve the admittances); `drive`, `source` and `load`: the names of the AC
 // source, Rg and Rl at it.
-std::string AcNotes(const ac::AcCircuitRecord& rec, const std::string& instance, const std::string& drive,
+std::string AcNotes(const ac_record::AcCircuitRecord& rec, const std::string& instance, const std::string& drive,
                     const std::string& source, const std::string& load);
 
 }  // namespace circuit_export

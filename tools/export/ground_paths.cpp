@@ -11,7 +11,7 @@ namespace {
 class NodeGroups {
  public:
   NodeGroups() {
-    for (int n = 0; n <= ac::NodeLimit; ++n) parent_[n] = n;
+    for (int n = 0; n <= base::NodeLimit; ++n) parent_[n] = n;
   }
   void Join(int a, int b) {
     a = Root(a);
@@ -27,53 +27,53 @@ class NodeGroups {
   bool Touched(int n) const { return touched_[n]; }
 
  private:
-  int parent_[ac::NodeLimit + 1];
-  bool touched_[ac::NodeLimit + 1] = {};
+  int parent_[base::NodeLimit + 1];
+  bool touched_[base::NodeLimit + 1] = {};
 };
 
 // The node numbers of the elements of a kind: n arrays of NodeCount-checked bytes.
-void TouchAll(NodeGroups& g, int count, std::initializer_list<const ac::NodeList*> lists) {
-  for (const ac::NodeList* list : lists) {
+void TouchAll(NodeGroups& g, int count, std::initializer_list<const ac_record::NodeList*> lists) {
+  for (const ac_record::NodeList* list : lists) {
     for (int i = 1; i <= count; ++i) g.Touch((*list)(i));
   }
 }
 
-void TouchElements(const ac::AcCircuitRecord& r, NodeGroups& g) {
-  TouchAll(g, ac::ElementsInUse(r, 'R'), {&r.ResistorNodeA, &r.ResistorNodeB});
-  TouchAll(g, ac::ElementsInUse(r, 'C'), {&r.CapacitorNodeA, &r.CapacitorNodeB});
-  TouchAll(g, ac::ElementsInUse(r, 'L'), {&r.InductorNodeB, &r.InductorNodeE});
-  TouchAll(g, ac::ElementsInUse(r, 'O'), {&r.AmpPlusInput, &r.AmpMinusInput, &r.AmpOutput, &r.AmpCommon});
-  TouchAll(g, ac::ElementsInUse(r, 'I'),
+void TouchElements(const ac_record::AcCircuitRecord& r, NodeGroups& g) {
+  TouchAll(g, ac_record::ElementsInUse(r, 'R'), {&r.ResistorNodeA, &r.ResistorNodeB});
+  TouchAll(g, ac_record::ElementsInUse(r, 'C'), {&r.CapacitorNodeA, &r.CapacitorNodeB});
+  TouchAll(g, ac_record::ElementsInUse(r, 'L'), {&r.InductorNodeB, &r.InductorNodeE});
+  TouchAll(g, ac_record::ElementsInUse(r, 'O'), {&r.AmpPlusInput, &r.AmpMinusInput, &r.AmpOutput, &r.AmpCommon});
+  TouchAll(g, ac_record::ElementsInUse(r, 'I'),
            {&r.SourceControlPlus, &r.SourceControlMinus, &r.SourceOutputPlus, &r.SourceOutputMinus});
-  TouchAll(g, ac::ElementsInUse(r, 'T'), {&r.TransistorC, &r.TransistorB, &r.TransistorE});
-  TouchAll(g, ac::ElementsInUse(r, 'V'), {&r.LineBeginPlus, &r.LineBeginMinus, &r.LineEndPlus, &r.LineEndMinus});
+  TouchAll(g, ac_record::ElementsInUse(r, 'T'), {&r.TransistorC, &r.TransistorB, &r.TransistorE});
+  TouchAll(g, ac_record::ElementsInUse(r, 'V'), {&r.LineBeginPlus, &r.LineBeginMinus, &r.LineEndPlus, &r.LineEndMinus});
   for (int n : {int{r.InputPlus}, int{r.InputMinus}, int{r.OutputPlus}, int{r.OutputMinus}}) g.Touch(n);
 }
 
 // Joins what every element joins by a current at any frequency (`dc` false) or at
 // DC (`dc` true): what conducts at DC is resistors, inductors, the op amps' input
 // and output resistances and the resistive pad of a lossy line.
-void JoinElements(const ac::AcCircuitRecord& r, bool dc, NodeGroups& g) {
-  for (int i = 1; i <= ac::ElementsInUse(r, 'R'); ++i) {
+void JoinElements(const ac_record::AcCircuitRecord& r, bool dc, NodeGroups& g) {
+  for (int i = 1; i <= ac_record::ElementsInUse(r, 'R'); ++i) {
     if (r.ResistorConductance(i) != 0.0) g.Join(r.ResistorNodeA(i), r.ResistorNodeB(i));
   }
-  for (int i = 1; i <= ac::ElementsInUse(r, 'C'); ++i) {
+  for (int i = 1; i <= ac_record::ElementsInUse(r, 'C'); ++i) {
     if (!dc && r.CapacitorSusceptance(i) != 0.0) g.Join(r.CapacitorNodeA(i), r.CapacitorNodeB(i));
   }
-  for (int i = 1; i <= ac::ElementsInUse(r, 'L'); ++i) g.Join(r.InductorNodeB(i), r.InductorNodeE(i));
-  for (int i = 1; i <= ac::ElementsInUse(r, 'O'); ++i) {
+  for (int i = 1; i <= ac_record::ElementsInUse(r, 'L'); ++i) g.Join(r.InductorNodeB(i), r.InductorNodeE(i));
+  for (int i = 1; i <= ac_record::ElementsInUse(r, 'O'); ++i) {
     g.Join(r.AmpPlusInput(i), r.AmpMinusInput(i));
     g.Join(r.AmpOutput(i), r.AmpCommon(i));
   }
-  for (int i = 1; i <= ac::ElementsInUse(r, 'I'); ++i) {
+  for (int i = 1; i <= ac_record::ElementsInUse(r, 'I'); ++i) {
     if (!dc) g.Join(r.SourceOutputPlus(i), r.SourceOutputMinus(i));
   }
-  for (int i = 1; i <= ac::ElementsInUse(r, 'T'); ++i) {
+  for (int i = 1; i <= ac_record::ElementsInUse(r, 'T'); ++i) {
     if (dc) continue;
     g.Join(r.TransistorB(i), r.TransistorE(i));
     g.Join(r.TransistorC(i), r.TransistorE(i));
   }
-  for (int i = 1; i <= ac::ElementsInUse(r, 'V'); ++i) {
+  for (int i = 1; i <= ac_record::ElementsInUse(r, 'V'); ++i) {
     // Each port of a line carries a current in at its plus node and out at its
     // minus node; the pad of a lossy line joins the end's two nodes at DC too.
     if (!dc) g.Join(r.LineBeginPlus(i), r.LineBeginMinus(i));
@@ -83,8 +83,8 @@ void JoinElements(const ac::AcCircuitRecord& r, bool dc, NodeGroups& g) {
 
 // The lowest node of each group of the nodes ngspice sees that does not hold the
 // ground.
-int Unreached(const ac::AcCircuitRecord& r, NodeGroups& g, int* lowest) {
-  bool seen[ac::NodeLimit + 1] = {};
+int Unreached(const ac_record::AcCircuitRecord& r, NodeGroups& g, int* lowest) {
+  bool seen[base::NodeLimit + 1] = {};
   for (int n = 1; n <= r.NodeCount; ++n) {
     if (g.Touched(n)) seen[g.Root(n)] = true;
   }
@@ -98,7 +98,7 @@ int Unreached(const ac::AcCircuitRecord& r, NodeGroups& g, int* lowest) {
 
 }  // namespace
 
-GroundPaths FindGroundPaths(const ac::AcCircuitRecord& r) {
+GroundPaths FindGroundPaths(const ac_record::AcCircuitRecord& r) {
   GroundPaths paths;
   NodeGroups ac;
   TouchElements(r, ac);

@@ -13,21 +13,21 @@
 // (1E300 Ohm there), which changes nothing the sweep computes.
 #pragma once
 
-#include "ac/ac_circuit_record.h"
+#include "ac_record/circuit_record.h"
 
 namespace circuit_export {
 
 struct GroundPaths {
   // The lowest node of each floating group, and of each group the operating
   // point alone would leave without a path (in ascending order).
-  int floating[ac::NodeLimit];
+  int floating[base::NodeLimit];
   int floatingCount = 0;
-  int dcOnly[ac::NodeLimit];
+  int dcOnly[base::NodeLimit];
   int dcOnlyCount = 0;
 };
 
 // The groups of the elements of the kinds in use, with the two ports joined (the
 // source and the load lie across them).  The input's minus node is ground.
-GroundPaths FindGroundPaths(const ac::AcCircuitRecord& record);
+GroundPaths FindGroundPaths(const ac_record::AcCircuitRecord& record);
 
 }  // namespace circuit_export

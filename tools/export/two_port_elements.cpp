@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "ac/frequency_unit.h"
+#include "ac_record/frequency_unit.h"
 #include "ac/transistor_tables.h"
 #include "tools/export/ground_paths.h"
 #include "tools/export/netlist_number.h"
@@ -15,13 +15,13 @@ namespace {
 
 class Writer {
  public:
-  Writer(const ac::AcCircuitRecord& r, std::string& out) : r_(r), out_(out) {}
+  Writer(const ac_record::AcCircuitRecord& r, std::string& out) : r_(r), out_(out) {}
   std::string Node(int n) const { return n == r_.InputMinus ? "0" : "n" + std::to_string(n); }
   void Line(const std::string& text) { out_ += text + "\n"; }
   void Comment(const std::string& text) { out_ += "* " + text + "\n"; }
 
  private:
-  const ac::AcCircuitRecord& r_;
+  const ac_record::AcCircuitRecord& r_;
   std::string& out_;
 };
 
@@ -49,9 +49,9 @@ void Transadmittance(Writer& w, const std::string& name, const std::string& op, 
 
 // The elements of the kinds in use, as the analysis stamps them: the count bytes
 // and lists of the other kinds are never read.
-void Elements(const ac::AcCircuitRecord& r, Writer& w, double f0) {
+void Elements(const ac_record::AcCircuitRecord& r, Writer& w, double f0) {
   const double twoPiF0 = 2.0 * std::numbers::pi * f0;
-  for (int i = 1; i <= ac::ElementsInUse(r, 'R'); ++i) {
+  for (int i = 1; i <= ac_record::ElementsInUse(r, 'R'); ++i) {
     const double g = r.ResistorConductance(i);
     const std::string name = "R" + std::to_string(i);
     if (g == 0.0) {
@@ -61,12 +61,12 @@ void Elements(const ac::AcCircuitRecord& r, Writer& w, double f0) {
     w.Line(name + " " + w.Node(r.ResistorNodeA(i)) + " " + w.Node(r.ResistorNodeB(i)) + " " +
            Reciprocal(r.ResistorConductance(i), 1000.0));
   }
-  for (int i = 1; i <= ac::ElementsInUse(r, 'C'); ++i) {
+  for (int i = 1; i <= ac_record::ElementsInUse(r, 'C'); ++i) {
     w.Line("C" + std::to_string(i) + " " + w.Node(r.CapacitorNodeA(i)) + " " +
            w.Node(r.CapacitorNodeB(i)) + " " +
            Scaled(r.CapacitorSusceptance(i), 1e-3 / twoPiF0));
   }
-  for (int i = 1; i <= ac::ElementsInUse(r, 'L'); ++i) {
+  for (int i = 1; i <= ac_record::ElementsInUse(r, 'L'); ++i) {
     const std::string n = std::to_string(i);
     const double b = r.InductorSusceptance(i);  // negative, mS at f0
     const std::string nb = w.Node(r.InductorNodeB(i));
@@ -78,12 +78,12 @@ void Elements(const ac::AcCircuitRecord& r, Writer& w, double f0) {
     w.Line("RL" + n + " " + nb + " " + ne + " R={" + Scaled(r.InductorQ(i), 1.0 / (std::fabs(b) * 1e-3 * f0)) +
            "*hertz}");
   }
-  for (int i = 1; i <= ac::ElementsInUse(r, 'M'); ++i) {
+  for (int i = 1; i <= ac_record::ElementsInUse(r, 'M'); ++i) {
     w.Line("K" + std::to_string(i) + " L" + std::to_string(r.CoupledInductorA(i)) + " L" +
            std::to_string(r.CoupledInductorB(i)) + " " +
            Scaled(r.MutualFactor(i), 1.0));
   }
-  for (int i = 1; i <= ac::ElementsInUse(r, 'O'); ++i) {
+  for (int i = 1; i <= ac_record::ElementsInUse(r, 'O'); ++i) {
     // 0.1 mS between the inputs, 10 mS at the output, 1.5E6 mS times the input
     // difference into the output node.
     const std::string n = std::to_string(i);
@@ -95,13 +95,13 @@ void Elements(const ac::AcCircuitRecord& r, Writer& w, double f0) {
     w.Line("RO" + n + "o " + o + " " + c + " 100");
     w.Line("GO" + n + " " + c + " " + o + " " + p + " " + m + " 1500");
   }
-  for (int i = 1; i <= ac::ElementsInUse(r, 'I'); ++i) {
+  for (int i = 1; i <= ac_record::ElementsInUse(r, 'I'); ++i) {
     w.Line("GI" + std::to_string(i) + " " + w.Node(r.SourceOutputMinus(i)) + " " +
            w.Node(r.SourceOutputPlus(i)) + " " + w.Node(r.SourceControlPlus(i)) + " " +
            w.Node(r.SourceControlMinus(i)) + " " +
            Scaled(r.SourceTransconductance(i), 1e-3));
   }
-  for (int i = 1; i <= ac::ElementsInUse(r, 'T'); ++i) {
+  for (int i = 1; i <= ac_record::ElementsInUse(r, 'T'); ++i) {
     const std::string n = std::to_string(i);
     const int type = r.TransistorType(i);
     const std::string c = w.Node(r.TransistorC(i));
@@ -111,7 +111,7 @@ void Elements(const ac::AcCircuitRecord& r, Writer& w, double f0) {
     std::string siemens[4];
     double s[4];
     bool inductive[4] = {false, false, false, false};
-    const ac::TransistorParameters& typed = r.TransistorParameterList(i);
+    const ac_record::TransistorParameters& typed = r.TransistorParameterList(i);
     for (int k = 0; k < 4; ++k) {
       if (type == 4) {
         g[k] = typed.G[k];
@@ -135,12 +135,12 @@ void Elements(const ac::AcCircuitRecord& r, Writer& w, double f0) {
                       g[k], siemens[k], s[k], f0, inductive[k]);
     }
   }
-  for (int i = 1; i <= ac::ElementsInUse(r, 'V'); ++i) {
+  for (int i = 1; i <= ac_record::ElementsInUse(r, 'V'); ++i) {
     const std::string n = std::to_string(i);
     const double z0 = 1000.0 / static_cast<double>(r.LineAdmittance(i));  // Ohm
     const std::string z0Text = Reciprocal(r.LineAdmittance(i), 1000.0);
     // The analysis takes the stored angle times the frequency ratio in MHz units.
-    const std::string td = Scaled(r.LineAngle(i), ac::MegahertzPerUnit(r.FrequencyUnit) / twoPiF0);
+    const std::string td = Scaled(r.LineAngle(i), ac_record::MegahertzPerUnit(r.FrequencyUnit) / twoPiF0);
     const double alpha = r.LineAttenuation(i);  // nepers, the same at every frequency
     const std::string begin = w.Node(r.LineBeginPlus(i)) + " " + w.Node(r.LineBeginMinus(i));
     const std::string endPlus = w.Node(r.LineEndPlus(i));
@@ -167,7 +167,7 @@ void Elements(const ac::AcCircuitRecord& r, Writer& w, double f0) {
 
 // The resistors that give every node a path to ground without changing the
 // result (ground_paths.h says why each changes nothing).
-void GroundPathLines(const ac::AcCircuitRecord& r, Writer& w) {
+void GroundPathLines(const ac_record::AcCircuitRecord& r, Writer& w) {
   const GroundPaths paths = FindGroundPaths(r);
   for (int k = 0; k < paths.floatingCount; ++k) {
     const std::string n = std::to_string(paths.floating[k]);
@@ -185,7 +185,7 @@ void GroundPathLines(const ac::AcCircuitRecord& r, Writer& w) {
 
 }  // namespace
 
-std::string TwoPortElements(const ac::AcCircuitRecord& r) {
+std::string TwoPortElements(const ac_record::AcCircuitRecord& r) {
   std::string out;
   Writer w(r, out);
   Elements(r, w, static_cast<double>(r.ReferenceFrequency) * HertzPerFrequencyUnit(r.FrequencyUnit));

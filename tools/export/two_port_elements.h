@@ -12,10 +12,10 @@
 
 #include <string>
 
-#include "ac/ac_circuit_record.h"
+#include "ac_record/circuit_record.h"
 
 namespace circuit_export {
 
-std::string TwoPortElements(const ac::AcCircuitRecord& record);
+std::string TwoPortElements(const ac_record::AcCircuitRecord& record);
 
 }  // namespace circuit_export

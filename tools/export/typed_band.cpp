@@ -5,7 +5,7 @@
 
 namespace circuit_export {
 
-void SetTypedBand(ac::AcCircuitRecord& r, double from, double to) {
+void SetTypedBand(ac_record::AcCircuitRecord& r, double from, double to) {
   r.BandStart = from;
   r.BandEnd = to;
   r.DecadeGrid = 0;
@@ -16,6 +16,6 @@ void SetTypedBand(ac::AcCircuitRecord& r, double from, double to) {
   r.FrequencyStep = ac::LocusStep(r);
 }
 
-void SetReferenceAdmittance(ac::AcCircuitRecord& r, double millisiemens) { r.GainLow = millisiemens; }
+void SetReferenceAdmittance(ac_record::AcCircuitRecord& r, double millisiemens) { r.GainLow = millisiemens; }
 
 }  // namespace circuit_export

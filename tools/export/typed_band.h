@@ -4,15 +4,15 @@
 // the chart steps by a tenth of the decade of the band's start.
 #pragma once
 
-#include "ac/ac_circuit_record.h"
+#include "ac_record/circuit_record.h"
 
 namespace circuit_export {
 
 // BandStart, BandEnd, DecadeGrid and the chart's FrequencyStep from a typed band
 // (in the circuit's frequency unit); 0 < from < to.
-void SetTypedBand(ac::AcCircuitRecord& record, double from, double to);
+void SetTypedBand(ac_record::AcCircuitRecord& record, double from, double to);
 
 // The chart's reference admittance in mS, kept where the chart keeps it.
-void SetReferenceAdmittance(ac::AcCircuitRecord& record, double millisiemens);
+void SetReferenceAdmittance(ac_record::AcCircuitRecord& record, double millisiemens);
 
 }  // namespace circuit_export

@@ -6,14 +6,14 @@
 #include <memory>
 #include <numbers>
 
-#include "ac/ac_circuit_record.h"
-#include "ac/entry/kind_texts.h"
-#include "ac/fresh_circuit.h"
-#include "ac/frequency_unit.h"
-#include "ac/image_check.h"
-#include "ac/start_constants.h"
+#include "ac_record/circuit_record.h"
+#include "ac_program/kind_texts.h"
+#include "ac_record/fresh_circuit.h"
+#include "ac_record/frequency_unit.h"
+#include "ac_record/image_check.h"
+#include "ac_record/start_constants.h"
 #include "ac/transistor_tables.h"
-#include "ac/typed_values.h"
+#include "ac_record/typed_values.h"
 #include "tools/export/typed_band.h"
 #include "tools/import/spice_kinds.h"
 #include "tools/import/spice_number.h"
@@ -32,7 +32,7 @@ constexpr double kLosslessDbPerMetre = 1E-30;  // the least loss the entry takes
 constexpr double kNeperPerDb = 0.115;
 constexpr double kLightSpeed = 300.0;   // m/us
 constexpr double kParameterLimit = 1E6;
-constexpr int kCountLimit = ac::kElementLimit - 1;
+constexpr int kCountLimit = ac_record::kElementLimit - 1;
 
 struct Part {
   char kind = 0;
@@ -70,7 +70,7 @@ class AcBuilder {
     if (!Units() || !Fixture() || !OpAmps() || !Transistors() || !Lines() || !Inductors() || !Rest()) return false;
     std::stable_sort(parts_.begin(), parts_.end(), [](const Part& a, const Part& b) { return a.anchor < b.anchor; });
     if (!Numbering() || !Record()) return false;
-    image.assign(reinterpret_cast<const char*>(record_.get()), sizeof(ac::AcCircuitRecord));
+    image.assign(reinterpret_cast<const char*>(record_.get()), sizeof(ac_record::AcCircuitRecord));
     nodes = numbering_.Mapping();
     return true;
   }
@@ -488,17 +488,17 @@ class AcBuilder {
   }
 
   bool Record() {
-    record_ = std::make_unique<ac::AcCircuitRecord>();
-    ac::AcCircuitRecord& r = *record_;
+    record_ = std::make_unique<ac_record::AcCircuitRecord>();
+    ac_record::AcCircuitRecord& r = *record_;
     std::memset(&r, 0, sizeof r);
-    ac::SetUnitLetters(r);
-    ac::SetAllowedKinds(r);
+    ac_record::SetUnitLetters(r);
+    ac_record::SetAllowedKinds(r);
     r.DrawColour = 2;  // as on a colour screen
     r.ColourScreen = 1;
     r.LastMode = 'N';  // as both programs start
     r.LastGraph = 'B';
     r.PictureFileName.Set("anonym");  // what PUXAN names a circuit typed in
-    ac::FreshCircuit(r);
+    ac_record::FreshCircuit(r);
 
     std::string used;
     std::string noted;
@@ -512,8 +512,8 @@ class AcBuilder {
     if (used.empty()) return c_.Refuse(1, "no element the AC programs hold");
     r.UsedElements.Set("");
     std::uint8_t nextFree = 1;
-    for (char k : used) ac::TakeKind(r, k, nextFree);
-    ac::EndKindChoice(r);
+    for (char k : used) ac_record::TakeKind(r, k, nextFree);
+    ac_record::EndKindChoice(r);
 
     bool mutuals = false;
     for (const Part& p : parts_) mutuals = mutuals || p.kind == 'M';
@@ -535,9 +535,9 @@ class AcBuilder {
         (r.InputMinus == r.OutputPlus && r.InputPlus == r.OutputMinus)) {
       return c_.Refuse(1, "input and output are the same pair of nodes");
     }
-    ac::SetFrequencyUnit(r, unit_ == 1 ? 'H' : unit_ == 2 ? 'K' : 'M');
+    ac_record::SetFrequencyUnit(r, unit_ == 1 ? 'H' : unit_ == 2 ? 'K' : 'M');
     if (!InOpen(reference_, 0.0, kLimit)) return c_.Refuse(1, "a reference frequency the entry does not take");
-    ac::SetReferenceFrequency(r, reference_);
+    ac_record::SetReferenceFrequency(r, reference_);
     r.LastAnswer = 'P';
 
     for (Part& p : parts_) {
@@ -546,10 +546,10 @@ class AcBuilder {
     for (int k = 1; k <= r.KindCount; ++k) {
       const char kind = r.KindOrder[k - 1];
       r.CurrentKind = kind;
-      r.KindName.Set(ac::KindName(kind));
+      r.KindName.Set(ac_program::KindName(kind));
       int n = 0;
       if (!c_.CountOfKind(parts_, kind, kCountLimit, n)) return false;
-      ac::ElementCount(r, kind) = static_cast<std::uint8_t>(n);
+      ac_record::ElementCount(r, kind) = static_cast<std::uint8_t>(n);
       r.LastIndex = static_cast<std::uint8_t>(n);
       int i = 0;
       for (const Part& p : parts_) {
@@ -562,7 +562,7 @@ class AcBuilder {
     if (!InOpen(sourceOhm_ / 1000.0, 0.0, kLimit) || !InOpen(loadOhm_ / 1000.0, 0.0, kLimit)) {
       return c_.Refuse(1, "Rg and Rl must lie above 0 and below 1E20 kOhm");
     }
-    ac::StoreResistances(r, sourceOhm_ / 1000.0, loadOhm_ / 1000.0);
+    ac_record::StoreResistances(r, sourceOhm_ / 1000.0, loadOhm_ / 1000.0);
     r.CurrentKind = 'A';
     r.CircuitFileName.Set(c_.options.fileName.size() <= 12 ? c_.options.fileName : "");
     r.LastKey = 'N';  // the file chooser's answer of a name typed
@@ -576,12 +576,12 @@ class AcBuilder {
       circuit_export::SetTypedBand(r, bandFrom_ / hz_, bandTo_ / hz_);
     }
     std::string why;
-    if (!ac::CheckAcImage(r, why)) return c_.Refuse(1, "the circuit made is not usable: " + why);
+    if (!ac_record::CheckAcImage(r, why)) return c_.Refuse(1, "the circuit made is not usable: " + why);
     return true;
   }
 
   bool Store(const Part& p, int i) {
-    ac::AcCircuitRecord& r = *record_;
+    ac_record::AcCircuitRecord& r = *record_;
     std::vector<int> nodes;
     for (const std::string& name : p.nodes) nodes.push_back(Node(name));
     auto node = [&](std::size_t k) { return static_cast<std::uint8_t>(nodes[k]); };
@@ -593,32 +593,32 @@ class AcBuilder {
         // The kOhm typed whose conductance is 1000 / R, as the netlist's R reads.
         const Real6 conductance = 1000.0 / p.value;
         const double kiloOhm = NearestTyped(p.value / 1000.0, [&](double x) {
-          ac::StoreResistor(scratch_, 1, x);
+          ac_record::StoreResistor(scratch_, 1, x);
           return SameReal(scratch_.ResistorConductance(1), conductance);
         });
         r.ResistorNodeA(i) = node(0);
         r.ResistorNodeB(i) = node(1);
-        ac::StoreResistor(r, i, kiloOhm);
+        ac_record::StoreResistor(r, i, kiloOhm);
         return true;
       }
       case 'C': {
         // The value typed whose stored susceptance is the capacitor's at f0.
         const Real6 b = p.value / (1e-3 / (kTwoPi * f0_));
         const double typed = NearestTyped(double(b) / (omega * 0.001), [&](double x) {
-          ac::StoreCapacitor(r, i, x);
+          ac_record::StoreCapacitor(r, i, x);
           return SameReal(r.CapacitorSusceptance(i), b);
         });
         if (!TwoNodes(p, nodes[0], nodes[1])) return false;
         if (!InOpen(typed, 0.0, kLimit)) return c_.Refuse(p.line, p.name + ": a capacitance the entry does not take");
         r.CapacitorNodeA(i) = node(0);
         r.CapacitorNodeB(i) = node(1);
-        ac::StoreCapacitor(r, i, typed);
+        ac_record::StoreCapacitor(r, i, typed);
         return true;
       }
       case 'L': {
         const Real6 b = (-1.0 / (1e-3 * (kTwoPi * f0_))) / p.value;  // mS at f0
         const double typed = NearestTyped(-1000.0 / (omega * double(b)), [&](double x) {
-          ac::StoreInductor(r, i, x, 1.0);
+          ac_record::StoreInductor(r, i, x, 1.0);
           return SameReal(r.InductorSusceptance(i), b);
         });
         // The loss |b(f)| / Q against the resistance coefficient x f: Q = |b| f0 c / 1000.
@@ -632,7 +632,7 @@ class AcBuilder {
         if (!InOpen(q, 0.0, kQLimit)) return c_.Refuse(p.line, p.name + ": a quality factor the entry does not take");
         r.InductorNodeB(i) = node(0);
         r.InductorNodeE(i) = node(1);
-        ac::StoreInductor(r, i, typed, q);
+        ac_record::StoreInductor(r, i, typed, q);
         return true;
       }
       case 'M': {
@@ -646,7 +646,7 @@ class AcBuilder {
         if (!InOpen(percent, 0.0, 100.0)) return c_.Refuse(p.line, p.name + ": the coupling factor must lie above 0 and below 1");
         r.CoupledInductorA(i) = static_cast<std::uint8_t>(a->second);
         r.CoupledInductorB(i) = static_cast<std::uint8_t>(b->second);
-        ac::StoreMutual(r, i, RefinedPercent(i, percent, p.value));
+        ac_record::StoreMutual(r, i, RefinedPercent(i, percent, p.value));
         return true;
       }
       case 'O':
@@ -689,20 +689,20 @@ class AcBuilder {
         !c_.NoteNumber(subject, "coupling", coupling)) {
       return percent;
     }
-    ac::AcCircuitRecord& r = *record_;
+    ac_record::AcCircuitRecord& r = *record_;
     const Real6 factor6 = factor;
     const Real6 a6 = a;
     const Real6 b6 = b;
     const Real6 coupling6 = coupling;
     return NearestTyped(percent, [&](double x) {
-      ac::StoreMutual(r, i, x);
+      ac_record::StoreMutual(r, i, x);
       return SameReal(r.MutualFactor(i), factor6) && SameReal(r.MutualSelfA(i), a6) && SameReal(r.MutualSelfB(i), b6) &&
              SameReal(r.MutualCoupling(i), coupling6);
     });
   }
 
   bool StoreTransistor(const Part& p, int i, const std::vector<int>& nodes) {
-    ac::AcCircuitRecord& r = *record_;
+    ac_record::AcCircuitRecord& r = *record_;
     if (!TwoNodes(p, nodes[0], nodes[1])) return false;
     double type = 4.0;
     c_.NoteNumber("t" + std::to_string(i), "type", type);
@@ -713,12 +713,12 @@ class AcBuilder {
     r.TransistorType(i) = static_cast<std::uint8_t>(type);
     if (type != 4.0) return true;
     // Typed y-parameters: the susceptances as measured, at MeasurementFrequency.
-    double measured = reference_ * ac::MegahertzPerUnit(unit_);
+    double measured = reference_ * ac_record::MegahertzPerUnit(unit_);
     c_.NoteNumber("puxan", "measured", measured);
     if (!InOpen(measured, 0.0, kLimit)) return c_.Refuse(p.line, p.name + ": a measurement frequency the entry does not take");
     r.MeasurementFrequency = measured;
-    const double t = reference_ * ac::MegahertzPerUnit(unit_) / static_cast<double>(r.MeasurementFrequency);
-    ac::TransistorParameters& typed = r.TransistorParameterList(i);
+    const double t = reference_ * ac_record::MegahertzPerUnit(unit_) / static_cast<double>(r.MeasurementFrequency);
+    ac_record::TransistorParameters& typed = r.TransistorParameterList(i);
     for (int k = 0; k < 4; ++k) {
       // Carried: a capacitive b grew with the frequency, an inductive one fell.
       const double b = p.b[k] > 0.0 ? p.b[k] / t : p.b[k] * t;
@@ -732,11 +732,11 @@ class AcBuilder {
   }
 
   bool StoreLine(const Part& p, int i, const std::vector<int>& nodes) {
-    ac::AcCircuitRecord& r = *record_;
+    ac_record::AcCircuitRecord& r = *record_;
     if (!TwoNodes(p, nodes[0], nodes[1]) || !TwoNodes(p, nodes[2], nodes[3])) return false;
     const double omega = double(r.ReferenceOmega);
     // The angle at the reference frequency as the analysis takes it (in MHz units).
-    const double angle = p.delay / (ac::MegahertzPerUnit(unit_) / (kTwoPi * f0_));
+    const double angle = p.delay / (ac_record::MegahertzPerUnit(unit_) / (kTwoPi * f0_));
     double metres = 0.0;
     double attenuation = p.attenuation;
     const std::string note = "v" + std::to_string(i);
@@ -760,7 +760,7 @@ class AcBuilder {
     r.LineBeginMinus(i) = static_cast<std::uint8_t>(nodes[1]);
     r.LineEndPlus(i) = static_cast<std::uint8_t>(nodes[2]);
     r.LineEndMinus(i) = static_cast<std::uint8_t>(nodes[3]);
-    ac::StoreLine(r, i, ohm, dbPerMetre, metres, shortening);
+    ac_record::StoreLine(r, i, ohm, dbPerMetre, metres, shortening);
     return true;
   }
 
@@ -768,11 +768,11 @@ class AcBuilder {
   // shortening typed are those that give the stored length, attenuation and angle.
   void RefineLine(int i, double ohm, double& metres, double& shortening, double& dbPerMetre, double attenuation,
                   double angle) {
-    ac::AcCircuitRecord& r = *record_;
+    ac_record::AcCircuitRecord& r = *record_;
     const Real6 length6 = metres;
     const Real6 angle6 = angle;
     auto fits = [&](double l, double s, double beta) {
-      ac::StoreLine(r, i, ohm, beta, l, s);
+      ac_record::StoreLine(r, i, ohm, beta, l, s);
       return SameReal(r.LineLength(i), length6) && SameReal(r.LineAngle(i), angle6);
     };
     if (shortening == 1.0) {
@@ -783,7 +783,7 @@ class AcBuilder {
     if (attenuation < 0.0) return;
     const Real6 attenuation6 = attenuation;
     dbPerMetre = NearestTyped(dbPerMetre, [&](double beta) {
-      ac::StoreLine(r, i, ohm, beta, metres, shortening);
+      ac_record::StoreLine(r, i, ohm, beta, metres, shortening);
       return SameReal(r.LineAttenuation(i), attenuation6);
     });
   }
@@ -809,8 +809,8 @@ class AcBuilder {
   int ports_[4] = {0, 0, 0, 0};
   double sourceOhm_ = 0.0;
   double loadOhm_ = 0.0;
-  std::unique_ptr<ac::AcCircuitRecord> record_;
-  ac::AcCircuitRecord scratch_{};
+  std::unique_ptr<ac_record::AcCircuitRecord> record_;
+  ac_record::AcCircuitRecord scratch_{};
 };
 
 }  // namespace

@@ -1,0 +1,73 @@
+// What one analysis point needs of the circuit that does not depend on the
+// frequency, derived once and reused point after point: the element values
+// converted from the record's reals, the output port and the node order of the
+// reduction, the groups of coupled inductors, and the pattern of matrix entries the
+// elements can make non-zero.
+//
+// The plan keeps the bytes of the record fields it was derived from; it is derived
+// again whenever one of them differs (a value, a node, a count, the kind order, the
+// ports, the frequency unit, the reference or measurement frequency).  Nothing is
+// allocated.
+#pragma once
+
+#include <cstdint>
+
+#include "ac_record/circuit_record.h"
+#include "ac/inductor_groups.h"
+#include "ac/line_stamp.h"
+#include "ac/fast_point/node_mask.h"
+
+namespace ac {
+
+// The output pair as the reduction uses it.  When OutputPlus is one of the input
+// nodes the pair is taken the other way round (Plus = OutputMinus), so that the
+// port node at position 2 of the order is never an input node; y12 and y21 of the
+// reversed port are the negatives of those of the pair as typed.
+struct OutputPort {
+  int Plus;
+  int Minus;
+  bool Reversed;
+};
+
+struct PointPlan {
+  bool Valid = false;
+  unsigned Generation = 0;  // counts the derivations, so that what is built on the plan follows it
+  // The record as it was when the plan was derived; only the fields named above
+  // are compared.
+  std::uint8_t Image[ac_record::kRecordSize];
+
+  OutputPort Port{};
+  std::uint8_t Order[base::NodeLimit];  // NodeOrder positions 1..NodeCount before the reduction
+  bool DistinctOrder = false;     // positions 1..NodeCount-1 hold distinct nodes
+
+  // Element values, index i - 1 for element i.
+  double ResistorConductance[ac_record::kElementLimit];
+  double CapacitorSusceptance[ac_record::kElementLimit];
+  double InductorSusceptance[ac_record::kElementLimit];
+  double InductorQ[ac_record::kElementLimit];
+  double MutualSelfA[ac_record::kElementLimit];
+  double MutualSelfB[ac_record::kElementLimit];
+  double MutualCoupling[ac_record::kElementLimit];
+  double SourceTransconductance[ac_record::kElementLimit];
+  LineFactors Line[ac_record::kElementLimit];
+  double LineAngle[ac_record::kElementLimit];
+  double LineAdmittance[ac_record::kElementLimit];
+  double TypedG[ac_record::kElementLimit][4];  // transistors of type 4
+  double TypedB[ac_record::kElementLimit][4];
+  double ReferenceFrequency = 0.0;
+  double MeasurementFrequency = 0.0;
+  double MegahertzPerUnit = 0.0;
+
+  InductorGroups Groups;
+
+  // By node: the columns of its row that an element, or the folding of the output
+  // port, can make non-zero (Rows), and the rows of its column (Columns).
+  NodeMask Rows[base::NodeLimit + 1];
+  NodeMask Columns[base::NodeLimit + 1];
+};
+
+// Derives the plan from the record unless it is the one already derived.  The
+// record must pass CheckAcImage.
+void UpdatePointPlan(const ac_record::AcCircuitRecord& record, PointPlan& plan);
+
+}  // namespace ac
