@@ -1,6 +1,6 @@
 #include "ac/console/program_descriptions.h"
 
-#include "platform/graphics_device.h"
+#include "platform/machine/graphics_device/graphics_device.h"
 
 namespace ac {
 

@@ -1,8 +1,8 @@
 // The front-ends this build brings, chosen at configure time.  The window and the
 // terminal are modules loaded only when chosen, so a headless run loads none of
 // their libraries.
-#include "platform/frontends/module_loader.h"
-#include "platform/runner.h"
+#include "platform/frontends/module/module_loader.h"
+#include "platform/run/runner.h"
 
 namespace platform {
 

@@ -12,7 +12,7 @@
 
 #include "ac/entry/ac_entry.h"
 #include "ac/start_constants.h"
-#include "platform/runner.h"
+#include "platform/run/runner.h"
 #include "ac/console/circuit_file_fields.h"
 #include "tests/console/programs.h"
 #include "tests/console/session.h"

@@ -1,6 +1,6 @@
 // A module that looks like a front-end module but cannot be used: built either to
 // need a library the test leaves out, or to belong to another version.
-#include "platform/frontend_module.h"
+#include "platform/frontends/module/frontend_module.h"
 
 #ifdef STAND_IN_NEEDS_LIBRARY
 extern "C" int frontend_test_vanishing_value();

@@ -1,4 +1,4 @@
-#include "platform/file_replacement.h"
+#include "platform/machine/files/file_replacement.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

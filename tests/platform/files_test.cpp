@@ -1,4 +1,4 @@
-#include "platform/dos_files.h"
+#include "platform/machine/files/dos_files.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

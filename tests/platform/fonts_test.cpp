@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/base/codepage.h"
-#include "platform/fonts.h"
+#include "platform/machine/fonts/fonts.h"
 
 namespace {
 

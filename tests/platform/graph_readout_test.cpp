@@ -1,6 +1,6 @@
 // The graph readout the programs publish: a column's values, the point nearest the
 // pointer, the CSV of them all, and a long locus kept within its reserved storage.
-#include "platform/graph_readout.h"
+#include "platform/machine/graph_readout.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "platform/graphics_device.h"
+#include "platform/machine/graphics_device/graphics_device.h"
 
 namespace graphics_test {
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "platform/fonts.h"
+#include "platform/machine/fonts/fonts.h"
 #include "tests/platform/graphics_test_support.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/machine.h"
-#include "platform/runner.h"
-#include "platform/screen_image.h"
+#include "platform/machine/machine.h"
+#include "platform/run/runner.h"
+#include "platform/machine/snapshot/screen_image.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <unistd.h>
 #include <string>
 
-#include "platform/frontend_boundary.h"
-#include "platform/runner.h"
+#include "platform/frontends/module/frontend_boundary.h"
+#include "platform/run/runner.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "platform/text_screen.h"
+#include "platform/machine/text_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/snapshot.h"
+#include "platform/machine/snapshot/snapshot.h"
 
 namespace {
 

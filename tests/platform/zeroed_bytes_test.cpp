@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/zeroed_bytes.h"
+#include "platform/machine/graphics_device/zeroed_bytes.h"
 #include "tests/platform/graphics_test_support.h"
 
 namespace {

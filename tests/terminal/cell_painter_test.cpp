@@ -1,4 +1,4 @@
-#include "platform/terminal/cell_painter.h"
+#include "platform/frontends/terminal/cell_painter.h"
 
 #include <gtest/gtest.h>
 

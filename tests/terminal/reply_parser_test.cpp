@@ -1,4 +1,4 @@
-#include "platform/terminal/reply_parser.h"
+#include "platform/frontends/terminal/reply_parser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "platform/terminal/symbol_art.h"
+#include "platform/frontends/terminal/symbol_art.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/terminal/pixel_picture.h"
+#include "platform/frontends/terminal/pixel_picture.h"
 
 namespace platform::terminal {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/terminal/terminal_colour.h"
+#include "platform/frontends/terminal/terminal_colour.h"
 
 #include <gtest/gtest.h>
 

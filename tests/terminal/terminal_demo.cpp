@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/machine.h"
-#include "platform/runner.h"
+#include "platform/machine/machine.h"
+#include "platform/run/runner.h"
 
 namespace {
 

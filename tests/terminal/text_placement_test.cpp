@@ -1,11 +1,11 @@
-#include "platform/terminal/text_placement.h"
+#include "platform/frontends/terminal/text_placement.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/terminal/symbol_art.h"
+#include "platform/frontends/terminal/symbol_art.h"
 
 namespace platform::terminal {
 namespace {

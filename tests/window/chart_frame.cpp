@@ -22,7 +22,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/screen_image.h"
+#include "platform/machine/snapshot/screen_image.h"
 #include "tests/window/screen_files.h"
 
 namespace {

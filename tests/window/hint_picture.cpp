@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/base/codepage.h"
-#include "platform/screen_image.h"
+#include "platform/machine/snapshot/screen_image.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/window/keymap.h"
+#include "platform/frontends/window/keymap.h"
 
 #include <gtest/gtest.h>
 

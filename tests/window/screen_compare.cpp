@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/screen_image.h"
+#include "platform/machine/snapshot/screen_image.h"
 #include "tests/window/screen_files.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/screen_image.h"
+#include "platform/machine/snapshot/screen_image.h"
 
 namespace window_test {
 

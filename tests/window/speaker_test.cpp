@@ -1,4 +1,4 @@
-#include "platform/window/speaker.h"
+#include "platform/frontends/window/speaker.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <utility>
 
-#include "platform/window/frame_pacer.h"
-#include "platform/window/window_view.h"
+#include "platform/frontends/window/frame_pacer.h"
+#include "platform/frontends/window/window_view.h"
 
 namespace platform::window {
 namespace {

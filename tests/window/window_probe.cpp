@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/fonts.h"
-#include "platform/runner.h"
+#include "platform/machine/fonts/fonts.h"
+#include "platform/run/runner.h"
 
 namespace {
 
