@@ -1,13 +1,11 @@
 // Starting a program: options, the key script, the front-end, the run, the files the
 // options ask for and the exit status.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
 
+#include "platform/run/frontend_registry.h"
 #include "platform/run/runner.h"
 #include "platform/machine/snapshot/snapshot.h"
 
@@ -30,16 +28,15 @@ bool ReadAll(const std::string& file, std::string& out) {
 
 // The options, or the exit status when the run ends here (bad options, --help,
 // --version).
-std::optional<int> ParseOrAnswer(int argc, char** argv, const ProgramInfo& info, const FrontendFactories& frontends,
-                                 RunOptions& options) {
+std::optional<int> ParseOrAnswer(int argc, char** argv, const ProgramInfo& info, RunOptions& options) {
   std::string error;
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (!ParseRunOptions(args, options, error)) {
-    std::fprintf(stderr, "%s: %s\n%s", info.name.c_str(), error.c_str(), UsageText(info, frontends).c_str());
+    std::fprintf(stderr, "%s: %s\n%s", info.name.c_str(), error.c_str(), UsageText(info).c_str());
     return kExitBadOptions;
   }
   if (options.help) {
-    std::fputs(UsageText(info, frontends).c_str(), stdout);
+    std::fputs(UsageText(info).c_str(), stdout);
     return 0;
   }
   if (options.version) {
@@ -69,70 +66,45 @@ bool PrepareMachine(const RunOptions& options, const ProgramInfo& info, MachineO
   return true;
 }
 
-// Whether the program has a terminal to show itself in: standard input and output,
-// or, where either is redirected (the output piped into a log), the process's own
-// terminal.  Asked before the terminal's module is loaded, which costs a start.
-bool TerminalAtHand(bool stdinIsKeys) {
-  if (!stdinIsKeys && isatty(0) && isatty(1)) return true;
-  const int tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (tty < 0) return false;
-  close(tty);
-  return true;
-}
-
-// The auto choice: a window where there is a desktop display, else the terminal
-// where there is one, else headless when there is a key script to run.  False, with
-// one line on standard error that says why nothing can show the program and which
-// --display to give, when there is none of them.
-bool StartAutoFrontend(const RunOptions& options, const ProgramInfo& info, const FrontendFactories& frontends,
-                       std::unique_ptr<Frontend>& frontend) {
-  const char* display = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  const bool desktop = (display && *display) || (wayland && *wayland);
-  std::string windowWhy = !frontends.window ? "the window front-end was not built"
-                          : !desktop        ? "no desktop display (DISPLAY and WAYLAND_DISPLAY are not set)"
-                                            : "";
-  if (windowWhy.empty()) frontend = frontends.window(info, windowWhy);
-  if (frontend) return true;
-  std::string terminalWhy = !frontends.terminal ? "the terminal front-end was not built"
-                            : !TerminalAtHand(options.keysFile == "-")
-                                ? "no terminal (standard input and output are not terminals and /dev/tty cannot be opened)"
-                                : "";
-  if (terminalWhy.empty()) frontend = frontends.terminal(info, terminalWhy);
-  if (frontend || !options.keysFile.empty()) return true;  // a key script runs headless
+// The auto choice: the front-ends of the registry in their order, each that this
+// build has, that can run here and that starts; else headless when there is a key
+// script to run.  False, with one line on standard error that says why nothing can
+// show the program and which --display to give, when there is none of them.
+bool StartAutoFrontend(const RunOptions& options, const ProgramInfo& info, std::unique_ptr<Frontend>& frontend) {
+  std::string whyNone;
+  for (const FrontendEntry* entry : Frontends()) {
+    std::string why;
+    if (!entry->Built()) why = std::string("the ") + entry->name + " front-end was not built";
+    else if (entry->canRun == nullptr || entry->canRun(options, why)) frontend = entry->make(info, why);
+    if (frontend) return true;
+    whyNone += why + "; ";
+  }
+  if (!options.keysFile.empty()) return true;  // a key script runs headless
   std::fprintf(stderr,
-               "%s: nothing can show the program: %s; %s; give --display=headless with --keys=FILE to run a key "
+               "%s: nothing can show the program: %sgive --display=headless with --keys=FILE to run a key "
                "script without a screen\n",
-               info.name.c_str(), windowWhy.c_str(), terminalWhy.c_str());
+               info.name.c_str(), whyNone.c_str());
   return false;
 }
 
 // The front-end the options ask for (for auto, see StartAutoFrontend).  False (with
 // the reason on standard error) when an asked-for front-end cannot start.
-bool StartFrontend(const RunOptions& options, const ProgramInfo& info, const FrontendFactories& frontends,
-                   std::unique_ptr<Frontend>& frontend) {
-  std::string why;
-  switch (options.display) {
-    case Display::Window:
-      if (!frontends.window) {
-        std::fprintf(stderr, "%s: the window front-end was not built (SDL2 missing at configure time)\n",
-                     info.name.c_str());
-        return false;
-      }
-      frontend = frontends.window(info, why);
-      break;
-    case Display::Terminal:
-      if (!frontends.terminal) {
-        std::fprintf(stderr, "%s: the terminal front-end was not built\n", info.name.c_str());
-        return false;
-      }
-      frontend = frontends.terminal(info, why);
-      break;
-    case Display::Headless:
-      return true;
-    case Display::Auto:
-      return StartAutoFrontend(options, info, frontends, frontend);
+bool StartFrontend(const RunOptions& options, const ProgramInfo& info, std::unique_ptr<Frontend>& frontend) {
+  if (options.display == Display::Headless) return true;
+  if (options.display == Display::Auto) return StartAutoFrontend(options, info, frontend);
+  const FrontendEntry* entry = FindFrontend(options.display);
+  if (entry == nullptr) {
+    std::fprintf(stderr, "%s: unknown display '%s'\n", info.name.c_str(), options.display.c_str());
+    return false;
   }
+  if (!entry->Built()) {
+    std::fprintf(stderr, "%s: the %s front-end was not built", info.name.c_str(), entry->name);
+    if (entry->neededLibrary != nullptr) std::fprintf(stderr, " (%s missing at configure time)", entry->neededLibrary);
+    std::fputc('\n', stderr);
+    return false;
+  }
+  std::string why;
+  frontend = entry->make(info, why);
   if (frontend) return true;
   std::fprintf(stderr, "%s: %s\n", info.name.c_str(), why.empty() ? "the front-end cannot start" : why.c_str());
   return false;
@@ -166,13 +138,12 @@ bool WriteRunOutputs(const Machine& machine, const RunOptions& options, const Pr
 }  // namespace
 
 int RunProgram(int argc, char** argv, const ProgramInfo& info, const std::function<void(Machine&)>& body) {
-  const FrontendFactories frontends = BuiltFrontends();
   RunOptions options;
-  if (const std::optional<int> answered = ParseOrAnswer(argc, argv, info, frontends, options)) return *answered;
+  if (const std::optional<int> answered = ParseOrAnswer(argc, argv, info, options)) return *answered;
   MachineOptions machineOptions;
   if (!PrepareMachine(options, info, machineOptions)) return kExitBadOptions;
   std::unique_ptr<Frontend> frontend;
-  if (!StartFrontend(options, info, frontends, frontend)) return kExitBadOptions;
+  if (!StartFrontend(options, info, frontend)) return kExitBadOptions;
 
   Machine machine(machineOptions);
   machine.SetFrontend(frontend.get());

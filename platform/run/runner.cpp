@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <sstream>
 
 #include "platform/machine/snapshot/snapshot.h"
+#include "platform/run/frontend_registry.h"
 
 namespace platform {
 
@@ -20,15 +22,21 @@ bool StartsWith(const std::string& s, const std::string& prefix) { return s.rfin
 
 namespace {
 
-bool ParseDisplay(const std::string& v, Display& display, std::string& error) {
-  if (v == "auto") display = Display::Auto;
-  else if (v == "window") display = Display::Window;
-  else if (v == "terminal") display = Display::Terminal;
-  else if (v == "headless") display = Display::Headless;
-  else {
-    error = "unknown display '" + v + "' (auto, window, terminal or headless)";
+// The choices of --display: auto, the front-ends of the registry in their order
+// (those this build has not got among them, which then say so), headless;
+// `separator` between them and `last` before the last one.
+std::string DisplayChoices(const std::string& separator, const std::string& last) {
+  std::string choices{Display::Auto};
+  for (const FrontendEntry* entry : Frontends()) choices += separator + entry->name;
+  return choices + last + std::string(Display::Headless);
+}
+
+bool ParseDisplay(const std::string& v, std::string& display, std::string& error) {
+  if (v != Display::Auto && v != Display::Headless && FindFrontend(v) == nullptr) {
+    error = "unknown display '" + v + "' (" + DisplayChoices(", ", " or ") + ")";
     return false;
   }
+  display = v;
   return true;
 }
 
@@ -93,11 +101,26 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions& options, 
   return true;
 }
 
-std::string UsageText(const ProgramInfo& info, const FrontendFactories& frontends) {
+namespace {
+
+// The front-ends this build has, headless first and the others by name.
+std::string BuiltFrontendNames() {
+  std::vector<std::string> names;
+  for (const FrontendEntry* entry : Frontends())
+    if (entry->Built()) names.emplace_back(entry->name);
+  std::sort(names.begin(), names.end());
+  std::string list{Display::Headless};
+  for (const std::string& name : names) list += ", " + name;
+  return list;
+}
+
+}  // namespace
+
+std::string UsageText(const ProgramInfo& info) {
   std::ostringstream out;
   out << "usage: " << info.name << " [options]\n"
       << "\n"
-      << "  --display=auto|window|terminal|headless  where the program shows itself (default auto)\n"
+      << "  --display=" << DisplayChoices("|", "|") << "  where the program shows itself (default auto)\n"
       << "  --keys=FILE       type the keys of a key script first (- reads standard input)\n"
       << "  --snap-dir=DIR    where {snap NAME} snapshots go (default: the current folder)\n"
       << "  --screen=FILE     at exit, write the last screen as snapshot FILE (.txt/.attr/.png);\n"
@@ -107,12 +130,13 @@ std::string UsageText(const ProgramInfo& info, const FrontendFactories& frontend
       << "  --hints=on|off    the window shows what a refused value takes beside the screen (default on)\n"
       << "  --help, --version  (the manual: " << info.name << "(1), read with: man " << info.name << ")\n"
       << "\n"
-      << "front-ends in this build: headless";
-  if (frontends.terminal) out << ", terminal";
-  if (frontends.window) out << ", window";
-  out << "\n";
-  if (!frontends.window) out << "(the window front-end was not built: SDL2 was not found at configure time)\n";
-  if (!frontends.terminal) out << "(the terminal front-end was not built)\n";
+      << "front-ends in this build: " << BuiltFrontendNames() << "\n";
+  for (const FrontendEntry* entry : Frontends()) {
+    if (entry->Built()) continue;
+    out << "(the " << entry->name << " front-end was not built";
+    if (entry->neededLibrary != nullptr) out << ": " << entry->neededLibrary << " was not found at configure time";
+    out << ")\n";
+  }
   out << "\nExit status: 0 for every orderly end, 3 when a headless run's keys ran out while the program\n"
          "waited for one, 2 for bad options, 4 when the program ended in order but a file asked for\n"
          "(--screen, --tones, a snapshot in --snap-dir) could not be written (each is named on\n"

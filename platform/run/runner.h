@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/machine/frontend.h"
@@ -21,10 +22,15 @@ struct ProgramInfo {
   std::string (*keys)() = nullptr;
 };
 
-enum class Display { Auto, Window, Terminal, Headless };
+// The choices of --display besides the front-ends of the registry
+// (platform/run/frontend_registry.h), whose names it takes too.
+namespace Display {
+inline constexpr std::string_view Auto = "auto";
+inline constexpr std::string_view Headless = "headless";
+}  // namespace Display
 
 struct RunOptions {
-  Display display = Display::Auto;
+  std::string display{Display::Auto};  // Auto, Headless or the name of a front-end
   std::string keysFile;  // empty: none; "-": standard input
   std::string snapDir = ".";
   std::string screenFile;  // last screen written as a snapshot of this name (a path when it has a '/')
@@ -42,17 +48,10 @@ inline constexpr int kExitBadOptions = 2;
 // a snapshot in --snap-dir) could not be written.
 inline constexpr int kExitWriteFailed = 4;
 
-// The front-ends this build has; each factory gives nullptr when it cannot start
-// (no display, not a terminal) and says why in `why`.
-struct FrontendFactories {
-  std::function<std::unique_ptr<Frontend>(const ProgramInfo&, std::string& why)> window;
-  std::function<std::unique_ptr<Frontend>(const ProgramInfo&, std::string& why)> terminal;
-};
-FrontendFactories BuiltFrontends();  // defined by the front-end library linked in
-
 // Parses the options; returns false with a message for bad ones.
 bool ParseRunOptions(const std::vector<std::string>& args, RunOptions& options, std::string& error);
-std::string UsageText(const ProgramInfo& info, const FrontendFactories& frontends);
+// The help text; it names the front-ends of the registry this build has.
+std::string UsageText(const ProgramInfo& info);
 
 // Runs a program body on a fresh machine as the options say; returns the exit status.
 int RunProgram(int argc, char** argv, const ProgramInfo& info, const std::function<void(Machine&)>& body);
