@@ -3,7 +3,7 @@
 
 #include <climits>
 
-#include "tests/platform/graphics_test_support.h"
+#include "tests/platform/machine/graphics_device/graphics_test_support.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/window/screen_files.h"
+#include "tests/platform/frontends/window/screen_files.h"
 
 #include <png.h>
 

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "platform/machine/snapshot/screen_image.h"
-#include "tests/window/screen_files.h"
+#include "tests/platform/frontends/window/screen_files.h"
 
 namespace {
 

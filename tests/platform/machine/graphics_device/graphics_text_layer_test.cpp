@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/graphics_test_support.h"
+#include "tests/platform/machine/graphics_device/graphics_test_support.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "tests/platform/graphics_test_support.h"
+#include "tests/platform/machine/graphics_device/graphics_test_support.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include <utility>
 
 #include "platform/machine/snapshot/screen_image.h"
-#include "tests/window/screen_files.h"
+#include "tests/platform/frontends/window/screen_files.h"
 
 namespace {
 

@@ -172,13 +172,13 @@ show_graph() {  # kwel | puxan
   if [ "$1" = kwel ]; then
     program=$kwel circuit=RCLOW.KWE
     keys='DRCLOW{Enter}G0{Enter}510{Enter}100{Enter}-0.5{Enter}1.5{Enter}0.5{Enter}G'
-    "$circuit2csv" "$here/../../examples/$circuit" --window 0 510 -o table.csv || fail "circuit2csv failed"
+    "$circuit2csv" "$here/../../../../examples/$circuit" --window 0 510 -o table.csv || fail "circuit2csv failed"
   else
     program=$puxan circuit=LCBAND.PUX
     keys='DLCBAND{Enter}U0.1{Enter}10{Enter}0{Enter}-60{Enter}10{Enter}G'
-    "$circuit2csv" "$here/../../examples/$circuit" --band 0.1 10 -o table.csv || fail "circuit2csv failed"
+    "$circuit2csv" "$here/../../../../examples/$circuit" --band 0.1 10 -o table.csv || fail "circuit2csv failed"
   fi
-  cp "$here/../../examples/$circuit" . || fail "no $circuit"
+  cp "$here/../../../../examples/$circuit" . || fail "no $circuit"
   printf '%s' "$keys" >graph.keys
   headless_picture graph graph.keys "$program"
   start_window "$program" --display=window --keys=graph.keys
@@ -369,7 +369,7 @@ case "$case_name" in
     # earlier.  A key ends the run and stays for the prompt, which ignores it; D
     # answers the prompt and the main menu follows.
     chart_frame=$(dirname "$compare")/chart_frame
-    cp "$here/../../examples/RLCSER.PUX" . || fail "no RLCSER.PUX"
+    cp "$here/../../../../examples/RLCSER.PUX" . || fail "no RLCSER.PUX"
     printf '%s' 'DRLCSER{Enter}I1{Enter}100000000{Enter}10{Enter}100{Enter}0.00002{Enter}' >locus.keys
     { cat locus.keys; printf '%s' '{busy 0} '; } >chart.keys
     { cat chart.keys; printf 'D'; } >menu.keys
@@ -436,13 +436,13 @@ case "$case_name" in
     if [ "$case_name" = kwel_readout ]; then
       program=$kwel circuit=RCLOW.KWE
       keys='DRCLOW{Enter}G0{Enter}510{Enter}100{Enter}-0.5{Enter}1.5{Enter}0.5{Enter}G'
-      "$circuit2csv" "$here/../../examples/$circuit" --window 0 510 -o table.csv || fail "circuit2csv failed"
+      "$circuit2csv" "$here/../../../../examples/$circuit" --window 0 510 -o table.csv || fail "circuit2csv failed"
     else
       program=$puxan circuit=LCBAND.PUX
       keys='DLCBAND{Enter}U0.1{Enter}10{Enter}0{Enter}-60{Enter}10{Enter}G'
-      "$circuit2csv" "$here/../../examples/$circuit" --band 0.1 10 -o table.csv || fail "circuit2csv failed"
+      "$circuit2csv" "$here/../../../../examples/$circuit" --band 0.1 10 -o table.csv || fail "circuit2csv failed"
     fi
-    cp "$here/../../examples/$circuit" . || fail "no $circuit"
+    cp "$here/../../../../examples/$circuit" . || fail "no $circuit"
     printf '%s' "$keys" >graph.keys
     headless_picture graph graph.keys "$program"
     start_window "$program" --display=window --keys=graph.keys
@@ -513,7 +513,7 @@ case "$case_name" in
     # The chart's locus saved: circuit2csv's columns of the input chart, each row one
     # of its table's rows, in the order drawn.
     [ -x "$circuit2csv" ] || skip "circuit2csv is not built"
-    cp "$here/../../examples/RLCSER.PUX" . || fail "no RLCSER.PUX"
+    cp "$here/../../../../examples/RLCSER.PUX" . || fail "no RLCSER.PUX"
     "$circuit2csv" RLCSER.PUX --zepin --band 0.5 5 --reference 10 -o table.csv || fail "circuit2csv failed"
     table_columns table.csv 3 >expected.csv
     printf '%s' 'DRLCSER{Enter}I0.5{Enter}5{Enter}1{Enter}2{Enter}10{Enter}' >chart.keys
@@ -536,7 +536,7 @@ case "$case_name" in
     # The series RLC's input admittance: the readout at the middle of the chart names
     # a locus point of circuit2csv's table, its frequency, g and b to the digits shown.
     [ -x "$circuit2csv" ] || skip "circuit2csv is not built"
-    cp "$here/../../examples/RLCSER.PUX" . || fail "no RLCSER.PUX"
+    cp "$here/../../../../examples/RLCSER.PUX" . || fail "no RLCSER.PUX"
     "$circuit2csv" RLCSER.PUX --zepin --band 0.5 5 --reference 10 -o table.csv || fail "circuit2csv failed"
     printf '%s' 'DRLCSER{Enter}I0.5{Enter}5{Enter}1{Enter}2{Enter}10{Enter}' >chart.keys
     headless_picture chart chart.keys "$zepin"

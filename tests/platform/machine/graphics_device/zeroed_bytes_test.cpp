@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/machine/graphics_device/zeroed_bytes.h"
-#include "tests/platform/graphics_test_support.h"
+#include "tests/platform/machine/graphics_device/graphics_test_support.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "platform/machine/fonts/fonts.h"
-#include "tests/platform/graphics_test_support.h"
+#include "tests/platform/machine/graphics_device/graphics_test_support.h"
 
 namespace {
 
