@@ -1,7 +1,8 @@
 // The front-ends that can show a program besides the headless run, as a registry:
 // each is one entry (the name --display takes, whether it can run here, how to make
 // it), and the option parser, the help text and the auto choice all loop over the
-// entries, so a new front-end is one entry of platform/frontends/frontend_list.cpp.
+// entries, so a new front-end is one entry (its folder under platform/frontends/ and
+// its name in the list of platform/CMakeLists.txt).
 #pragma once
 
 #include <memory>

@@ -1,7 +1,7 @@
 // The terminal's entry in the registry of front-ends.  The terminal is a module
 // loaded only when chosen, so a headless run loads none of its libraries.
 #include "platform/run/frontend_registry.h"
-#ifdef SUITE_HAVE_TERMINAL
+#ifdef SUITE_FRONTEND_MODULE
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -10,9 +10,9 @@
 
 namespace platform {
 
-extern const FrontendEntry kTerminalFrontend;  // listed in platform/frontends/frontend_list.cpp
+extern const FrontendEntry kTerminalFrontend;  // listed by platform/CMakeLists.txt
 
-#ifdef SUITE_HAVE_TERMINAL
+#ifdef SUITE_FRONTEND_MODULE
 namespace {
 
 // Whether the program has a terminal to show itself in: standard input and output,
@@ -31,7 +31,7 @@ bool TerminalAtHand(const RunOptions& options, std::string& whyNot) {
 }
 
 std::unique_ptr<Frontend> MakeTerminal(const ProgramInfo& info, std::string& why) {
-  return MakeModuleFrontend("terminal", SUITE_TERMINAL_MODULE, info, why);
+  return MakeModuleFrontend("terminal", SUITE_FRONTEND_MODULE, info, why);
 }
 
 }  // namespace

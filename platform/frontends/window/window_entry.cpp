@@ -3,15 +3,15 @@
 #include <cstdlib>
 
 #include "platform/run/frontend_registry.h"
-#ifdef SUITE_HAVE_WINDOW
+#ifdef SUITE_FRONTEND_MODULE
 #include "platform/frontends/module/module_loader.h"
 #endif
 
 namespace platform {
 
-extern const FrontendEntry kWindowFrontend;  // listed in platform/frontends/frontend_list.cpp
+extern const FrontendEntry kWindowFrontend;  // listed by platform/CMakeLists.txt
 
-#ifdef SUITE_HAVE_WINDOW
+#ifdef SUITE_FRONTEND_MODULE
 namespace {
 
 bool DesktopAtHand(const RunOptions&, std::string& whyNot) {
@@ -23,7 +23,7 @@ bool DesktopAtHand(const RunOptions&, std::string& whyNot) {
 }
 
 std::unique_ptr<Frontend> MakeWindow(const ProgramInfo& info, std::string& why) {
-  return MakeModuleFrontend("window", SUITE_WINDOW_MODULE, info, why);
+  return MakeModuleFrontend("window", SUITE_FRONTEND_MODULE, info, why);
 }
 
 }  // namespace
