@@ -5,9 +5,9 @@
 #include <fstream>
 #include <optional>
 
+#include "platform/machine/snapshot/snapshot.h"
 #include "platform/run/frontend_registry.h"
 #include "platform/run/runner.h"
-#include "platform/machine/snapshot/snapshot.h"
 
 namespace platform {
 

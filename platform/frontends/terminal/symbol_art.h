@@ -12,9 +12,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/machine/graphics_device/graphics_device.h"
 #include "platform/frontends/terminal/cell_painter.h"
 #include "platform/frontends/terminal/text_placement.h"
+#include "platform/machine/graphics_device/graphics_device.h"
 
 namespace platform::terminal {
 

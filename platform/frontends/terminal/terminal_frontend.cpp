@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/base/codepage.h"
-#include "platform/machine/machine.h"
 #include "platform/frontends/terminal/cell_painter.h"
 #include "platform/frontends/terminal/key_decoder.h"
 #include "platform/frontends/terminal/pixel_picture.h"
@@ -18,6 +17,7 @@
 #include "platform/frontends/terminal/terminal_colour.h"
 #include "platform/frontends/terminal/text_cells.h"
 #include "platform/frontends/terminal/tty_session.h"
+#include "platform/machine/machine.h"
 
 namespace platform {
 

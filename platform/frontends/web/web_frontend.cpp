@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "platform/base/codepage.h"
+#include "platform/frontends/web/browser_keys.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/snapshot/screen_image.h"
 #include "platform/machine/snapshot/snapshot.h"
-#include "platform/frontends/web/browser_keys.h"
 
 namespace platform {
 

@@ -9,9 +9,9 @@
 #include <iterator>
 #include <system_error>
 
-#include "platform/run/runner.h"
 #include "platform/frontends/web/synced_files.h"
 #include "platform/frontends/web/web_frontend.h"
+#include "platform/run/runner.h"
 
 namespace platform {
 

@@ -3,8 +3,8 @@
 #include <cctype>
 
 #include "platform/base/codepage.h"
-#include "platform/machine/pc_keyboard.h"
 #include "platform/machine/key_script.h"
+#include "platform/machine/pc_keyboard.h"
 
 namespace platform::window {
 

@@ -6,12 +6,12 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/machine/machine.h"
-#include "platform/machine/snapshot/snapshot.h"
 #include "platform/frontends/window/frame_pacer.h"
 #include "platform/frontends/window/keymap.h"
 #include "platform/frontends/window/speaker.h"
 #include "platform/frontends/window/window_view.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/snapshot/snapshot.h"
 
 namespace platform {
 
