@@ -1,6 +1,6 @@
 #include "ac_program/ac_program_descriptions.h"
 
-#include "platform/graphics_device.h"
+#include "platform/machine/graphics_device/graphics_device.h"
 
 namespace ac_program {
 

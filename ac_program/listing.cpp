@@ -4,7 +4,7 @@
 #include "ac_program/ac_entry.h"
 #include "console/circuit_file.h"
 #include "console/listing_text.h"
-#include "platform/dos_files.h"
+#include "platform/machine/files/dos_files.h"
 #include "base/number_format.h"
 
 namespace ac_program {

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "platform/fonts.h"
-#include "platform/graphics_device.h"
+#include "platform/machine/fonts/fonts.h"
+#include "platform/machine/graphics_device/graphics_device.h"
 
 namespace console {
 

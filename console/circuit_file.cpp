@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/dos_files.h"
+#include "platform/machine/files/dos_files.h"
 #include "base/number_format.h"
 
 namespace console {

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "console/prompt_help.h"
-#include "platform/graphics_device.h"
+#include "platform/machine/graphics_device/graphics_device.h"
 #include "base/number_format.h"
 
 namespace console {

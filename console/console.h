@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "console/program_description.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "base/short_string.h"
 
 namespace console {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "console/character_sets.h"
-#include "platform/frontend.h"
+#include "platform/machine/frontend.h"
 
 namespace console {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/codepage.h"
-#include "platform/graphics_device.h"
+#include "platform/machine/graphics_device/graphics_device.h"
 
 namespace console {
 

@@ -6,7 +6,7 @@
 
 #include "console/file_name.h"
 #include "console/prompt_help.h"
-#include "platform/dos_files.h"
+#include "platform/machine/files/dos_files.h"
 
 namespace graphics {
 

@@ -13,7 +13,7 @@
 #include "console/file_picker.h"
 #include "console/file_state.h"
 #include "graphics/display.h"
-#include "platform/graphics_device.h"
+#include "platform/machine/graphics_device/graphics_device.h"
 
 namespace graphics {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "kwel/session.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace kwel {
 

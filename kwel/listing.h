@@ -9,7 +9,7 @@
 
 #include "console/console.h"
 #include "kwel_record/circuit_record.h"
-#include "platform/dos_files.h"
+#include "platform/machine/files/dos_files.h"
 
 namespace kwel {
 

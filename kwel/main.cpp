@@ -2,7 +2,7 @@
 #include "console/prompt_help.h"
 #include "kwel/kwel_program.h"
 #include "kwel/kwel_description.h"
-#include "platform/runner.h"
+#include "platform/run/runner.h"
 
 int main(int argc, char** argv) {
   const platform::ProgramInfo info{"kwel", "KWEL - dynamic response of electronic circuits", "3.3",

@@ -5,7 +5,7 @@
 
 #include "console/console.h"
 #include "kwel_record/circuit_record.h"
-#include "platform/graphics_device.h"
+#include "platform/machine/graphics_device/graphics_device.h"
 
 namespace kwel {
 

@@ -17,7 +17,7 @@
 #include "graphics/picture_file.h"
 #include "kwel_record/circuit_record.h"
 #include "kwel/stop_dialogue.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "transient/engine.h"
 
 namespace kwel {

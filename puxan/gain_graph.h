@@ -9,7 +9,7 @@
 #include "ac_record/circuit_record.h"
 #include "ac/decade_below.h"
 #include "console/console.h"
-#include "platform/graphics_device.h"
+#include "platform/machine/graphics_device/graphics_device.h"
 #include "puxan/session.h"
 
 namespace puxan {

@@ -1,7 +1,7 @@
 // puxan: the frequency response of a linear circuit.
 #include "ac_program/ac_program_descriptions.h"
 #include "console/prompt_help.h"
-#include "platform/runner.h"
+#include "platform/run/runner.h"
 #include "puxan/puxan_program.h"
 
 int main(int argc, char** argv) {

@@ -4,7 +4,7 @@
 // holds the whole state of a run (its Session).
 #pragma once
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "puxan/session.h"
 
 namespace puxan {

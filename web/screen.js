@@ -1,4 +1,4 @@
-// The page's side of the web front-end (platform/web/web_frontend.h): the screen
+// The page's side of the web front-end (platform/frontends/web/web_frontend.h): the screen
 // on a canvas at its own resolution, shown at 4:3 with sharp pixels; the text
 // cursor blinking on a canvas above it, so the screen's pixels stay those of the
 // snapshots; the keys; the speaker; and the state the tests wait for.

@@ -2,7 +2,7 @@
 // visits them, so that the dotted grid looks the same however an arc is split.
 #pragma once
 
-#include "platform/graphics_device.h"
+#include "platform/machine/graphics_device/graphics_device.h"
 
 namespace zepin {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/graphics_device.h"
+#include "platform/machine/graphics_device/graphics_device.h"
 #include "zepin/chart_geometry.h"
 
 namespace zepin {

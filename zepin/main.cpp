@@ -1,7 +1,7 @@
 // zepin: the admittance locus of a circuit on an admittance chart.
 #include "ac_program/ac_program_descriptions.h"
 #include "console/prompt_help.h"
-#include "platform/runner.h"
+#include "platform/run/runner.h"
 #include "zepin/zepin_program.h"
 
 int main(int argc, char** argv) {

@@ -5,7 +5,7 @@
 #include "ac/ac_analysis.h"
 #include "ac_record/circuit_record.h"
 #include "ac/locus_frequency.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "zepin/chart_geometry.h"
 #include "zepin/chart_values.h"
 

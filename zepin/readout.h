@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/graphics_device.h"
+#include "platform/machine/graphics_device/graphics_device.h"
 
 namespace zepin {
 

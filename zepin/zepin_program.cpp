@@ -13,7 +13,7 @@
 #include "graphics/picture_offer.h"
 #include "graphics/start_screens.h"
 #include "base/number_format.h"
-#include "platform/runner.h"
+#include "platform/run/runner.h"
 #include "zepin/chart_settings.h"
 #include "zepin/draw_chart.h"
 #include "zepin/plot_locus.h"

@@ -3,7 +3,7 @@
 // / Change / List / Quit" until Quit.  One object holds the whole state of a run.
 #pragma once
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "zepin/zepin_session.h"
 
 namespace zepin {

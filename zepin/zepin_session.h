@@ -20,7 +20,7 @@
 #include "graphics/annotate.h"
 #include "graphics/display.h"
 #include "graphics/picture_file.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "zepin/chart_geometry.h"
 #include "zepin/chart_values.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/key_script.h"
+#include "platform/machine/key_script.h"
 
 namespace {
 

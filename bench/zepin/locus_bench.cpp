@@ -16,7 +16,7 @@
 #include <string>
 
 #include "ac_record/image_check.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "tests/ac/circuit_builder.h"
 #include "zepin/chart_geometry.h"
 #include "zepin/locus_admittance.h"

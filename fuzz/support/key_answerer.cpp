@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string_view>
 
-#include "platform/key_script.h"
-#include "platform/machine.h"
+#include "platform/machine/key_script.h"
+#include "platform/machine/machine.h"
 
 namespace fuzz {
 

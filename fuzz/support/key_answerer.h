@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "fuzz/support/choices.h"
-#include "platform/frontend.h"
-#include "platform/input_hint.h"
+#include "platform/machine/frontend.h"
+#include "platform/machine/input_hint.h"
 
 namespace fuzz {
 

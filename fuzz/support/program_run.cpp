@@ -6,7 +6,7 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/runner.h"
+#include "platform/run/runner.h"
 
 namespace fuzz {
 

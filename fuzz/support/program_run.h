@@ -15,7 +15,7 @@
 #include "fuzz/support/key_answerer.h"
 #include "fuzz/support/programs.h"
 #include "fuzz/support/scratch_folder.h"
-#include "platform/key_script.h"
+#include "platform/machine/key_script.h"
 
 namespace fuzz {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fuzz/support/scratch_folder.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace fuzz {
 

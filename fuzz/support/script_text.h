@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fuzz/support/key_answerer.h"
-#include "platform/key_script.h"
+#include "platform/machine/key_script.h"
 
 namespace fuzz {
 

@@ -10,7 +10,7 @@
 #include "console/field_entry.h"
 #include "fuzz/support/scratch_folder.h"
 #include "kwel/kwel_description.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace {
 

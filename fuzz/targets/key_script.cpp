@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "fuzz/support/script_text.h"
-#include "platform/key_script.h"
+#include "platform/machine/key_script.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/terminal/key_decoder.h"
+#include "platform/frontends/terminal/key_decoder.h"
 
 namespace {
 

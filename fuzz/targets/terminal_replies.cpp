@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/terminal/reply_parser.h"
+#include "platform/frontends/terminal/reply_parser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;

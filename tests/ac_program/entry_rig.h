@@ -12,7 +12,7 @@
 
 #include "ac_program/ac_entry.h"
 #include "ac_record/start_constants.h"
-#include "platform/runner.h"
+#include "platform/run/runner.h"
 #include "ac_program/circuit_file_fields.h"
 #include "tests/console/programs.h"
 #include "tests/console/session.h"

@@ -6,7 +6,7 @@
 
 #include "graphics/display.h"
 #include "kwel/kwel_description.h"
-#include "platform/fonts.h"
+#include "platform/machine/fonts/fonts.h"
 
 namespace {
 

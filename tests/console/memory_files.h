@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos_files.h"
+#include "platform/machine/files/dos_files.h"
 
 namespace testing_files {
 

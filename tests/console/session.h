@@ -7,8 +7,8 @@
 #include <string>
 
 #include "console/console.h"
-#include "platform/key_script.h"
-#include "platform/machine.h"
+#include "platform/machine/key_script.h"
+#include "platform/machine/machine.h"
 #include "tests/console/memory_files.h"
 #include "tests/console/programs.h"
 

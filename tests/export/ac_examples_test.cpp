@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "ac_record/circuit_record.h"
-#include "platform/graphics_device.h"
+#include "platform/machine/graphics_device/graphics_device.h"
 #include "tests/export/ngspice_run.h"
 #include "tests/export/peer_checks.h"
 #include "tests/export/tool_run.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace fuzz {
 namespace {

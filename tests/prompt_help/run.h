@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "kwel/kwel_program.h"
-#include "platform/runner.h"
+#include "platform/run/runner.h"
 #include "puxan/puxan_program.h"
 #include "zepin/zepin_program.h"
 

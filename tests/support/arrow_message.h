@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/text_screen.h"
+#include "platform/machine/text_screen.h"
 
 namespace test_support {
 

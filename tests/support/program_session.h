@@ -14,7 +14,7 @@
 #include <vector>
 #include <unistd.h>
 
-#include "platform/runner.h"
+#include "platform/run/runner.h"
 
 namespace test_support {
 

@@ -1,4 +1,4 @@
-#include "platform/web/browser_keys.h"
+#include "platform/frontends/web/browser_keys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/web/synced_files.h"
+#include "platform/frontends/web/synced_files.h"
 
 #include <gtest/gtest.h>
 

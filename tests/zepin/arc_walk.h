@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/graphics_device.h"
+#include "platform/machine/graphics_device/graphics_device.h"
 
 namespace zepin_test {
 

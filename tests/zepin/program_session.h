@@ -12,7 +12,7 @@
 #include <vector>
 #include <unistd.h>
 
-#include "platform/runner.h"
+#include "platform/run/runner.h"
 #include "zepin/zepin_program.h"
 
 namespace zepin_test {

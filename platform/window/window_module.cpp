@@ -1,9 +1,0 @@
-// The window front-end as a module the programs load at run time.
-#include "platform/frontend_boundary.h"
-#include "platform/frontend_module.h"
-#include "platform/window/window_frontend.h"
-
-extern "C" const platform::FrontendModule* suite_frontend_module() {
-  static constexpr platform::FrontendModule module{platform::kFrontendModuleVersion, &platform::MakeAtBoundary<&platform::MakeWindowFrontend>};
-  return &module;
-}
