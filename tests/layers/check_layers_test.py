@@ -48,6 +48,9 @@ TREE = {
     'bench/base/real_bench.cpp': '#include "base/secret/hidden.h"\n',
     'fuzz/target.cpp': '#include "app/main.cpp"\n',
     'docs/notes.txt': 'no source',
+    'build-here/CMakeCache.txt': '',
+    'build-here/CMakeFiles/probe.cpp': '#include "app/app.h"\n',
+    'web/node_modules/x/y.c': '',
 }
 
 

@@ -53,7 +53,8 @@ def read_layers(root):
 
 
 def source_files(root):
-    """Tracked and untracked (not ignored) sources; every file below root elsewhere."""
+    """Tracked and untracked (not ignored) sources; outside git every file below root
+    but those of build folders (CMakeCache.txt) and of npm's node_modules."""
     if os.path.exists(os.path.join(root, '.git')):
         listed = subprocess.run(['git', '-C', root, 'ls-files', '-co', '--exclude-standard'],
                                 check=True, capture_output=True, text=True).stdout.split('\n')
@@ -61,7 +62,8 @@ def source_files(root):
     else:
         paths = []
         for folder, dirs, files in os.walk(root):
-            dirs[:] = sorted(d for d in dirs if not d.startswith('.'))
+            dirs[:] = sorted(d for d in dirs if not d.startswith('.') and d != 'node_modules'
+                             and not os.path.isfile(os.path.join(folder, d, 'CMakeCache.txt')))
             rel = os.path.relpath(folder, root)
             paths += [os.path.normpath(os.path.join(rel, f)) for f in files]
     return sorted(p for p in paths if p.endswith(SOURCE_SUFFIXES) and '/' in p
