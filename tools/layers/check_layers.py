@@ -9,7 +9,8 @@ neighbour in its own row.  tests/, bench/ and fuzz/ stand above every row.
 A folder may declare its public headers in a file PUBLIC_HEADERS (one path a line,
 relative to that folder; `#` starts a comment).  Its other headers, and those of its
 subfolders, are private to the layer the folder belongs to; a test or benchmark folder
-named after that layer (tests/ac for ac/) may include them too, as it tests them.  A
+named after that layer or after the header's folder in it (tests/ac for ac/,
+tests/window for platform/window/) may include them too, as it tests them.  A
 folder without the file keeps every header public.
 
 Known exceptions, each awaiting its fix, are listed in exceptions.txt beside this
@@ -122,10 +123,15 @@ class Layers:
         return None
 
 
-def tested_layer(path):
-    """The layer a file of tests/NAME or bench/NAME tests: the folder called NAME."""
+def tests_it(path, owner, included):
+    """Whether path, in tests/NAME or bench/NAME, tests the header included: NAME is
+    its layer's folder (ac for ac/, export for tools/export/) or one of the layer's
+    folders that hold the header (window for platform/window/)."""
     parts = path.split('/')
-    return parts[1] if parts[0] in ('tests', 'bench') and len(parts) > 2 else None
+    if parts[0] not in ('tests', 'bench') or len(parts) < 3:
+        return False
+    inside = os.path.dirname(included)[len(owner):].split('/')
+    return parts[1] == owner.split('/')[-1] or parts[1] in inside
 
 
 def private_owner(included, declared, layers):
@@ -164,8 +170,7 @@ def check(root, exceptions):
             target = layers.layer_of(included)
             owner = private_owner(included, declared, layers)
             if owner is not None and owner != own:
-                tested = tested_layer(path)
-                if tested is None or (tested != owner and not owner.endswith('/' + tested)):
+                if not tests_it(path, owner, included):
                     fault = f'{included} is private to {owner}/'
             elif not above_all and target is not None and target != own:
                 if layers.row_of[target] < layers.row_of[own]:
