@@ -11,11 +11,12 @@
 #include "ac/assemble_and_reduce_plain.h"
 #include "ac/fast_point/point_program.h"
 #include "ac/reduce.h"
+#include "base/simd.h"
 
 namespace ac {
 
 namespace {
-using Pair = double __attribute__((vector_size(16)));
+using Pair = base::DoublePair;
 }  // namespace
 
 void AssembleAndReduce(ac_record::AcCircuitRecord& record, AcAnalysis& analysis) {

@@ -7,6 +7,7 @@
 #include "ac/fast_point/point_plan.h"
 #include "ac/reduce.h"
 #include "ac/fast_point/wide_division.h"
+#include "base/simd.h"
 
 namespace ac {
 
@@ -17,8 +18,8 @@ namespace {
 // processor's wider vectors and one compiled without them agree on every call.
 template <int L>
 struct Lanes {
-  typedef double Vector __attribute__((vector_size(8 * L)));
-  typedef long long Mask __attribute__((vector_size(8 * L)));
+  typedef typename base::Lanes<L>::Doubles Vector;
+  typedef typename base::Lanes<L>::Mask Mask;
   static constexpr int kAll = (1 << L) - 1;
 };
 
@@ -176,7 +177,7 @@ inline __attribute__((always_inline)) bool ReduceLanes(int n, const EliminationL
         const Vector re = tRe * pivotRe + tIm * pivotIm;
         const Vector im = tIm * pivotRe - tRe * pivotIm;
         if constexpr (Wide && L == 2) {
-          using Quad = double __attribute__((vector_size(32)));
+          using Quad = base::DoubleQuad;
           const Quad q = Quad{re[0], re[1], im[0], im[1]} / Quad{divisor[0], divisor[1], divisor[0], divisor[1]};
           x[0] -= Vector{q[0], q[1]};
           x[1] -= Vector{q[2], q[3]};

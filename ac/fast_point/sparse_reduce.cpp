@@ -19,13 +19,14 @@
 #include "ac/fast_point/point_program.h"
 #include "ac/reduce.h"
 #include "ac/fast_point/wide_division.h"
+#include "base/simd.h"
 #include "network/pivot_search.h"
 
 namespace ac {
 
 namespace {
 // Two doubles handled lane by lane (the compilers' vector extension).
-using Pair = double __attribute__((vector_size(16)));
+using Pair = base::DoublePair;
 
 // The first of positions 3..k with the largest squared magnitude, where a scan
 // from position 3 that moves only on a strictly larger value ends; a NaN at
@@ -46,7 +47,7 @@ inline bool ChoosesPosition(const double* square, int k, int b) {
   const double s = square[b];
   if (b > 3 && !(s > square[3])) return false;
   const Pair bs{s, s};
-  using Mask = long long __attribute__((vector_size(16)));
+  using Mask = base::MaskPair;
   Mask any{0, 0};
   int j = 4;
   for (; j + 1 < b; j += 2) any |= Pair{square[j], square[j + 1]} >= bs;
@@ -206,7 +207,7 @@ inline __attribute__((always_inline)) int ReduceByListsWith(int n, const Elimina
       int u = 0;
       if constexpr (Wide) {
         // Two updates, their four quotients in one four-lane division.
-        using Quad = double __attribute__((vector_size(32)));
+        using Quad = base::DoubleQuad;
         const Quad divisors{d, d, d, d};
         for (; u + 1 < used; u += 2) {
           const double tRe0 = leftRe * rowEntry[u][0] - leftIm * rowEntry[u][1];

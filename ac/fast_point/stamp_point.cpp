@@ -8,12 +8,13 @@
 #include "ac/line_stamp.h"
 #include "ac/fast_point/point_program.h"
 #include "ac/transistor_tables.h"
+#include "base/simd.h"
 
 namespace ac {
 
 namespace {
 
-using Pair = double __attribute__((vector_size(16)));
+using Pair = base::DoublePair;
 
 void FourTerminalSlots(const double* y, double* s) {
   for (int k = 0; k < 9; ++k) s[k] = y[k];

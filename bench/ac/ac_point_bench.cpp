@@ -15,7 +15,7 @@
 #include "ac/fast_point/sweep_quads.h"
 #include "ac/two_port.h"
 #include "ac/fast_point/wide_division.h"
-#include "tests/ac/circuit_builder.h"
+#include "tests/support/ac_circuit_builder.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "tests/kwel_record/circuit_builder.h"
+#include "tests/support/kwel_circuit_builder.h"
 
 int main(int argc, char** argv) {
   if (argc < 3) {

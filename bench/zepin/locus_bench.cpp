@@ -17,7 +17,7 @@
 
 #include "ac_record/image_check.h"
 #include "platform/machine/machine.h"
-#include "tests/ac/circuit_builder.h"
+#include "tests/support/ac_circuit_builder.h"
 #include "zepin/chart_geometry.h"
 #include "zepin/locus_admittance.h"
 #include "zepin/locus_points.h"

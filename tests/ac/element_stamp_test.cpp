@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "ac/transistor_tables.h"
-#include "tests/ac/circuit_builder.h"
+#include "tests/support/ac_circuit_builder.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "ac/fast_point/point_pair.h"
 #include "ac/fast_point/wide_division.h"
 #include "base/real6.h"
-#include "tests/ac/circuit_builder.h"
+#include "tests/support/ac_circuit_builder.h"
 
 namespace {
 

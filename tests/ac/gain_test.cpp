@@ -9,7 +9,7 @@
 
 #include "ac/gain_db.h"
 #include "base/number_format.h"
-#include "tests/ac/circuit_builder.h"
+#include "tests/support/ac_circuit_builder.h"
 
 namespace {
 

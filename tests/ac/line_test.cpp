@@ -8,7 +8,7 @@
 #include "ac_record/frequency_unit.h"
 #include "ac/line_stamp.h"
 #include "base/real6.h"
-#include "tests/ac/circuit_builder.h"
+#include "tests/support/ac_circuit_builder.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "ac/assemble_and_reduce.h"
 #include "ac_record/mutual_terms.h"
-#include "tests/ac/circuit_builder.h"
+#include "tests/support/ac_circuit_builder.h"
 
 namespace {
 

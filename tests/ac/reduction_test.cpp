@@ -5,7 +5,7 @@
 #include <cmath>
 #include <complex>
 
-#include "tests/ac/circuit_builder.h"
+#include "tests/support/ac_circuit_builder.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "ac/assemble_and_reduce.h"
 #include "ac_record/image_check.h"
 #include "ac/two_port.h"
-#include "tests/ac/circuit_builder.h"
+#include "tests/support/ac_circuit_builder.h"
 #include "tests/allocation/counting_allocator.h"
 #include "tests/transient/engine_rig.h"
 #include "zepin/chart_values.h"

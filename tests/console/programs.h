@@ -1,21 +1,16 @@
 // The three programs' descriptions under short names for the test tables.
 #pragma once
 
-#include "ac_program/ac_program_descriptions.h"
 #include "console/program_description.h"
-#include "kwel/kwel_description.h"
 
 namespace testing_files {
 
 enum class Program { Kwel, Puxan, Zepin };
 
-inline const console::ProgramDescription& Describe(Program p) {
-  switch (p) {
-    case Program::Puxan: return ac_program::kPuxanDescription;
-    case Program::Zepin: return ac_program::kZepinDescription;
-    case Program::Kwel: break;
-  }
-  return kwel::kKwelDescription;
-}
+// Defined by the test program's choice of library: test_programs
+// (tests/console/programs.cpp) knows all three; the AC programs' tests link
+// test_ac_programs (tests/ac_program/ac_programs.cpp), which knows PUXAN and ZEPIN
+// and so keeps KWEL out of their build.
+const console::ProgramDescription& Describe(Program p);
 
 }  // namespace testing_files

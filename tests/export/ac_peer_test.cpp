@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/ac/circuit_builder.h"
+#include "tests/support/ac_circuit_builder.h"
 #include "tests/export/ngspice_run.h"
 #include "tests/export/peer_checks.h"
 #include "tools/export/ac_netlist.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "ac_record/image_check.h"
-#include "tests/ac/circuit_builder.h"
-#include "tests/ac/one_decade_bands.h"
+#include "tests/support/ac_circuit_builder.h"
+#include "tests/support/one_decade_bands.h"
 #include "tests/export/ngspice_run.h"
 #include "tools/export/ac_table.h"
 #include "tools/export/number_text.h"

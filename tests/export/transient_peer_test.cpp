@@ -8,7 +8,7 @@
 #include <string>
 
 #include "tests/export/ngspice_run.h"
-#include "tests/kwel_record/circuit_builder.h"
+#include "tests/support/kwel_circuit_builder.h"
 #include "tools/export/scope_table.h"
 #include "tools/export/transient_netlist.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "tests/kwel_record/circuit_builder.h"
+#include "tests/support/kwel_circuit_builder.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "ac/fast_point/wide_division.h"
 
-#include "tests/ac/one_decade_bands.h"
+#include "tests/support/one_decade_bands.h"
 #include "tests/kwel/graphics_check.h"
 #include "tests/puxan/puxan_session.h"
 

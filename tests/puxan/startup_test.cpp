@@ -3,7 +3,7 @@
 #include <fstream>
 #include <memory>
 
-#include "tests/ac/port_outside.h"
+#include "tests/support/port_outside.h"
 #include "tests/puxan/puxan_session.h"
 #include "tests/support/arrow_message.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "base/real6.h"
-#include "tests/kwel_record/circuit_builder.h"
+#include "tests/support/kwel_circuit_builder.h"
 #include "transient/convergence.h"
 #include "transient/junctions.h"
 #include "transient/op_amp.h"

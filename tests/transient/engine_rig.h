@@ -3,7 +3,7 @@
 // circuit that does not converge stops (and fails its test) instead of hanging.
 #pragma once
 
-#include "tests/kwel_record/circuit_builder.h"
+#include "tests/support/kwel_circuit_builder.h"
 #include "tests/transient/fake_run_control.h"
 #include "transient/engine.h"
 

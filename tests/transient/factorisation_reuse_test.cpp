@@ -9,7 +9,7 @@
 
 #include <cstring>
 
-#include "tests/kwel_record/circuit_builder.h"
+#include "tests/support/kwel_circuit_builder.h"
 #include "tests/transient/fake_run_control.h"
 #include "transient/engine.h"
 

@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "base/real6.h"
-#include "tests/kwel_record/circuit_builder.h"
+#include "tests/support/kwel_circuit_builder.h"
 #include "tests/transient/engine_rig.h"
 #include "transient/sources.h"
 

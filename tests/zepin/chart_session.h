@@ -7,7 +7,7 @@
 
 #include "ac/ac_analysis.h"
 #include "console/field_entry.h"
-#include "tests/ac/circuit_builder.h"
+#include "tests/support/ac_circuit_builder.h"
 #include "tests/graphics/graph_session.h"
 #include "zepin/chart_geometry.h"
 #include "zepin/chart_values.h"

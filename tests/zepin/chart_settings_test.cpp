@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ac/decade_below.h"
-#include "tests/ac/one_decade_bands.h"
+#include "tests/support/one_decade_bands.h"
 #include "tests/zepin/chart_session.h"
 #include "zepin/chart_settings.h"
 

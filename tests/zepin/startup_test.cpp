@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "tests/ac/port_outside.h"
+#include "tests/support/port_outside.h"
 #include "tests/support/arrow_message.h"
 #include "tests/zepin/program_session.h"
 

@@ -9,7 +9,7 @@
 
 #include "ac/assemble_and_reduce.h"
 #include "ac_record/image_check.h"
-#include "tests/ac/circuit_builder.h"
+#include "tests/support/ac_circuit_builder.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/ac/circuit_builder.h"
+#include "tests/support/ac_circuit_builder.h"
 
 #include "ac/assemble_and_reduce.h"
 #include "ac/gain_db.h"
