@@ -1,6 +1,8 @@
 #include "transient/linear_plan.h"
 
 #include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "transient/inductors.h"
@@ -12,9 +14,28 @@ namespace {
 
 int Clamped(int count) { return count < kwel::ListSize ? count : kwel::ListSize; }
 
+// Whether `count` bytes agree, taken eight at a time with no early exit (they agree
+// at nearly every point).  Not memcmp: the web page's C library compares byte by
+// byte, and these comparisons run at every time point.
+bool SameBytes(const void* x, const void* y, std::size_t count) {
+  const auto* a = static_cast<const unsigned char*>(x);
+  const auto* b = static_cast<const unsigned char*>(y);
+  std::uint64_t differ = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    std::uint64_t p;
+    std::uint64_t q;
+    std::memcpy(&p, a + i, 8);
+    std::memcpy(&q, b + i, 8);
+    differ |= p ^ q;
+  }
+  for (; i < count; ++i) differ |= static_cast<std::uint64_t>(a[i] ^ b[i]);
+  return differ == 0;
+}
+
 template <typename List>
 bool SameEntries(const List& x, const List& y, int count) {
-  return std::memcmp(x.item, y.item, sizeof x.item[0] * static_cast<std::size_t>(Clamped(count))) == 0;
+  return SameBytes(x.item, y.item, sizeof x.item[0] * static_cast<std::size_t>(Clamped(count)));
 }
 
 int KindsInUse(const kwel::CircuitRecord& rec) {
@@ -29,9 +50,9 @@ bool SameCircuit(const kwel::CircuitRecord& x, const kwel::CircuitRecord& y) {
   const auto* yb = reinterpret_cast<const unsigned char*>(&y);
   constexpr std::size_t countsBegin = offsetof(kwel::CircuitRecord, CapacitorCount);
   constexpr std::size_t countsEnd = offsetof(kwel::CircuitRecord, NodeCount) + 1;
-  if (std::memcmp(xb + countsBegin, yb + countsBegin, countsEnd - countsBegin) != 0) return false;
+  if (!SameBytes(xb + countsBegin, yb + countsBegin, countsEnd - countsBegin)) return false;
   if (x.ReferenceNode != y.ReferenceNode) return false;
-  if (std::memcmp(x.ElementOrder.item, y.ElementOrder.item, sizeof x.ElementOrder.item) != 0) return false;
+  if (!SameBytes(x.ElementOrder.item, y.ElementOrder.item, sizeof x.ElementOrder.item)) return false;
   return SameEntries(x.SourcePlusNode, y.SourcePlusNode, x.SourceCount) &&
          SameEntries(x.SourceMinusNode, y.SourceMinusNode, x.SourceCount) &&
          SameEntries(x.SourceConductance, y.SourceConductance, x.SourceCount) &&
