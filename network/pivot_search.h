@@ -57,13 +57,17 @@ struct PivotSearch {
   std::uint64_t positions = 0;  // the positions 1..m whose magnitude is `largest`
   bool rescan = true;
 
+  // (The usual step, two bit operations, apart from the scan, so that the
+  // compilers put it inline into the solves' loops.)
   int Next(const double* magnitude, int m) {
-    if (rescan || positions == 0) {
-      largest = LargestFrom(magnitude, 1, m);
-      positions = PositionsOf(magnitude, m, largest);
-      rescan = positions == 0;  // a NaN at position 1: every step scans
-      if (positions == 0) return 1;
-    }
+    if (rescan || positions == 0) [[unlikely]] return Scan(magnitude, m);
+    return std::countr_zero(positions);
+  }
+  [[gnu::noinline]] int Scan(const double* magnitude, int m) {
+    largest = LargestFrom(magnitude, 1, m);
+    positions = PositionsOf(magnitude, m, largest);
+    rescan = positions == 0;  // a NaN at position 1: every step scans
+    if (positions == 0) return 1;
     return std::countr_zero(positions);
   }
   // The pivot at `best` leaves; the node at m moves there (its magnitude with it).
