@@ -144,10 +144,10 @@ namespace {
 // after the solve.  0 otherwise.
 int UnreadNode(const network::NodeMap& map, int nodeCount, int reference) {
   if (nodeCount < 1 || nodeCount > network::NodeLimit || map[nodeCount] != reference) return 0;
-  for (int i = 1; i < nodeCount; ++i) {
-    if (map[i] == reference) return 0;
-  }
-  return reference;
+  // Counted without a branch (the compiler takes the bytes several at a time).
+  unsigned seen = 0;
+  for (int i = 1; i < nodeCount; ++i) seen |= static_cast<unsigned>(map[i] == reference);
+  return seen != 0 ? 0 : reference;
 }
 
 }  // namespace
@@ -155,9 +155,11 @@ int UnreadNode(const network::NodeMap& map, int nodeCount, int reference) {
 bool LinearPlan::KnowsMatrix(const Assembly& a, const network::NodeMap& map) {
   if (a.record.NodeCount != rowCount_) return false;
   // The solve reads the rows of the nodes at positions 1..NodeCount - 1.
-  for (int i = 1; i < rowCount_; ++i) {
-    if (map[i] < 1 || map[i] > rowCount_) return false;
-  }
+  // (Without a branch: a node outside 1..rowCount_ is rare.)
+  const unsigned limit = static_cast<unsigned>(rowCount_);
+  unsigned outside = 0;
+  for (int i = 1; i < rowCount_; ++i) outside |= static_cast<unsigned>(static_cast<unsigned>(map[i]) - 1u >= limit);
+  if (outside != 0) return false;
   unread_ = UnreadNode(map, rowCount_, a.record.ReferenceNode);
   return true;
 }
