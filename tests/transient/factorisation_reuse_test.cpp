@@ -7,7 +7,9 @@
 // the node maps and the whole circuit records must be equal.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "tests/kwel_record/circuit_builder.h"
 #include "tests/transient/fake_run_control.h"
@@ -165,6 +167,45 @@ TEST(FactorisationReuseTest, AChangedElementValueIsNotReplayedWithTheOldMatrix) 
     r->engine.SolveTimePoint();
   }
   ExpectSame(reused, full, 0, 1);
+}
+
+
+// A change in any one byte of an element value between two points is seen, at
+// every place of the lists (which are compared several bytes at a time, their
+// last bytes apart): the point after it is solved with the new matrix.
+TEST(FactorisationReuseTest, AChangeInAnyByteOfAnElementValueIsSeen) {
+  struct Values {
+    const char* name;
+    kwel::RealList kwel::CircuitRecord::*list;
+    std::uint8_t kwel::CircuitRecord::*count;
+  };
+  const Values lists[] = {
+      {"ResistorConductance", &kwel::CircuitRecord::ResistorConductance, &kwel::CircuitRecord::ResistorCount},
+      {"Capacitance", &kwel::CircuitRecord::Capacitance, &kwel::CircuitRecord::CapacitorCount},
+      {"SourceConductance", &kwel::CircuitRecord::SourceConductance, &kwel::CircuitRecord::SourceCount},
+  };
+  for (const Values& values : lists) {
+    for (int entry = 1;; ++entry) {
+      EngineRun probe(4, 4, 7u, true);
+      if (entry > probe.b.rec.*values.count) break;
+      for (int byte = 0; byte < 6; ++byte) {
+        EngineRun reused(4, 4, 7u, true);
+        EngineRun full(4, 4, 7u, false);
+        for (EngineRun* r : {&reused, &full}) {
+          r->engine.StartRun();
+          r->b.rec.RunStep = 0.05;
+          r->engine.AdvanceTo(1.0, 0.05);
+          r->engine.SolveTimePoint();
+          r->engine.SolveTimePoint();  // a point that replays the plan
+          (r->b.rec.*values.list)(entry).bytes[byte] ^= 1;
+          r->b.rec.CurrentTime = r->b.rec.CurrentTime + r->b.rec.RunStep;
+          r->engine.SolveTimePoint();
+        }
+        SCOPED_TRACE(std::string(values.name) + " entry " + std::to_string(entry) + " byte " + std::to_string(byte));
+        ExpectSame(reused, full, 0, 2);
+      }
+    }
+  }
 }
 
 }  // namespace
