@@ -208,4 +208,32 @@ TEST(FactorisationReuseTest, AChangeInAnyByteOfAnElementValueIsSeen) {
   }
 }
 
+
+// A node map that holds a node outside the circuit's (but within the node limit,
+// as the full solve needs), or the reference node before its last position, is
+// solved as the full engine solves it: the kept matrix holds the circuit's rows
+// only.
+TEST(FactorisationReuseTest, AMapWithNodesOutsideTheCircuitIsSolvedAsInFull) {
+  struct Case {
+    int position;
+    std::uint8_t node;
+  };
+  const Case cases[] = {{1, 9}, {2, 0}, {3, network::NodeLimit}, {2, 4}};  // 4: the reference node
+  for (const Case& c : cases) {
+    EngineRun reused(4, 4, 7u, true);
+    EngineRun full(4, 4, 7u, false);
+    for (EngineRun* r : {&reused, &full}) {
+      r->engine.StartRun();
+      r->b.rec.RunStep = 0.05;
+      r->engine.AdvanceTo(1.0, 0.05);
+      r->engine.SolveTimePoint();
+      r->b.map[c.position] = c.node;
+      r->b.rec.CurrentTime = r->b.rec.CurrentTime + r->b.rec.RunStep;
+      r->engine.SolveTimePoint();
+    }
+    SCOPED_TRACE("position " + std::to_string(c.position) + " node " + std::to_string(c.node));
+    ExpectSame(reused, full, 0, 1);
+  }
+}
+
 }  // namespace
