@@ -100,23 +100,30 @@ void StampFourTerminal(int a, int b, int c, int d, const AdmittanceBlock& block,
 // set.  Never fails: a pivot of exactly 0 becomes 1.0E−12, and a node whose
 // diagonal is 1.0E−30 or less in magnitude when it is solved gets ±1.0E30 (the
 // sign of its current, +1.0E30 when there is none).
-// With a record, the solve also writes down its right-hand-side operations there
-// (elimination_record.h), so that the same system can be solved again by replay;
-// the record is left invalid when the map is not a permutation.
-// With a pattern (the FindMatrixPattern of this very matrix, kept from when the
-// same matrix was assembled before), the solve takes the rows' nonzero columns and
-// the columns' nonzero rows from it instead of reading them off the rows: the same
-// arithmetic, less reading.  With
-// `written`, the solve adds to it every entry it changes (bit c of row r), so that
-// a kept copy of the matrix can be put back entry by entry.
 using RowPattern = std::array<std::uint64_t, NodeLimit + 1>;  // by node: bit c for column c
 struct MatrixPattern {
   RowPattern rows{};     // by row: its nonzero columns
   RowPattern columns{};  // by column: its nonzero rows (of rows 1..nodeCount)
 };
-void SolveNetwork(NetworkMatrix& a, NodeVector& v, NodeMap& map, int nodeCount,
-                  EliminationRecord* record = nullptr, const MatrixPattern* pattern = nullptr,
-                  RowPattern* written = nullptr);
+void SolveNetwork(NetworkMatrix& a, NodeVector& v, NodeMap& map, int nodeCount);
+
+// What a solve of a matrix kept from point to point can be given and can note,
+// each left out when null.
+// - pattern: the FindMatrixPattern of this very matrix, kept from when the same
+//   matrix was assembled before; the solve takes the rows' nonzero columns and the
+//   columns' nonzero rows from it instead of reading them off the rows (the same
+//   arithmetic, less reading).
+// - record: the solve also writes down its right-hand-side operations there
+//   (elimination_record.h), so that the same system can be solved again by
+//   replay; the record is left invalid when the map is not a permutation.
+// - written: the solve adds to it every entry it changes (bit c of row r), so that
+//   a kept copy of the matrix can be put back entry by entry.
+struct SolveAids {
+  const MatrixPattern* pattern = nullptr;
+  EliminationRecord* record = nullptr;
+  RowPattern* written = nullptr;
+};
+void SolveNetwork(NetworkMatrix& a, NodeVector& v, NodeMap& map, int nodeCount, const SolveAids& aids);
 
 // The columns 1..NodeLimit of rows 1..nodeCount that are not 0 (+0 and -0 both
 // count as 0), and the same by column; the other rows' entries are 0.

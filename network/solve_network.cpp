@@ -91,8 +91,14 @@ void FindMatrixPattern(const NetworkMatrix& a, int nodeCount, MatrixPattern& pat
   }
 }
 
-void SolveNetwork(NetworkMatrix& a, NodeVector& v, NodeMap& map, int nodeCount, EliminationRecord* record,
-                  const MatrixPattern* pattern, RowPattern* written) {
+void SolveNetwork(NetworkMatrix& a, NodeVector& v, NodeMap& map, int nodeCount) {
+  SolveNetwork(a, v, map, nodeCount, SolveAids{});
+}
+
+void SolveNetwork(NetworkMatrix& a, NodeVector& v, NodeMap& map, int nodeCount, const SolveAids& aids) {
+  EliminationRecord* const record = aids.record;
+  const MatrixPattern* const pattern = aids.pattern;
+  RowPattern* const written = aids.written;
   const int n = std::clamp(nodeCount, 0, NodeLimit);
   Mask active = 0;  // the nodes not yet eliminated
   if (record != nullptr) {

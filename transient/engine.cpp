@@ -132,8 +132,8 @@ void Engine::SolveOnce() {
     }
   }
   if (known) plan_.RestoreMatrix(matrix_);
-  network::SolveNetwork(matrix_, voltages_, map_, rec_.NodeCount, record, pattern,
-                        linear ? &plan_.Written() : nullptr);
+  network::SolveNetwork(matrix_, voltages_, map_, rec_.NodeCount,
+                        {.pattern = pattern, .record = record, .written = linear ? &plan_.Written() : nullptr});
   if (record != nullptr) plan_.Build();
   voltages_(rec_.ReferenceNode) = 0.0;
 }

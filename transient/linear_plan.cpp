@@ -1,6 +1,8 @@
 #include "transient/linear_plan.h"
 
 #include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "transient/inductors.h"
@@ -12,9 +14,28 @@ namespace {
 
 int Clamped(int count) { return count < kwel_record::ListSize ? count : kwel_record::ListSize; }
 
+// Whether `count` bytes agree, taken eight at a time with no early exit (they agree
+// at nearly every point).  Not memcmp: the web page's C library compares byte by
+// byte, and these comparisons run at every time point.
+bool SameBytes(const void* x, const void* y, std::size_t count) {
+  const auto* a = static_cast<const unsigned char*>(x);
+  const auto* b = static_cast<const unsigned char*>(y);
+  std::uint64_t differ = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    std::uint64_t p;
+    std::uint64_t q;
+    std::memcpy(&p, a + i, 8);
+    std::memcpy(&q, b + i, 8);
+    differ |= p ^ q;
+  }
+  for (; i < count; ++i) differ |= static_cast<std::uint64_t>(a[i] ^ b[i]);
+  return differ == 0;
+}
+
 template <typename List>
 bool SameEntries(const List& x, const List& y, int count) {
-  return std::memcmp(x.item, y.item, sizeof x.item[0] * static_cast<std::size_t>(Clamped(count))) == 0;
+  return SameBytes(x.item, y.item, sizeof x.item[0] * static_cast<std::size_t>(Clamped(count)));
 }
 
 int KindsInUse(const kwel_record::CircuitRecord& rec) {
@@ -29,9 +50,9 @@ bool SameCircuit(const kwel_record::CircuitRecord& x, const kwel_record::Circuit
   const auto* yb = reinterpret_cast<const unsigned char*>(&y);
   constexpr std::size_t countsBegin = offsetof(kwel_record::CircuitRecord, CapacitorCount);
   constexpr std::size_t countsEnd = offsetof(kwel_record::CircuitRecord, NodeCount) + 1;
-  if (std::memcmp(xb + countsBegin, yb + countsBegin, countsEnd - countsBegin) != 0) return false;
+  if (!SameBytes(xb + countsBegin, yb + countsBegin, countsEnd - countsBegin)) return false;
   if (x.ReferenceNode != y.ReferenceNode) return false;
-  if (std::memcmp(x.ElementOrder.item, y.ElementOrder.item, sizeof x.ElementOrder.item) != 0) return false;
+  if (!SameBytes(x.ElementOrder.item, y.ElementOrder.item, sizeof x.ElementOrder.item)) return false;
   return SameEntries(x.SourcePlusNode, y.SourcePlusNode, x.SourceCount) &&
          SameEntries(x.SourceMinusNode, y.SourceMinusNode, x.SourceCount) &&
          SameEntries(x.SourceConductance, y.SourceConductance, x.SourceCount) &&
@@ -123,10 +144,10 @@ namespace {
 // after the solve.  0 otherwise.
 int UnreadNode(const network::NodeMap& map, int nodeCount, int reference) {
   if (nodeCount < 1 || nodeCount > network::NodeLimit || map[nodeCount] != reference) return 0;
-  for (int i = 1; i < nodeCount; ++i) {
-    if (map[i] == reference) return 0;
-  }
-  return reference;
+  // Counted without a branch (the compiler takes the bytes several at a time).
+  unsigned seen = 0;
+  for (int i = 1; i < nodeCount; ++i) seen |= static_cast<unsigned>(map[i] == reference);
+  return seen != 0 ? 0 : reference;
 }
 
 }  // namespace
@@ -134,9 +155,11 @@ int UnreadNode(const network::NodeMap& map, int nodeCount, int reference) {
 bool LinearPlan::KnowsMatrix(const Assembly& a, const network::NodeMap& map) {
   if (a.record.NodeCount != rowCount_) return false;
   // The solve reads the rows of the nodes at positions 1..NodeCount - 1.
-  for (int i = 1; i < rowCount_; ++i) {
-    if (map[i] < 1 || map[i] > rowCount_) return false;
-  }
+  // (Without a branch: a node outside 1..rowCount_ is rare.)
+  const unsigned limit = static_cast<unsigned>(rowCount_);
+  unsigned outside = 0;
+  for (int i = 1; i < rowCount_; ++i) outside |= static_cast<unsigned>(static_cast<unsigned>(map[i]) - 1u >= limit);
+  if (outside != 0) return false;
   unread_ = UnreadNode(map, rowCount_, a.record.ReferenceNode);
   return true;
 }

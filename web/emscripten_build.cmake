@@ -13,3 +13,8 @@ add_link_options(-fexceptions)
 # The C++ library of Debian's emscripten lacks std::bit_cast and reading a double
 # with std::from_chars: web/compat gives both.
 add_compile_options("SHELL:-include ${CMAKE_SOURCE_DIR}/web/compat/library_gaps.h")
+# WebAssembly's vector instructions (in every browser the page runs in): the pivot
+# search's scans take two magnitudes at a time with them, and the compiler may
+# use them elsewhere.  Operations stay the scalar ones lane by lane, so results
+# are the native build's bit for bit.
+add_compile_options(-msimd128)

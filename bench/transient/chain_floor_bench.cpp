@@ -14,8 +14,9 @@
 // maps, then the chain solve alone from the same maps (as the engine runs it
 // where no record stands, with the floor's right-hand side), so all are measured
 // side by side under the same load; the counters are the point's and the
-// floor's time in µs, the point's ratio to the floor (vs_floor) and the chain
-// solve's (chain_vs_floor).
+// floor's time in µs, the point's ratio to the floor (vs_floor), the chain
+// solve's (chain_vs_floor), and that of the chain solve with its pivots given
+// instead of searched (known_pivots_vs_floor: the bound of any pivot search).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -136,6 +137,124 @@ void FloorSolve(const network::ChainMatrix& chain, const Plan& plan, const NodeV
   for (int j = 2; j <= n - 1; ++j) out.at[plan.pivot[j]] = voltage[j];
 }
 
+// The positions the chain solve's pivots hold when it takes them (by step), found
+// by following the map's exchanges from `start` along the plan's pivot order.
+void PivotPositions(const Plan& plan, const NodeMap& start, std::uint8_t* best) {
+  std::uint8_t nodeAt[NodeLimit + 1];
+  std::uint8_t positionOf[NodeLimit + 1] = {};
+  for (int i = 1; i <= plan.n - 1; ++i) {
+    nodeAt[i] = start[i];
+    positionOf[start[i]] = static_cast<std::uint8_t>(i);
+  }
+  for (int m = plan.n - 1; m >= 2; --m) {
+    const int b = positionOf[plan.pivot[m]];
+    best[m] = static_cast<std::uint8_t>(b);
+    nodeAt[b] = nodeAt[m];
+    positionOf[nodeAt[b]] = static_cast<std::uint8_t>(b);
+  }
+}
+
+// The chain solve with its pivot search taken away: network::SolveChains step for
+// step (the rows by position, moved as the map exchanges them, the same updates
+// and back substitution), but each pivot's position given (`best`, by step) and no
+// magnitude kept.  What no structure of the search can go below: its time against
+// the floor bounds what a better search (a tournament tree, say) could gain.
+void SolveWithKnownPivots(const network::ChainMatrix& chain, const std::uint8_t* bestAt, NodeVector& v,
+                          NodeMap& map) {
+  const int n = chain.nodeCount;
+  int positionOf[NodeLimit + 1];
+  for (int i = 1; i <= n - 1; ++i) positionOf[map[i]] = i;
+  positionOf[0] = 0;
+  std::uint8_t node[NodeLimit + 1];
+  std::uint8_t left[NodeLimit + 1];
+  std::uint8_t right[NodeLimit + 1];
+  double diagonal[NodeLimit + 1];
+  double toLeft[NodeLimit + 1];
+  double toRight[NodeLimit + 1];
+  double x[NodeLimit + 1];
+  for (int i = 1; i <= n - 1; ++i) {
+    const int k = map[i];
+    node[i] = static_cast<std::uint8_t>(k);
+    left[i] = static_cast<std::uint8_t>(positionOf[chain.left[k]]);
+    right[i] = static_cast<std::uint8_t>(positionOf[chain.right[k]]);
+    diagonal[i] = chain.diagonal[k];
+    toLeft[i] = chain.toLeft[k];
+    toRight[i] = chain.toRight[k];
+    x[i] = v.at[k];
+  }
+  node[0] = left[0] = right[0] = 0;
+  std::uint8_t pivotNode[NodeLimit + 1];
+  std::uint8_t leftNode[NodeLimit + 1];
+  std::uint8_t rightNode[NodeLimit + 1];
+  double pivotDiagonal[NodeLimit + 1];
+  double pivotToLeft[NodeLimit + 1];
+  double pivotToRight[NodeLimit + 1];
+  double pivotCurrent[NodeLimit + 1];
+  int finalPosition[NodeLimit + 1];
+  finalPosition[0] = 0;
+  for (int m = n - 1; m >= 2; --m) {
+    const int best = bestAt[m];
+    const int k = node[best];
+    int l = left[best];
+    int r = right[best];
+    if (diagonal[best] == 0.0) diagonal[best] = network::ZeroPivot;
+    const double pivot = diagonal[best];
+    pivotNode[m] = static_cast<std::uint8_t>(k);
+    leftNode[m] = node[l];
+    rightNode[m] = node[r];
+    pivotDiagonal[m] = pivot;
+    pivotToLeft[m] = toLeft[best];
+    pivotToRight[m] = toRight[best];
+    pivotCurrent[m] = x[best];
+    finalPosition[k] = m;
+    if (l != 0) {
+      const double f = toRight[l] / pivot;
+      x[l] -= f * x[best];
+      diagonal[l] -= f * toLeft[best];
+      toRight[l] = r != 0 ? 0.0 - f * toRight[best] : 0.0;
+      right[l] = static_cast<std::uint8_t>(r);
+    }
+    if (r != 0) {
+      const double f = toLeft[r] / pivot;
+      x[r] -= f * x[best];
+      diagonal[r] -= f * toRight[best];
+      toLeft[r] = l != 0 ? 0.0 - f * toLeft[best] : 0.0;
+      left[r] = static_cast<std::uint8_t>(l);
+    }
+    if (best != m) {
+      node[best] = node[m];
+      left[best] = left[m];
+      right[best] = right[m];
+      diagonal[best] = diagonal[m];
+      toLeft[best] = toLeft[m];
+      toRight[best] = toRight[m];
+      x[best] = x[m];
+      right[left[m]] = static_cast<std::uint8_t>(best);
+      left[right[m]] = static_cast<std::uint8_t>(best);
+    }
+  }
+  double voltage[NodeLimit + 1];
+  voltage[0] = 0.0;
+  pivotNode[1] = node[1];
+  finalPosition[node[1]] = 1;
+  voltage[1] = network::NodeVoltage(x[1], diagonal[1]);
+  for (int j = 2; j <= n - 1; ++j) {
+    const int a = finalPosition[leftNode[j]];
+    const int b = finalPosition[rightNode[j]];
+    const int s = static_cast<int>(b < a);
+    const double terms[2] = {pivotToLeft[j], pivotToRight[j]};
+    const int neighbour[2] = {a, b};
+    double current = pivotCurrent[j];
+    current -= terms[s] * voltage[neighbour[s]];
+    current -= terms[1 - s] * voltage[neighbour[1 - s]];
+    voltage[j] = network::NodeVoltage(current, pivotDiagonal[j]);
+  }
+  for (int j = 1; j <= n - 1; ++j) {
+    map[j] = pivotNode[j];
+    v.at[pivotNode[j]] = voltage[j];
+  }
+}
+
 // The ladder's matrix as the engine assembles it at this step (conductances in
 // mS: 1 between neighbours and from the source, C/h from each node to the
 // reference), in chain form.
@@ -176,10 +295,12 @@ void PointVsFloor(benchmark::State& state, bool graded) {
   for (int k = 1; k <= nodes; ++k) rhs.at[k] = 0.001 * k - 0.02;
   static NodeMap starts[kBatch];
   static Plan plans[kBatch];
+  static std::uint8_t bests[kBatch][NodeLimit + 1];
   bool checked = false;
   double pointSeconds = 0.0;
   double floorSeconds = 0.0;
   double chainSeconds = 0.0;
+  double knownSeconds = 0.0;
   long points = 0;
   for (auto _ : state) {
     const auto t0 = Clock::now();
@@ -195,14 +316,22 @@ void PointVsFloor(benchmark::State& state, bool graded) {
         state.SkipWithError("the chain solve declined a start map");
         return;
       }
+      PivotPositions(plans[i], starts[i], bests[i]);
       if (!checked) {
         NodeVector a = rhs;
         NodeVector b = rhs;
+        NodeVector c = rhs;
         NodeMap map = starts[i];
+        NodeMap knownMap = starts[i];
         network::SolveChains(chain, a, map);
         FloorSolve(chain, plans[i], rhs, b);
+        SolveWithKnownPivots(chain, bests[i], c, knownMap);
         if (std::memcmp(a.at + 1, b.at + 1, sizeof(double) * (nodes - 1)) != 0) {
           state.SkipWithError("the floor's voltages differ from the chain solve's");
+          return;
+        }
+        if (std::memcmp(a.at + 1, c.at + 1, sizeof(double) * (nodes - 1)) != 0 || map != knownMap) {
+          state.SkipWithError("the solve with known pivots differs from the chain solve");
           return;
         }
       }
@@ -222,6 +351,14 @@ void PointVsFloor(benchmark::State& state, bool graded) {
       benchmark::DoNotOptimize(v);
     }
     const auto t4 = Clock::now();
+    for (int i = 0; i < kBatch; ++i) {
+      NodeMap map = starts[i];
+      v = rhs;
+      SolveWithKnownPivots(chain, bests[i], v, map);
+      benchmark::DoNotOptimize(v);
+    }
+    const auto t5 = Clock::now();
+    knownSeconds += std::chrono::duration<double>(t5 - t4).count();
     pointSeconds += std::chrono::duration<double>(t1 - t0).count();
     floorSeconds += std::chrono::duration<double>(t3 - t2).count();
     chainSeconds += std::chrono::duration<double>(t4 - t3).count();
@@ -232,6 +369,7 @@ void PointVsFloor(benchmark::State& state, bool graded) {
     state.counters["floor_us"] = floorSeconds * 1e6 / static_cast<double>(points);
     state.counters["vs_floor"] = pointSeconds / floorSeconds;
     state.counters["chain_vs_floor"] = chainSeconds / floorSeconds;
+    state.counters["known_pivots_vs_floor"] = knownSeconds / floorSeconds;
   }
 }
 

@@ -83,7 +83,7 @@ TEST(EliminationReplayTest, ReplayGivesTheFullSolveBitForBit) {
         // Record this solve; it must itself be the full solve.
         NetworkMatrix recordedA = a;
         NodeVector recorded = v;
-        network::SolveNetwork(recordedA, recorded, map, n, &record);
+        network::SolveNetwork(recordedA, recorded, map, n, {.record = &record});
         ASSERT_TRUE(record.valid);
         ASSERT_EQ(fullMap, map) << "trial " << trial;
         ExpectSameVoltages(full, recorded, n, reference, trial);
@@ -147,7 +147,7 @@ TEST(EliminationReplayTest, ShuffledStartMapsOnTiedDiagonals) {
         NetworkMatrix recordedA = a;
         NodeVector recorded = v;
         NodeMap recordedMap = map;
-        network::SolveNetwork(recordedA, recorded, recordedMap, n, &record);
+        network::SolveNetwork(recordedA, recorded, recordedMap, n, {.record = &record});
         ASSERT_EQ(fullMap, recordedMap);
         ExpectSameVoltages(full, recorded, n, reference, trial);
         ++declined;
@@ -169,7 +169,7 @@ TEST(EliminationReplayTest, AMapThatIsNoPermutationLeavesNoRecord) {
   map.fill(1);
   EliminationRecord record;
   record.valid = true;
-  network::SolveNetwork(a, v, map, 3, &record);
+  network::SolveNetwork(a, v, map, 3, {.record = &record});
   EXPECT_FALSE(record.valid);
 }
 

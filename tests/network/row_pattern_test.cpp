@@ -65,7 +65,7 @@ TEST(RowPatternTest, SolveWithThePatternIsTheSolveWithout) {
       for (int i = 1; i <= n; ++i) v(i) = w(i) = unit(random) - 0.5;
       network::SolveNetwork(plain, v, plainMap, n);
       network::RowPattern written{};
-      network::SolveNetwork(withPattern, w, patternMap, n, nullptr, &pattern, &written);
+      network::SolveNetwork(withPattern, w, patternMap, n, {.pattern = &pattern, .written = &written});
       for (int r = 0; r <= network::NodeLimit; ++r) {
         for (int c = 0; c <= network::NodeLimit; ++c) {
           if (!SameBits(a(r, c), withPattern(r, c))) {

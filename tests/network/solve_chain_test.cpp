@@ -155,7 +155,7 @@ TEST(SolveChainTest, SolvesAsTheSparseSolveBitForBit) {
       NetworkMatrix sparseA = a;
       NodeVector sparseV = v;
       NodeMap sparseMap = map;
-      network::SolveNetwork(sparseA, sparseV, sparseMap, n, nullptr, &pattern);
+      network::SolveNetwork(sparseA, sparseV, sparseMap, n, {.pattern = &pattern});
       NodeVector chainV = v;
       NodeMap chainMap = map;
       if (network::SolveChains(chain, chainV, chainMap)) {

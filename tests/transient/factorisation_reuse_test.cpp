@@ -7,7 +7,9 @@
 // the node maps and the whole circuit records must be equal.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "tests/support/kwel_circuit_builder.h"
 #include "tests/transient/fake_run_control.h"
@@ -165,6 +167,73 @@ TEST(FactorisationReuseTest, AChangedElementValueIsNotReplayedWithTheOldMatrix) 
     r->engine.SolveTimePoint();
   }
   ExpectSame(reused, full, 0, 1);
+}
+
+
+// A change in any one byte of an element value between two points is seen, at
+// every place of the lists (which are compared several bytes at a time, their
+// last bytes apart): the point after it is solved with the new matrix.
+TEST(FactorisationReuseTest, AChangeInAnyByteOfAnElementValueIsSeen) {
+  struct Values {
+    const char* name;
+    kwel_record::RealList kwel_record::CircuitRecord::*list;
+    std::uint8_t kwel_record::CircuitRecord::*count;
+  };
+  const Values lists[] = {
+      {"ResistorConductance", &kwel_record::CircuitRecord::ResistorConductance, &kwel_record::CircuitRecord::ResistorCount},
+      {"Capacitance", &kwel_record::CircuitRecord::Capacitance, &kwel_record::CircuitRecord::CapacitorCount},
+      {"SourceConductance", &kwel_record::CircuitRecord::SourceConductance, &kwel_record::CircuitRecord::SourceCount},
+  };
+  for (const Values& values : lists) {
+    for (int entry = 1;; ++entry) {
+      EngineRun probe(4, 4, 7u, true);
+      if (entry > probe.b.rec.*values.count) break;
+      for (int byte = 0; byte < 6; ++byte) {
+        EngineRun reused(4, 4, 7u, true);
+        EngineRun full(4, 4, 7u, false);
+        for (EngineRun* r : {&reused, &full}) {
+          r->engine.StartRun();
+          r->b.rec.RunStep = 0.05;
+          r->engine.AdvanceTo(1.0, 0.05);
+          r->engine.SolveTimePoint();
+          r->engine.SolveTimePoint();  // a point that replays the plan
+          (r->b.rec.*values.list)(entry).bytes[byte] ^= 1;
+          r->b.rec.CurrentTime = r->b.rec.CurrentTime + r->b.rec.RunStep;
+          r->engine.SolveTimePoint();
+        }
+        SCOPED_TRACE(std::string(values.name) + " entry " + std::to_string(entry) + " byte " + std::to_string(byte));
+        ExpectSame(reused, full, 0, 2);
+      }
+    }
+  }
+}
+
+
+// A node map that holds a node outside the circuit's (but within the node limit,
+// as the full solve needs), or the reference node before its last position, is
+// solved as the full engine solves it: the kept matrix holds the circuit's rows
+// only.
+TEST(FactorisationReuseTest, AMapWithNodesOutsideTheCircuitIsSolvedAsInFull) {
+  struct Case {
+    int position;
+    std::uint8_t node;
+  };
+  const Case cases[] = {{1, 9}, {2, 0}, {3, network::NodeLimit}, {2, 4}};  // 4: the reference node
+  for (const Case& c : cases) {
+    EngineRun reused(4, 4, 7u, true);
+    EngineRun full(4, 4, 7u, false);
+    for (EngineRun* r : {&reused, &full}) {
+      r->engine.StartRun();
+      r->b.rec.RunStep = 0.05;
+      r->engine.AdvanceTo(1.0, 0.05);
+      r->engine.SolveTimePoint();
+      r->b.map[c.position] = c.node;
+      r->b.rec.CurrentTime = r->b.rec.CurrentTime + r->b.rec.RunStep;
+      r->engine.SolveTimePoint();
+    }
+    SCOPED_TRACE("position " + std::to_string(c.position) + " node " + std::to_string(c.node));
+    ExpectSame(reused, full, 0, 1);
+  }
 }
 
 }  // namespace
