@@ -23,11 +23,6 @@ class ZepinProgram {
   void Banner();
   void InputChoice();
   void MainMenu();
-  // The chart command: key 'S' input admittance, 'Y' output admittance.
-  void ChartCommand(char key);
-  void ChangeMenu();
-  // The Change menu's File command: another circuit, the chart's settings kept.
-  void ReloadKeepingGraph();
 
   Session session_;
 };
