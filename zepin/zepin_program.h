@@ -1,6 +1,7 @@
 // The admittance-chart program: start-up, banner, the choice between typing a
 // circuit and loading one, and the main menu "Input admittance / Output admittance
-// / Change / List / Quit" until Quit.  One object holds the whole state of a run.
+// / Change / List / Quit" until Quit, run in the shell every program shares.  One
+// object holds the whole state of a run.
 #pragma once
 
 #include "platform/machine.h"
@@ -19,11 +20,6 @@ class ZepinProgram {
   ac_record::AcCircuitRecord& Record() { return session_.Rec(); }
 
  private:
-  void StartUp();
-  void Banner();
-  void InputChoice();
-  void MainMenu();
-
   Session session_;
 };
 
