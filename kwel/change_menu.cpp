@@ -18,10 +18,9 @@ namespace {
 
 char ReadChoice(Session& s) {
   const kwel_record::CircuitRecord& r = s.Rec();
-  const console::PromptKeys keys(s.console, s.console.Description().help.changeMenu);
   std::string expected = "NUFSK";
   for (int i = 1; i <= r.KindCount; ++i) expected += r.ElementOrder(i);
-  s.console.ExpectKeys(expected);
+  const console::PromptKeys keys(s.console, s.console.Description().help.changeMenu, expected);
   for (;;) {
     char key = s.console.ReadUpperKey();
     if (key == 'U') key = 'N';

@@ -21,8 +21,7 @@ bool KeepOldGraph(Session& s) {
   s.display.RestoreGraph();
   DrawLabels(s.display.Device(), s.console, r);
   s.display.ShowStatus("* *  To clear old graph ?  * *");
-  const console::PromptKeys keys(s.console, s.console.Description().help.clearOldGraph);
-  return s.console.AskChoice("YNN") == 'N';
+  return s.console.AskChoice(s.console.Description().help.clearOldGraph, "YNN") == 'N';
 }
 
 void OfferPicture(Session& s) {

@@ -20,10 +20,9 @@ constexpr char kTerminate = 'Z', kNodes = 'U', kFile = 'S', kQuit = 'K';
 // The key of a command, or a kind letter of the circuit.
 char ReadChoice(Session& s) {
   const ac_record::AcCircuitRecord& r = s.record;
-  const console::PromptKeys keys(s.console, s.console.Description().help.changeMenu);
   std::string expected = "ENFQ";
   for (int i = 1; i <= r.KindCount && i <= static_cast<int>(sizeof r.KindOrder); ++i) expected += r.KindOrder[i - 1];
-  s.console.ExpectKeys(expected);
+  const console::PromptKeys keys(s.console, s.console.Description().help.changeMenu, expected);
   for (;;) {
     const char key = s.console.ReadUpperKey();
     switch (key) {

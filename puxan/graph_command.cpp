@@ -23,8 +23,7 @@ char GraphState(Session& s, char g) {
     s.display.RestoreGraph();
     DrawLabels(s.Device(), s.console, r);
     s.display.ShowStatus("* * Clear this graph ? * *");
-    const console::PromptKeys keys(s.console, s.console.Description().help.clearOldGraph);
-    const char answer = s.console.AskChoice("YNN");
+    const char answer = s.console.AskChoice(s.console.Description().help.clearOldGraph, "YNN");
     s.display.ClearStatusLine();
     return answer == 'Y' ? 'A' : 'N';
   }

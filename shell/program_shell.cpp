@@ -35,8 +35,7 @@ char ReadMenuKey(console::Console& c, const ProgramShape& shape) {
   std::string keys;
   for (const MenuCommand& command : shape.commands) keys += command.key;
   keys += shape.quitKey;
-  const console::PromptKeys help(c, c.Description().help.mainMenu);
-  return console::WaitForKey(c, keys);
+  return console::WaitForKey(c, c.Description().help.mainMenu, keys);
 }
 
 void MainMenu(Shell& s, const ProgramShape& shape) {

@@ -56,8 +56,7 @@ void ChangeMenu(Session& s) {
   const std::string_view order(r.KindOrder, static_cast<std::size_t>(kinds));
   char key = 0;
   {
-    const console::PromptKeys keys(c, c.Description().help.changeMenu);
-    c.ExpectKeys("ENFQ" + std::string(order));
+    const console::PromptKeys keys(c, c.Description().help.changeMenu, "ENFQ" + std::string(order));
     for (;;) {
       key = c.ReadUpperKey();
       if (key == 'E' || key == 'N' || key == 'F' || key == 'Q') break;

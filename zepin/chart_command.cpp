@@ -24,8 +24,7 @@ void ChartCommand(Session& s, char key) {
     d.RestoreGraph();
     d.Device().SetColor(r.DrawColour);
     d.ShowStatus("* * To clear old graph ? * *");
-    const console::PromptKeys keys(s.console, s.console.Description().help.clearOldGraph);
-    clear = s.console.AskChoice("YNN") == 'Y';
+    clear = s.console.AskChoice(s.console.Description().help.clearOldGraph, "YNN") == 'Y';
     d.ClearStatusLine();
   }
   if (clear || key != r.LastGraph) {
