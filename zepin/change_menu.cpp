@@ -7,8 +7,8 @@
 
 #include "ac_program/reload_keeping_graph.h"
 #include "base/number_format.h"
-#include "console/prompt_help.h"
 #include "graphics/curve_colour.h"
+#include "shell/change_line.h"
 #include "zepin/draw_chart.h"
 
 namespace zepin {
@@ -45,24 +45,10 @@ void ChangeMenu(Session& s) {
   c.WriteLine();
   c.TextColor(7);
   c.MarkAndSkip(15);
-  c.Write(" Change: ");
   const int kinds = std::min<int>(r.KindCount, sizeof r.KindOrder);
-  for (int i = 0; i < kinds; ++i) c.WriteMenuLine(std::string(1, r.KindOrder[i]));
-  c.TextColor(7);
-  c.Write('T');
-  c.WriteMenuLine("erm. resistance, Nodes, File;");
-  c.EraseMenuComma();
-
   const std::string_view order(r.KindOrder, static_cast<std::size_t>(kinds));
-  char key = 0;
-  {
-    const console::PromptKeys keys(c, c.Description().help.changeMenu, "ENFQ" + std::string(order));
-    for (;;) {
-      key = c.ReadUpperKey();
-      if (key == 'E' || key == 'N' || key == 'F' || key == 'Q') break;
-      if (key >= 'A' && key <= 'Z' && order.find(key) != std::string_view::npos) break;
-    }
-  }
+  shell::WriteChangeLine(c, order, "erm. resistance, Nodes, File;", "T");
+  const char key = shell::ReadChangeKey(c, "ENFQ", order);
   c.ClrScr();
   if (key == 'E') {
     c.Write("Rg = " + base::FormatFixed(r.SourceResistance, 8, 3) + " k" + kOhm);
