@@ -4,9 +4,9 @@
 
 #include "console/prompt_help.h"
 #include "graphics/picture_file.h"
-#include "graphics/picture_offer.h"
 #include "puxan/gain_graph.h"
 #include "puxan/graph_settings.h"
+#include "shell/picture_offer.h"
 
 namespace puxan {
 
@@ -36,14 +36,6 @@ char GraphState(Session& s, char g) {
   return 'A';
 }
 
-void SavePicture(Session& s) {
-  ac_record::AcCircuitRecord& r = s.record;
-  s.files.pictureFileName = graphics::WholePictureName(r.PictureFileName.Str());
-  const std::string used = r.UsedElements.Str();
-  s.pictures.SavePicture(console::ChooseRules{used, false}, [&s] { DrawLabels(s.Device(), s.console, s.record); });
-  r.PictureFileName.Set(s.files.pictureFileName);
-}
-
 }  // namespace
 
 void GraphCommand(Session& s, char g) {
@@ -62,7 +54,10 @@ void GraphCommand(Session& s, char g) {
   }
   s.display.ShowStatus("< brake at any key >");
   Sweep(s, g);
-  graphics::OfferPicture(s.display, s.annotator, "Text / Save to disk / Don't save", [&s] { SavePicture(s); });
+  shell::OfferPicture(
+      s, r.UsedElements.Str(), [&s] { DrawLabels(s.Device(), s.console, s.record); },
+      {[&r] { return graphics::WholePictureName(r.PictureFileName.Str()); },
+       [&r](const std::string& name) { r.PictureFileName.Set(name); }});
   r.LastGraph = g;
   r.LastMode = g;
   s.graphUnit = r.FrequencyUnit;

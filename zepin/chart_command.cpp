@@ -3,7 +3,7 @@
 #include <string>
 
 #include "console/prompt_help.h"
-#include "graphics/picture_offer.h"
+#include "shell/picture_offer.h"
 #include "zepin/chart_settings.h"
 #include "zepin/draw_chart.h"
 #include "zepin/plot_locus.h"
@@ -39,10 +39,7 @@ void ChartCommand(Session& s, char key) {
   PlotLocus({s.machine, r, *s.analysis, s.chart, s.markers,
              key == 'S' ? AdmittanceKind::Input : AdmittanceKind::Output, s.locusWorkers});
 
-  graphics::OfferPicture(d, s.annotator, "Text / Save to disk / Don't save", [&s, &r] {
-    const std::string used = r.UsedElements.Str();
-    s.pictures.SavePicture(console::ChooseRules{used, false}, {});
-  });
+  shell::OfferPicture(s, r.UsedElements.Str(), {});
 
   r.LastGraph = key;
   r.LastMode = key;
