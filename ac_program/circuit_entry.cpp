@@ -50,8 +50,7 @@ void AcEntry::EnterCircuit() {
   r_.UsedElements.Set("");
   std::uint8_t nextFree = 1;
   {
-    const console::PromptKeys keys(c_, c_.Description().help.kinds);
-    c_.ExpectKeys(std::string(ac_record::kKindLetters) + "\r");
+    const console::PromptKeys keys(c_, c_.Description().help.kinds, std::string(ac_record::kKindLetters) + "\r");
     for (;;) {
       const char key = c_.ReadUpperKey();
       if (key == '\r') {
@@ -93,8 +92,7 @@ void AcEntry::AskSave(const std::string& question) {
   c_.Write(question);
   char key = 0;
   {
-    const console::PromptKeys keys(c_, c_.Description().help.saveQuestion);
-    c_.ExpectKeys("YN");
+    const console::PromptKeys keys(c_, c_.Description().help.saveQuestion, "YN");
     do {
       key = c_.ReadUpperKey();
     } while (key != 'Y' && key != 'N');

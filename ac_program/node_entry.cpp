@@ -56,8 +56,7 @@ void AcEntry::EnterNodes(bool changeOnly) {
   c_.MarkField();
   char key = 0;
   {
-    const console::PromptKeys keys(c_, c_.Description().help.unitChoice);
-    c_.ExpectKeys("HKM");
+    const console::PromptKeys keys(c_, c_.Description().help.unitChoice, "HKM");
     do {
       key = c_.ReadUpperKey();
     } while (key != 'H' && key != 'K' && key != 'M');

@@ -59,8 +59,8 @@ void WriteBanner(Console& c, const BannerLayout& layout, std::uint8_t colourScre
   if (colourScreen == 0) c.TextColor(10);
 }
 
-char WaitForKey(Console& console, std::string_view keys) {
-  console.ExpectKeys(keys);
+char WaitForKey(Console& console, const PromptHelp& help, std::string_view keys) {
+  const PromptKeys prompt(console, help, keys);
   for (;;) {
     const char key = console.ReadUpperKey();
     if (key != 0 && keys.find(key) != std::string_view::npos) return key;
@@ -68,8 +68,7 @@ char WaitForKey(Console& console, std::string_view keys) {
 }
 
 char ReadInputSource(Console& c) {
-  const PromptKeys keys(c, c.Description().help.inputChoice);
-  const char key = WaitForKey(c, "KD");
+  const char key = WaitForKey(c, c.Description().help.inputChoice, "KD");
   c.GotoXY(1, c.WhereY());
   c.DelLine();
   c.Write(13);

@@ -33,7 +33,8 @@ void WriteBanner(Console& console, const BannerLayout& layout, std::uint8_t colo
 
 // Reads upper-cased keys until one of `keys` comes, and returns it; other keys are
 // ignored without a sound (the menus' and the input question's way of reading).
-char WaitForKey(Console& console, std::string_view keys);
+// F1 shows `help`.
+char WaitForKey(Console& console, const PromptHelp& help, std::string_view keys);
 
 // The answer to the banner's input question: waits for K (keyboard) or D (disk),
 // then takes the question's line away and returns the key.

@@ -117,9 +117,9 @@ void Console::DrawRule(std::uint8_t ch) {
   for (int i = 0; i < platform::TextScreen::kColumns; ++i) Write(ch);
 }
 
-char Console::AskChoice(std::string_view letters) {
+char Console::AskChoice(const PromptHelp& help, std::string_view letters) {
+  const PromptKeys keys(*this, help, letters);
   Tone(program_.choiceToneHz, 15);
-  ExpectKeys(letters);
   for (;;) {
     const char key = ReadUpperKey();
     if (letters.find(key) != std::string_view::npos && key != 0) return key;
@@ -128,12 +128,11 @@ char Console::AskChoice(std::string_view letters) {
 
 char Console::AskGoOnCorrect() {
   Write("* * * Go on / Correct");
-  const PromptKeys keys(*this, program_.help.goOnCorrect);
   char answer = 0;
   if (program_.goOnCorrectTone) {
-    answer = AskChoice("GC");
+    answer = AskChoice(program_.help.goOnCorrect, "GC");
   } else {
-    ExpectKeys("GC");
+    const PromptKeys keys(*this, program_.help.goOnCorrect, "GC");
     do {
       answer = ReadUpperKey();
     } while (answer != 'G' && answer != 'C');

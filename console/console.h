@@ -51,7 +51,9 @@ class Console {
   char ReadUpperKey();
   // Waits for a key: the character code, or minus the scan code of an extended key.
   int ReadKeyCode();
-  // Tells the machine what the next keys answer (a hint for key generators).
+  // Tells the machine what the next keys answer (a hint for key generators).  A
+  // prompt with F1 help names its keys through PromptKeys (prompt_help.h) instead,
+  // once for both.
   void Expect(const platform::InputHint& hint) { machine_.Expect(hint); }
   void ExpectKeys(std::string_view codes, std::string_view scanCodes = {}) {
     machine_.Expect(platform::InputHint::OneOf(codes, scanCodes));
@@ -79,8 +81,8 @@ class Console {
 
   void DrawRule(std::uint8_t ch);
   // Sounds the program's short tone, then waits for one of the letters (a letter
-  // repeated allows only two) and returns it upper-cased.
-  char AskChoice(std::string_view letters);
+  // repeated allows only two) and returns it upper-cased; F1 shows `help`.
+  char AskChoice(const PromptHelp& help, std::string_view letters);
   // "* * * Go on / Correct": 'P' for G, 'O' for C; the prompt line is deleted.
   char AskGoOnCorrect();
   // Writes the letter, appends it to the used-kinds string (cut at 10) and stores it

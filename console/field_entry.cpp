@@ -68,11 +68,12 @@ std::string FieldEntry::LineHint(std::string_view what, const std::string& range
 }
 
 std::uint8_t FieldEntry::ReadSmallInt(int lo, int hi, std::string_view what) {
-  const PromptKeys keys(console_, console_.Description().help.numberField);
+  const PromptKeys keys(console_, console_.Description().help.numberField,
+                        platform::InputHint::Number(platform::InputHint::Kind::Integer, lo, hi));
   const FieldHint hint(console_, LineHint(what, WholeRange(std::max(lo + 1, 0), std::min(hi - 1, 255))));
   console_.MarkField();
   for (;;) {
-    console_.Expect(platform::InputHint::Number(platform::InputHint::Kind::Integer, lo, hi));
+    keys.Expect();
     const std::string text = ReadFieldLine();
     long value = 0;
     if (base::ParseInt(text, value) && value > lo && value < hi && value >= 0 && value <= 255) {
@@ -86,11 +87,12 @@ std::uint8_t FieldEntry::ReadSmallInt(int lo, int hi, std::string_view what) {
 }
 
 double FieldEntry::ReadRealLine(double lo, double hi, Bounds bounds, bool tidy, std::string_view what) {
-  const PromptKeys keys(console_, console_.Description().help.numberField);
+  const PromptKeys keys(console_, console_.Description().help.numberField,
+                        platform::InputHint::Number(platform::InputHint::Kind::Real, lo, hi));
   const FieldHint hint(console_, LineHint(what, RealRange(lo, hi, bounds == Bounds::HalfOpen)));
   console_.MarkField();
   for (;;) {
-    console_.Expect(platform::InputHint::Number(platform::InputHint::Kind::Real, lo, hi));
+    keys.Expect();
     const std::string text = ReadFieldLine();
     double value = 0;
     if (base::ParseReal(text, value) && (bounds == Bounds::Open ? value > lo : value >= lo) && value < hi) {
@@ -131,14 +133,15 @@ int FieldEntry::ReadDigitKey() {
 }
 
 int FieldEntry::ReadNumberField(int maxDigits, const PromptHelp* keys, int lowest, int highest) {
-  const PromptKeys shown(console_, keys != nullptr ? *keys : console_.Description().help.digitField);
   if (highest < lowest) {
     lowest = 0;
     highest = 1;
     for (int i = 0; i <= maxDigits; ++i) highest *= 10;
     --highest;
   }
-  console_.Expect(platform::InputHint::Number(platform::InputHint::Kind::Digits, lowest - 1, highest + 1, maxDigits + 1));
+  const PromptKeys shown(console_, keys != nullptr ? *keys : console_.Description().help.digitField,
+                         platform::InputHint::Number(platform::InputHint::Kind::Digits, lowest - 1, highest + 1,
+                                                     maxDigits + 1));
   int key = ReadDigitKey();
   if (key == digit_key::kEsc) return -1;
   console_.Write(static_cast<std::uint8_t>(key));

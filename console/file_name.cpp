@@ -32,8 +32,7 @@ std::string EditFileName(Console& console, std::string_view extension, std::uint
     console.ClrEol();
   };
   show();
-  const PromptKeys keys(console, console.Description().help.nameEntry);
-  console.Expect(platform::InputHint::FileName());
+  const PromptKeys keys(console, console.Description().help.nameEntry, platform::InputHint::FileName());
   while (text.size() < 8) {
     const auto key = static_cast<std::uint8_t>(console.ReadUpperKey());
     if (key == key::kEsc && escapable) return {};

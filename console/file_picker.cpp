@@ -125,8 +125,8 @@ int FilePicker::ChooseFile(std::string_view extension, std::string& name, char& 
       console_.Write(console_.Description().fileNamePrompt);
       console_.Write(name);
       console_.Write(" ? [Y/N]");
-      const PromptKeys keys(console_, console_.Description().help.keepName);
-      const char answer = console_.AskChoice(escapable_ ? std::string_view("YN\x1B") : std::string_view("YNN"));
+      const char answer = console_.AskChoice(console_.Description().help.keepName,
+                                             escapable_ ? std::string_view("YN\x1B") : std::string_view("YNN"));
       if (answer == key::kEsc) {
         escaped_ = true;
         return found;
@@ -150,8 +150,7 @@ void FilePicker::AskFileName(std::string& name, std::string_view extension) {
   console_.Write(name);
   console_.Write(' ');
   console_.Write(8);
-  const PromptKeys keys(console_, console_.Description().help.fileName);
-  console_.Expect(platform::InputHint::FileName());
+  const PromptKeys keys(console_, console_.Description().help.fileName, platform::InputHint::FileName());
   while (name.empty() && !escaped_) {
     const int key = console_.ReadKeyCode();
     if (key == key::kEsc && escapable_) {
@@ -200,12 +199,13 @@ std::string FilePicker::PickFromList(int count) {
   int x = 1;
   int y = first;
   console_.GotoXY(x, y);
-  const PromptKeys keys(console_, console_.Description().help.picker);
+  const PromptKeys keys(console_, console_.Description().help.picker, "\r",
+                        "\x4d\x50\x4b\x48\x51");  // Enter; Right, Down, Left, Up, PgDn
   for (;;) {
     int at = x;
     std::string name = ReadHighlighted(at, y);
     int key = 0;
-    console_.ExpectKeys("\r", "\x4d\x50\x4b\x48\x51");  // Enter; Right, Down, Left, Up, PgDn
+    keys.Expect();
     do {
       key = console_.ReadKeyCode();
     } while (key != key::kRight && key != key::kDown && key != key::kLeft && key != key::kUp &&

@@ -129,6 +129,7 @@ struct ProgramDescription {
   std::string_view picturesHeading;  // above the list of picture files
   std::string_view pictureNamePrompt;
   std::string_view pictureSavingText;  // the status line while a picture is written
+  std::string_view pictureOfferText;   // the status line's choices under a finished graph
   NoFileRule noFileRule;
   // Tones and keys.
   int choiceToneHz = 0;

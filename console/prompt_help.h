@@ -6,25 +6,38 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "console/console.h"
+#include "platform/machine/input_hint.h"
 
 namespace console {
 
-// The prompt whose keys F1 shows while this lives; the innermost one counts, and
-// the one outside is back when it ends.
+// A prompt's keys, declared once: while this lives, F1 shows `help` (the innermost
+// prompt counts, the one outside is back when it ends), and the machine is told the
+// keys the prompt takes (a hint for key generators).
 class PromptKeys {
  public:
-  PromptKeys(Console& console, const PromptHelp& help) : console_(console), outer_(console.Prompt()) {
+  PromptKeys(Console& console, const PromptHelp& help, const platform::InputHint& hint)
+      : console_(console), outer_(console.Prompt()), hint_(hint) {
     console.SetPrompt(&help);
+    Expect();
   }
+  // A prompt that takes one of the keys `codes` or the extended keys `scanCodes`.
+  PromptKeys(Console& console, const PromptHelp& help, std::string_view codes, std::string_view scanCodes = {})
+      : PromptKeys(console, help, platform::InputHint::OneOf(codes, scanCodes)) {}
   ~PromptKeys() { console_.SetPrompt(outer_); }
   PromptKeys(const PromptKeys&) = delete;
   PromptKeys& operator=(const PromptKeys&) = delete;
 
+  // Tells the machine the prompt's keys again, where the prompt reads once more
+  // after a routine inside it has named others.
+  void Expect() const { console_.Expect(hint_); }
+
  private:
   Console& console_;
   const PromptHelp* outer_;
+  platform::InputHint hint_;
 };
 
 // Every prompt's keys as --help lists them, in UTF-8.

@@ -57,8 +57,7 @@ bool PictureFile::SavePicture(const console::ChooseRules& rules, const std::func
       con.Write(name);
       questionColumn = con.WhereX();
       con.Write(" ? (Y/N)");
-      const console::PromptKeys keys(con, program.help.pictureName);
-      state_.lastAnswer = con.AskChoice("YNN");
+      state_.lastAnswer = con.AskChoice(program.help.pictureName, "YNN");
     }
     if (state_.lastAnswer == 'N') {
       // The new name goes to column 46; the question after the old name is cleared

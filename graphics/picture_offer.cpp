@@ -13,8 +13,7 @@ void OfferPicture(Display& display, GraphAnnotator& annotator, const std::string
     display.ShowStatus(prompt);
     {
       console::Console& c = display.Console();
-      const console::PromptKeys keys(c, c.Description().help.graphOffer);
-      answer = c.AskChoice("TSD");
+      answer = c.AskChoice(c.Description().help.graphOffer, "TSD");
     }
     display.ClearStatusLine();
     if (answer == 'S') {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "console/prompt_help.h"
 #include "graphics/curve_colour.h"
 #include "graphics/display.h"
 #include "kwel/element_choice.h"
@@ -11,26 +10,25 @@
 #include "kwel/save_question.h"
 #include "kwel/session.h"
 #include "base/number_format.h"
+#include "shell/change_line.h"
 
 namespace kwel {
 
 namespace {
 
+// The circuit's kinds in the order they were entered.
+std::string Kinds(const kwel_record::CircuitRecord& r) {
+  std::string kinds;
+  for (int i = 1; i <= r.KindCount; ++i) kinds += r.ElementOrder(i);
+  return kinds;
+}
+
+// The key of a command (U is N, S is F), or a kind letter of the circuit.
 char ReadChoice(Session& s) {
-  const kwel_record::CircuitRecord& r = s.Rec();
-  const console::PromptKeys keys(s.console, s.console.Description().help.changeMenu);
-  std::string expected = "NUFSK";
-  for (int i = 1; i <= r.KindCount; ++i) expected += r.ElementOrder(i);
-  s.console.ExpectKeys(expected);
-  for (;;) {
-    char key = s.console.ReadUpperKey();
-    if (key == 'U') key = 'N';
-    if (key == 'S') key = 'F';
-    if (key == 'N' || key == 'F' || key == 'K') return key;
-    for (int i = 1; i <= r.KindCount; ++i) {
-      if (key != 0 && r.ElementOrder(i) == key) return key;
-    }
-  }
+  const char key = shell::ReadChangeKey(s.console, "NUFSK", Kinds(s.Rec()));
+  if (key == 'U') return 'N';
+  if (key == 'S') return 'F';
+  return key;
 }
 
 void ChangeNodes(Session& s) {
@@ -90,10 +88,7 @@ void ChangeMenu(Session& s) {
 
   c.TextColor(7);
   c.Write(10);
-  c.Write(" Change: ");
-  for (int i = 1; i <= r.KindCount; ++i) c.WriteMenuLine(std::string(1, r.ElementOrder(i)));
-  c.WriteMenuLine("Nodes, File;");
-  c.EraseMenuComma();
+  shell::WriteChangeLine(c, Kinds(r), "Nodes, File;");
 
   const char key = ReadChoice(s);
   c.ClrScr();

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "console/prompt_help.h"
-#include "graphics/picture_offer.h"
 #include "kwel/picture_name.h"
 #include "kwel/scope_grid.h"
 #include "kwel/scope_plot.h"
 #include "kwel/scope_settings.h"
 #include "kwel/session.h"
+#include "shell/picture_offer.h"
 
 namespace kwel {
 
@@ -21,18 +21,13 @@ bool KeepOldGraph(Session& s) {
   s.display.RestoreGraph();
   DrawLabels(s.display.Device(), s.console, r);
   s.display.ShowStatus("* *  To clear old graph ?  * *");
-  const console::PromptKeys keys(s.console, s.console.Description().help.clearOldGraph);
-  return s.console.AskChoice("YNN") == 'N';
+  return s.console.AskChoice(s.console.Description().help.clearOldGraph, "YNN") == 'N';
 }
 
 void OfferPicture(Session& s) {
-  graphics::OfferPicture(s.display, s.annotator, "Text / Save on disk / Don't save", [&s] {
-    s.files.pictureFileName = KeptPictureName(s.area);
-    const std::string used = s.Rec().UsedElements.Str();
-    s.pictures.SavePicture(console::ChooseRules{used, false},
-                           [&s] { DrawLabels(s.display.Device(), s.console, s.Rec()); });
-    KeepPictureName(s.area, s.files.pictureFileName);
-  });
+  shell::OfferPicture(
+      s, s.Rec().UsedElements.Str(), [&s] { DrawLabels(s.display.Device(), s.console, s.Rec()); },
+      {[&s] { return KeptPictureName(s.area); }, [&s](const std::string& name) { KeepPictureName(s.area, name); }});
 }
 
 }  // namespace

@@ -24,8 +24,7 @@ void ChooseTimeUnit(Session& s) {
   c.Write("s (2), ms (3) :");
   char key = 0;
   {
-    const console::PromptKeys keys(c, c.Description().help.unitChoice);
-    c.ExpectKeys("123");
+    const console::PromptKeys keys(c, c.Description().help.unitChoice, "123");
     do {
       key = c.ReadUpperKey();
     } while (key < '1' || key > '3');
@@ -67,8 +66,7 @@ void ChooseKinds(Session& s) {
   c.WriteLine("Valid elements : E,R,C,L,m,o,t,i,D");
   c.Write("Used elements : E");
   kwel_record::BeginKindChoice(r);
-  const console::PromptKeys keys(c, c.Description().help.kinds);
-  c.ExpectKeys(std::string(kwel_record::KindLetters.substr(1)) + "\r");
+  const console::PromptKeys keys(c, c.Description().help.kinds, std::string(kwel_record::KindLetters.substr(1)) + "\r");
   for (;;) {
     const char key = c.ReadUpperKey();
     if (key == 13) break;

@@ -101,6 +101,7 @@ const console::ProgramDescription kKwelDescription{
     .picturesHeading = "These pictures are on the disk :",
     .pictureNamePrompt = "The name for file with picture :  ",
     .pictureSavingText = "< picture is saving... >",
+    .pictureOfferText = "Text / Save on disk / Don't save",
     // A fresh circuit holds only the supply's kind letter.
     .noFileRule = {.freshKinds = "E", .needsChangeFile = true},
     .choiceToneHz = 700,

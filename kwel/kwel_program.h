@@ -1,6 +1,7 @@
 // The transient program: start-up, banner, the choice between typing a circuit and
 // loading one, and the main menu "Numeric / Graphic / Change / List / Quit" until
-// Quit.  One object holds the whole state of a run (its Session).
+// Quit, run in the shell every program shares.  One object holds the whole state
+// of a run (its Session).
 #pragma once
 
 #include "kwel/session.h"
@@ -24,11 +25,6 @@ class KwelProgram {
   Session& State() { return session_; }
 
  private:
-  void StartUp();
-  void Banner();
-  void InputChoice();
-  void MainMenu();
-
   Session session_;
 };
 

@@ -10,8 +10,7 @@ void AskSaveOnDisk(Session& s) {
   c.Write("Save on the disk ? ");
   char key = 0;
   {
-    const console::PromptKeys keys(c, c.Description().help.saveQuestion);
-    c.ExpectKeys("YN");
+    const console::PromptKeys keys(c, c.Description().help.saveQuestion, "YN");
     do {
       key = c.ReadUpperKey();
     } while (key != 'Y' && key != 'N');

@@ -3,15 +3,18 @@
 // row 10 (VoltageTo) down to row 310 (VoltageFrom).
 #pragma once
 
+#include "graphics/graph_labels.h"
+
 namespace kwel {
 
-constexpr int PlotLeft = 100;
-constexpr int PlotRight = 610;
-constexpr int PlotTop = 10;
-constexpr int PlotBottom = 310;
-constexpr int PlotColumns = PlotRight - PlotLeft;  // 510
-constexpr int PlotRows = PlotBottom - PlotTop;     // 300
-constexpr int GridColour = 1;
+// The plot area every value-over-band graph shares.
+constexpr int PlotLeft = graphics::kPlotLeft;
+constexpr int PlotRight = graphics::kPlotRight;
+constexpr int PlotTop = graphics::kPlotTop;
+constexpr int PlotBottom = graphics::kPlotBottom;
+constexpr int PlotColumns = graphics::kPlotColumns;  // 510
+constexpr int PlotRows = graphics::kPlotRows;        // 300
+constexpr int GridColour = graphics::kPlotGridColour;
 
 // The row of a voltage offset d = (v - VoltageFrom) * volts-to-pixels: 310 - round(d),
 // held to row 9 above the plot and row 311 below it (just outside the grid).

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "graphics/graph_labels.h"
 #include "kwel/scope_geometry.h"
 #include "kwel/time_format.h"
 #include "base/number_format.h"
@@ -65,26 +66,23 @@ std::string TimeLabel(const console::Console& c, kwel_record::CircuitRecord& rec
 }  // namespace
 
 void DrawLabels(G& g, const console::Console& c, kwel_record::CircuitRecord& rec) {
-  g.SetColor(GridColour);
-  g.SetTextJustify(G::kLeftText, G::kCenterText);
-  g.OutTextXY(10, 15, c.FormatValueLabel(" ", rec.VoltageTo, "V"));
-  g.OutTextXY(35, 140, "step");
-  g.OutTextXY(1, 155, c.FormatValueLabel(" ", rec.MarkerSpacing, "V"));
-  g.OutTextXY(5, 310, c.FormatValueLabel(" ", rec.VoltageFrom, "V"));
-
-  g.SetTextJustify(G::kLeftText, G::kBottomText);
-  g.OutTextXY(50, 328, TimeLabel(c, rec, " ", rec.ScopeStart, "s"));
-  g.OutTextXY(257, 328, TimeLabel(c, rec, "(step ", rec.ScopeStep, "s)"));
+  graphics::GraphLabels labels;
+  labels.top = c.FormatValueLabel(" ", rec.VoltageTo, "V");
+  labels.stepWordColumn = 35;
+  labels.step = c.FormatValueLabel(" ", rec.MarkerSpacing, "V");
+  labels.bottom = c.FormatValueLabel(" ", rec.VoltageFrom, "V");
+  // In this order: each time label leaves its unit and value in the record, the
+  // end's last.
+  labels.bandStart = TimeLabel(c, rec, " ", rec.ScopeStart, "s");
+  labels.bandStepColumn = 257;
+  labels.bandStep = TimeLabel(c, rec, "(step ", rec.ScopeStep, "s)");
+  labels.bandEnd = TimeLabel(c, rec, " ", rec.ScopeEnd, "s");
   std::string nodes = "U" + base::FormatInt(rec.ScopeNode1, 0) + "-" + base::FormatInt(rec.ReferenceNode, 0);
   if (rec.ScopeNode1 != rec.ScopeNode2) {
     nodes += ";   U" + base::FormatInt(rec.ScopeNode2, 0) + "-" + base::FormatInt(rec.ReferenceNode, 0);
   }
-  nodes += ";";
-  g.OutTextXY(280, 9, nodes);
-
-  g.SetTextJustify(G::kRightText, G::kBottomText);
-  g.OutTextXY(635, 328, TimeLabel(c, rec, " ", rec.ScopeEnd, "s"));
-  g.SetColor(rec.DrawColour);
+  labels.heading = nodes + ";";
+  graphics::DrawGraphLabels(g, labels, GridColour, rec.DrawColour);
 }
 
 void DrawGrid(G& g, const console::Console& c, kwel_record::CircuitRecord& rec) {

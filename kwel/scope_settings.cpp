@@ -65,9 +65,8 @@ bool AskScopeSettings(Session& s) {
   s.display.SwitchScreen('G');
   DrawGrid(s.display.Device(), c, r);
   s.display.ShowStatus(" Go on   /   Correct ");
-  c.ExpectKeys("GC");
   const bool goOn = [&c] {
-    const console::PromptKeys keys(c, c.Description().help.graphGoOn);
+    const console::PromptKeys keys(c, c.Description().help.graphGoOn, "GC");
     return c.ReadUpperKey() == 'G';
   }();
   r.Answer = goOn ? 'P' : 'O';

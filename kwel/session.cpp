@@ -41,15 +41,8 @@ console::CircuitFileSettings FileSettings(Session& s) {
 }  // namespace
 
 Session::Session(platform::Machine& m)
-    : machine(m),
-      console(m, kKwelDescription),
-      sets(m),
-      display(console, sets, area.record.DrawColour, area.record.ColourScreen),
-      fields(console),
-      fileSettings(FileSettings(*this)),
-      circuitFile(console, fileSettings, files),
-      annotator(display),
-      pictures(display, files, area.record.DrawColour),
+    : shell::Shell(m, kKwelDescription, {area.record.DrawColour, area.record.ColourScreen},
+                   [this] { return FileSettings(*this); }),
       stopDialogue(console, display, area.record),
       engine(area.record, nodeMap, stopDialogue) {}
 

@@ -42,8 +42,7 @@ transient::StopAnswer StopDialogue::AskStop(double toleranceVolts) {
                       " mV to (max. 99 mV):   ");
   int digits = 0;
   int value = 0;
-  const console::PromptKeys keys(console_, console_.Description().help.stopDialogue);
-  console_.ExpectKeys("0123456789\r\x1b");
+  const console::PromptKeys keys(console_, console_.Description().help.stopDialogue, "0123456789\r\x1b");
   for (;;) {
     const int key = static_cast<unsigned char>(console_.ReadUpperKey());
     if (key == kEnter || key == kEsc) break;

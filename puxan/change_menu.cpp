@@ -1,6 +1,9 @@
 #include "puxan/change_menu.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "ac_program/reload_keeping_graph.h"
 #include "console/banner.h"
@@ -9,6 +12,7 @@
 #include "graphics/display.h"
 #include "base/number_format.h"
 #include "puxan/gain_graph.h"
+#include "shell/change_line.h"
 
 namespace puxan {
 
@@ -17,24 +21,21 @@ namespace {
 // The letters the menu state takes for its commands.
 constexpr char kTerminate = 'Z', kNodes = 'U', kFile = 'S', kQuit = 'K';
 
+// The circuit's kinds in the order they were entered.
+std::string_view Kinds(const ac_record::AcCircuitRecord& r) {
+  return {r.KindOrder, std::min<std::size_t>(r.KindCount, sizeof r.KindOrder)};
+}
+
 // The key of a command, or a kind letter of the circuit.
 char ReadChoice(Session& s) {
   const ac_record::AcCircuitRecord& r = s.record;
-  const console::PromptKeys keys(s.console, s.console.Description().help.changeMenu);
-  std::string expected = "ENFQ";
-  for (int i = 1; i <= r.KindCount && i <= static_cast<int>(sizeof r.KindOrder); ++i) expected += r.KindOrder[i - 1];
-  s.console.ExpectKeys(expected);
-  for (;;) {
-    const char key = s.console.ReadUpperKey();
-    switch (key) {
-      case 'E': return kTerminate;
-      case 'N': return kNodes;
-      case 'F': return kFile;
-      case 'Q': return kQuit;
-      default: break;
-    }
-    for (int i = 1; i <= r.KindCount && i <= static_cast<int>(sizeof r.KindOrder); ++i)
-      if (key != 0 && r.KindOrder[i - 1] == key) return key;
+  const char key = shell::ReadChangeKey(s.console, "ENFQ", Kinds(r));
+  switch (key) {
+    case 'E': return kTerminate;
+    case 'N': return kNodes;
+    case 'F': return kFile;
+    case 'Q': return kQuit;
+    default: return key;
   }
 }
 
@@ -85,11 +86,7 @@ void ChangeMenu(Session& s) {
   c.WriteLine();
   c.TextColor(7);
   c.MarkAndSkip(15);
-  c.Write(" Change: ");
-  for (int i = 1; i <= r.KindCount && i <= static_cast<int>(sizeof r.KindOrder); ++i)
-    c.WriteMenuLine(std::string(1, r.KindOrder[i - 1]));
-  c.WriteMenuLine("tErminate, Nodes, File, Quit;");
-  c.EraseMenuComma();
+  shell::WriteChangeLine(c, Kinds(r), "tErminate, Nodes, File, Quit;");
 
   const char key = ReadChoice(s);
   r.CurrentKind = key;

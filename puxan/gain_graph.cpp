@@ -11,6 +11,7 @@
 #include "ac/two_port.h"
 #include "base/number_format.h"
 #include "base/real6.h"
+#include "graphics/graph_labels.h"
 
 namespace puxan {
 
@@ -123,18 +124,17 @@ void DrawFrame(G& g, const console::Console& c, ac_record::AcCircuitRecord& r) {
 }
 
 void DrawLabels(G& g, const console::Console& c, ac_record::AcCircuitRecord& r) {
-  g.SetColor(r.ColourScreen == 1 ? 8 : 1);
-  g.SetTextJustify(G::kLeftText, G::kCenterText);
-  g.OutTextXY(10, 15, c.FormatValueLabel(" ", r.GainHigh, "dB"));
-  g.OutTextXY(30, 140, "step");
-  g.OutTextXY(1, 155, c.FormatValueLabel(" ", r.GainStep, "dB"));
-  g.OutTextXY(5, 310, c.FormatValueLabel(" ", r.GainLow, "dB"));
-  g.SetTextJustify(G::kLeftText, G::kBottomText);
-  g.OutTextXY(50, 328, FrequencyLabel(c, r, " ", r.BandStart, ""));
-  if (r.DecadeGrid == 0) g.OutTextXY(256, 328, FrequencyLabel(c, r, "(step ", r.FrequencyStep, ")"));
-  g.SetTextJustify(G::kRightText, G::kBottomText);
-  g.OutTextXY(635, 328, FrequencyLabel(c, r, " ", r.BandEnd, ""));
-  g.SetColor(r.DrawColour);
+  graphics::GraphLabels labels;
+  labels.top = c.FormatValueLabel(" ", r.GainHigh, "dB");
+  labels.stepWordColumn = 30;
+  labels.step = c.FormatValueLabel(" ", r.GainStep, "dB");
+  labels.bottom = c.FormatValueLabel(" ", r.GainLow, "dB");
+  labels.bandStart = FrequencyLabel(c, r, " ", r.BandStart, "");
+  labels.bandStepColumn = 256;
+  // The decade grid's step grows along the band: no one step to name.
+  if (r.DecadeGrid == 0) labels.bandStep = FrequencyLabel(c, r, "(step ", r.FrequencyStep, ")");
+  labels.bandEnd = FrequencyLabel(c, r, " ", r.BandEnd, "");
+  graphics::DrawGraphLabels(g, labels, r.ColourScreen == 1 ? 8 : kFrameColour, r.DrawColour);
 }
 
 int DbToPixel(ac_record::AcCircuitRecord& r, const ac::AcAnalysis& a, char g) {

@@ -9,17 +9,19 @@
 #include "ac_record/circuit_record.h"
 #include "ac/decade_below.h"
 #include "console/console.h"
+#include "graphics/graph_labels.h"
 #include "platform/machine/graphics_device/graphics_device.h"
 #include "puxan/session.h"
 
 namespace puxan {
 
-inline constexpr int kGraphLeft = 100;
-inline constexpr int kGraphRight = 610;
-inline constexpr int kGraphTop = 10;
-inline constexpr int kGraphBottom = 310;
-inline constexpr int kGraphColumns = kGraphRight - kGraphLeft;  // 510 steps, 511 points
-inline constexpr int kFrameColour = 1;  // the frame and the dotted grid
+// The plot area every value-over-band graph shares.
+inline constexpr int kGraphLeft = graphics::kPlotLeft;
+inline constexpr int kGraphRight = graphics::kPlotRight;
+inline constexpr int kGraphTop = graphics::kPlotTop;
+inline constexpr int kGraphBottom = graphics::kPlotBottom;
+inline constexpr int kGraphColumns = graphics::kPlotColumns;  // 510 steps, 511 points
+inline constexpr int kFrameColour = graphics::kPlotGridColour;
 
 // The largest power of ten not above a band start (one routine for every program).
 using ac::DecadeBelow;

@@ -4,9 +4,9 @@
 
 #include "console/prompt_help.h"
 #include "graphics/picture_file.h"
-#include "graphics/picture_offer.h"
 #include "puxan/gain_graph.h"
 #include "puxan/graph_settings.h"
+#include "shell/picture_offer.h"
 
 namespace puxan {
 
@@ -23,8 +23,7 @@ char GraphState(Session& s, char g) {
     s.display.RestoreGraph();
     DrawLabels(s.Device(), s.console, r);
     s.display.ShowStatus("* * Clear this graph ? * *");
-    const console::PromptKeys keys(s.console, s.console.Description().help.clearOldGraph);
-    const char answer = s.console.AskChoice("YNN");
+    const char answer = s.console.AskChoice(s.console.Description().help.clearOldGraph, "YNN");
     s.display.ClearStatusLine();
     return answer == 'Y' ? 'A' : 'N';
   }
@@ -35,14 +34,6 @@ char GraphState(Session& s, char g) {
     return 'N';
   }
   return 'A';
-}
-
-void SavePicture(Session& s) {
-  ac_record::AcCircuitRecord& r = s.record;
-  s.files.pictureFileName = graphics::WholePictureName(r.PictureFileName.Str());
-  const std::string used = r.UsedElements.Str();
-  s.pictures.SavePicture(console::ChooseRules{used, false}, [&s] { DrawLabels(s.Device(), s.console, s.record); });
-  r.PictureFileName.Set(s.files.pictureFileName);
 }
 
 }  // namespace
@@ -63,7 +54,10 @@ void GraphCommand(Session& s, char g) {
   }
   s.display.ShowStatus("< brake at any key >");
   Sweep(s, g);
-  graphics::OfferPicture(s.display, s.annotator, "Text / Save to disk / Don't save", [&s] { SavePicture(s); });
+  shell::OfferPicture(
+      s, r.UsedElements.Str(), [&s] { DrawLabels(s.Device(), s.console, s.record); },
+      {[&r] { return graphics::WholePictureName(r.PictureFileName.Str()); },
+       [&r](const std::string& name) { r.PictureFileName.Set(name); }});
   r.LastGraph = g;
   r.LastMode = g;
   s.graphUnit = r.FrequencyUnit;

@@ -126,8 +126,7 @@ bool GraphSettings(Session& s) {
   r.CurrentKind = 'A';
   DrawFrame(s.Device(), s.console, r);
   s.display.ShowStatus("Go on  /  Correct");
-  const console::PromptKeys keys(s.console, s.console.Description().help.graphGoOn);
-  const char key = console::WaitForKey(s.console, "GC");
+  const char key = console::WaitForKey(s.console, s.console.Description().help.graphGoOn, "GC");
   s.display.ClearStatusLine();
   return key == 'G';
 }

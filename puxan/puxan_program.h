@@ -1,7 +1,8 @@
 // The frequency-response program: start-up, banner, the choice between typing a
 // circuit and loading one, and the main menu
 // "Numeric / U graph / P graph / Change / List / Quit" until Quit.  One object
-// holds the whole state of a run (its Session).
+// holds the whole state of a run (its Session); the shell every program shares
+// runs it.
 #pragma once
 
 #include "platform/machine/machine.h"
@@ -20,11 +21,6 @@ class PuxanProgram {
   Session& State() { return session_; }
 
  private:
-  void StartUp();
-  void Banner();
-  void InputChoice();
-  void MainMenu();
-
   Session session_;
 };
 

@@ -1,6 +1,7 @@
 // The admittance-chart program: start-up, banner, the choice between typing a
 // circuit and loading one, and the main menu "Input admittance / Output admittance
-// / Change / List / Quit" until Quit.  One object holds the whole state of a run.
+// / Change / List / Quit" until Quit, run in the shell every program shares.  One
+// object holds the whole state of a run.
 #pragma once
 
 #include "platform/machine/machine.h"
@@ -19,16 +20,6 @@ class ZepinProgram {
   ac_record::AcCircuitRecord& Record() { return session_.Rec(); }
 
  private:
-  void StartUp();
-  void Banner();
-  void InputChoice();
-  void MainMenu();
-  // The chart command: key 'S' input admittance, 'Y' output admittance.
-  void ChartCommand(char key);
-  void ChangeMenu();
-  // The Change menu's File command: another circuit, the chart's settings kept.
-  void ReloadKeepingGraph();
-
   Session session_;
 };
 

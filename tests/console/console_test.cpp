@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/banner_text.h"
+#include "console/prompt_help.h"
 #include "tests/console/programs.h"
 
 namespace {
@@ -116,19 +117,19 @@ TEST(AskChoice, TonePerProgramAndOnlyTheLetters) {
   for (const auto& k : {Case{Program::Kwel, 700}, Case{Program::Puxan, 550}, Case{Program::Zepin, 900}}) {
     platform::Machine m(Keys("xqy"));
     Console c(m, Describe(k.program));
-    EXPECT_EQ('Y', c.AskChoice("YNN"));
+    EXPECT_EQ('Y', c.AskChoice({}, "YNN"));
     ASSERT_EQ(1u, m.Tones().size());
     EXPECT_EQ(k.hz, m.Tones()[0].hz);
     EXPECT_EQ(15, m.Tones()[0].ms);
   }
   platform::Machine m(Keys("n"));
   Console c(m, Describe(Program::Kwel));
-  EXPECT_EQ('N', c.AskChoice("YNN"));
+  EXPECT_EQ('N', c.AskChoice({}, "YNN"));
   // An extended key arrives as 0 and then its scan code, which as a character is a
   // letter (Up 'H', PgDn 'Q', Home 'G', Del 'S'): the prompt ignores the whole key.
   platform::Machine arrows(Keys("{Up}{PgDn}{Home}{Del}k"));
   Console a(arrows, Describe(Program::Kwel));
-  EXPECT_EQ('K', a.AskChoice("HQGSK"));
+  EXPECT_EQ('K', a.AskChoice({}, "HQGSK"));
   for (Program p : {Program::Kwel, Program::Puxan}) {
     platform::Machine m(Keys("{Home}{End}c"));
     Console c(m, Describe(p));
@@ -215,6 +216,47 @@ TEST(Banner, LinesHaveTheirLengths) {
   EXPECT_EQ(55u, console::BannerLine(0).size());
   EXPECT_EQ(24u, console::BannerLine(1).size());
   EXPECT_EQ(7u, console::BannerLine(2).size());
+}
+
+}  // namespace
+
+namespace {
+
+std::string HintKeys(const platform::InputHint& hint) {
+  return std::string(reinterpret_cast<const char*>(hint.keys.data()));
+}
+
+TEST(PromptKeys, OneDeclarationGivesTheHelpAndTheHint) {
+  platform::Machine m;
+  Console c(m, Describe(Program::Puxan));
+  const console::PromptHelp outer{"Outer", "A\tfirst\n"};
+  const console::PromptHelp inner{"Inner", "Y\tyes\nN\tno\n"};
+  {
+    const console::PromptKeys first(c, outer, "AB");
+    EXPECT_EQ(&outer, c.Prompt());
+    EXPECT_EQ(platform::InputHint::Kind::Keys, m.Expected().kind);
+    EXPECT_EQ("AB", HintKeys(m.Expected()));
+    {
+      const console::PromptKeys second(c, inner, "YN", "\x48");
+      EXPECT_EQ(&inner, c.Prompt());
+      EXPECT_EQ("YN", HintKeys(m.Expected()));
+      EXPECT_EQ(0x48, m.Expected().scans[0]);
+    }
+    EXPECT_EQ(&outer, c.Prompt());
+    // Read again after the inner prompt: the outer one names its keys once more.
+    first.Expect();
+    EXPECT_EQ("AB", HintKeys(m.Expected()));
+  }
+  EXPECT_EQ(nullptr, c.Prompt());
+}
+
+TEST(PromptKeys, AChoiceNamesItsLettersAndItsHelp) {
+  platform::Machine m(Keys("n"));
+  Console c(m, Describe(Program::Zepin));
+  const console::PromptHelp help{"Choice", "Y\tyes\nN\tno\n"};
+  EXPECT_EQ('N', c.AskChoice(help, "YNN"));
+  EXPECT_EQ("YNN", HintKeys(m.Expected()));
+  EXPECT_EQ(nullptr, c.Prompt());
 }
 
 }  // namespace
