@@ -5,7 +5,6 @@
 // they were measured at.
 #pragma once
 
-#include "ac_record/circuit_record.h"
 
 namespace ac {
 
@@ -25,9 +24,5 @@ const TransistorSet& BuiltInTransistor(int type);
 // is the susceptance at f; it gets no further factor r.
 double CarriedSusceptance(double b, double ratio, double referenceFrequency, double measurementFrequency,
                           int frequencyUnit);
-
-// g and b of transistor i (1-based) at frequency ratio r: the built-in b multiplied
-// by r, the typed b carried from the measurement frequency.
-TransistorSet TransistorAt(const ac_record::AcCircuitRecord& record, int i, double ratio);
 
 }  // namespace ac

@@ -73,7 +73,7 @@ inline __attribute__((always_inline)) void StampLanes(const ac_record::AcCircuit
   }
 
   for (int lane = 0; lane < L; ++lane) {
-    ComputePointValues(record, plan, ratio[lane], p);
+    ComputePointValues(plan, ratio[lane], p);
     TakeValues(p, lane, lanes);
   }
   const Vector* v = reinterpret_cast<const Vector*>(lanes.Values);

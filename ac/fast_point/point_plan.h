@@ -14,7 +14,7 @@
 
 #include "ac_record/circuit_record.h"
 #include "ac/inductor_groups.h"
-#include "ac/line_stamp.h"
+#include "ac/fast_point/kind_inputs.h"
 #include "ac/fast_point/node_mask.h"
 
 namespace ac {
@@ -40,23 +40,13 @@ struct PointPlan {
   std::uint8_t Order[base::NodeLimit];  // NodeOrder positions 1..NodeCount before the reduction
   bool DistinctOrder = false;     // positions 1..NodeCount-1 hold distinct nodes
 
-  // Element values, index i - 1 for element i.
-  double ResistorConductance[ac_record::kElementLimit];
-  double CapacitorSusceptance[ac_record::kElementLimit];
-  double InductorSusceptance[ac_record::kElementLimit];
-  double InductorQ[ac_record::kElementLimit];
-  double MutualSelfA[ac_record::kElementLimit];
-  double MutualSelfB[ac_record::kElementLimit];
-  double MutualCoupling[ac_record::kElementLimit];
-  double SourceTransconductance[ac_record::kElementLimit];
-  LineFactors Line[ac_record::kElementLimit];
-  double LineAngle[ac_record::kElementLimit];
-  double LineAdmittance[ac_record::kElementLimit];
-  double TypedG[ac_record::kElementLimit][4];  // transistors of type 4
-  double TypedB[ac_record::kElementLimit][4];
+  // The inputs of the elements of the kinds in KindOrder, by description; the
+  // others hold none.
+  InputTables Inputs;
   double ReferenceFrequency = 0.0;
   double MeasurementFrequency = 0.0;
   double MegahertzPerUnit = 0.0;
+  int FrequencyUnit = 0;
 
   InductorGroups Groups;
 
