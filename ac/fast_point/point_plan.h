@@ -16,18 +16,9 @@
 #include "ac/inductor_groups.h"
 #include "ac/fast_point/kind_inputs.h"
 #include "ac/fast_point/node_mask.h"
+#include "ac/reduce.h"
 
 namespace ac {
-
-// The output pair as the reduction uses it.  When OutputPlus is one of the input
-// nodes the pair is taken the other way round (Plus = OutputMinus), so that the
-// port node at position 2 of the order is never an input node; y12 and y21 of the
-// reversed port are the negatives of those of the pair as typed.
-struct OutputPort {
-  int Plus;
-  int Minus;
-  bool Reversed;
-};
 
 struct PointPlan {
   bool Valid = false;

@@ -30,11 +30,12 @@
 #include "ac/fast_point/elimination_lists.h"
 #include "ac/fast_point/node_mask.h"
 #include "ac/fast_point/point_plan.h"
+#include "ac/point_lanes.h"
 
 namespace ac {
 
 struct PointProgram {
-  static constexpr int kSlotLimit = 16384;
+  static constexpr int kSlotLimit = kPointSlotLimit;
   static constexpr int kOpLimit = 24576;
   static constexpr int kLaneLimit = 2 * base::NodeLimit * base::NodeLimit;
 
