@@ -10,6 +10,7 @@
 
 #include "ac_record/circuit_record.h"
 #include "ac/inductor_groups.h"
+#include "ac/point_frequency.h"
 
 namespace ac {
 
@@ -41,15 +42,6 @@ struct Block {
 
 struct Terminals {
   int node[4];
-};
-
-// What an element's values at one point depend on besides its own inputs.
-struct Frequency {
-  double ratio;                 // to the reference frequency, > 0
-  double referenceFrequency;    // of the record
-  double measurementFrequency;  // of the typed transistor parameters
-  double megahertzPerUnit;      // of the record's frequency unit
-  int frequencyUnit;
 };
 
 // Where the elements come from: the record, and the groups of coupled inductors

@@ -219,9 +219,7 @@ struct Transistors {
   static void Values(const Input& in, const Frequency& f, double* v) {
     std::copy(in.g, in.g + 4, v);
     for (int k = 0; k < 4; ++k) {
-      v[4 + k] = in.typed ? CarriedSusceptance(in.b[k], f.ratio, f.referenceFrequency, f.measurementFrequency,
-                                               f.frequencyUnit)
-                          : in.b[k] * f.ratio;
+      v[4 + k] = in.typed ? CarriedSusceptance(in.b[k], f) : in.b[k] * f.ratio;
     }
   }
 };

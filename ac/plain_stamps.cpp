@@ -1,7 +1,6 @@
 #include "ac/plain_stamps.h"
 
 #include "ac/kind_stamps.h"
-#include "ac_record/frequency_unit.h"
 
 namespace ac {
 
@@ -58,10 +57,7 @@ void StampBlock(Form form, const Terminals& terminals, const double* v, network:
 }
 
 void StampKind(char letter, const ac_record::AcCircuitRecord& record, double ratio, AcAnalysis& analysis) {
-  const Point point{ElementSource{record, analysis.Groups},
-                    Frequency{ratio, record.ReferenceFrequency, record.MeasurementFrequency,
-                              ac_record::MegahertzPerUnit(record.FrequencyUnit), record.FrequencyUnit},
-                    analysis};
+  const Point point{ElementSource{record, analysis.Groups}, FrequencyOf(record, ratio), analysis};
   RunKind(kPlainKinds, letter, point);
 }
 

@@ -1,6 +1,5 @@
 #include "ac/transistor_tables.h"
 
-#include "ac_record/frequency_unit.h"
 #include "base/real6.h"
 
 namespace ac {
@@ -17,9 +16,8 @@ constexpr TransistorSet kBuiltIn[3] = {
 
 const TransistorSet& BuiltInTransistor(int type) { return kBuiltIn[type - 1]; }
 
-double CarriedSusceptance(double b, double ratio, double referenceFrequency, double measurementFrequency,
-                          int frequencyUnit) {
-  double t = ratio * referenceFrequency * ac_record::MegahertzPerUnit(frequencyUnit) / measurementFrequency;
+double CarriedSusceptance(double b, const Frequency& f) {
+  double t = f.ratio * f.referenceFrequency * f.megahertzPerUnit / f.measurementFrequency;
   // A reference frequency of 0 (only a damaged file holds one) would divide by 0.
   if (!(t > 0.0)) t = base::Real6::MinPositive();
   return b > 0.0 ? b * t : b / t;

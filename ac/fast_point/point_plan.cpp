@@ -111,7 +111,6 @@ void DeriveValues(const ac_record::AcCircuitRecord& r, PointPlan& plan) {
   plan.ReferenceFrequency = r.ReferenceFrequency;
   plan.MeasurementFrequency = r.MeasurementFrequency;
   plan.MegahertzPerUnit = ac_record::MegahertzPerUnit(r.FrequencyUnit);
-  plan.FrequencyUnit = r.FrequencyUnit;
 }
 
 }  // namespace

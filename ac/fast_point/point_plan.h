@@ -37,7 +37,6 @@ struct PointPlan {
   double ReferenceFrequency = 0.0;
   double MeasurementFrequency = 0.0;
   double MegahertzPerUnit = 0.0;
-  int FrequencyUnit = 0;
 
   InductorGroups Groups;
 

@@ -122,8 +122,7 @@ bool TakeSlots(const PointPlan& plan, PointProgram& p, Slots& slots, int& consta
     fits = fits && slots.Take(KindSlotCount<Kind, true>() * count, p.PointSlot[kStampIndex<Kind>]);
   });
   constantFirst = slots.next;
-  const Frequency any{1.0, plan.ReferenceFrequency, plan.MeasurementFrequency, plan.MegahertzPerUnit,
-                      plan.FrequencyUnit};
+  const Frequency any{1.0, plan.ReferenceFrequency, plan.MeasurementFrequency, plan.MegahertzPerUnit};
   ForEachStamp(AllStamps{}, [&]<class Kind>() {
     const KindInputs<Kind>& inputs = InputsOf<Kind>(plan.Inputs);
     constexpr int per = KindSlotCount<Kind, false>();

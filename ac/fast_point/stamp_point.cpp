@@ -18,8 +18,7 @@ using Pair = double __attribute__((vector_size(16)));
 }  // namespace
 
 void ComputePointValues(const PointPlan& plan, double ratio, PointProgram& p) {
-  const Frequency f{ratio, plan.ReferenceFrequency, plan.MeasurementFrequency, plan.MegahertzPerUnit,
-                    plan.FrequencyUnit};
+  const Frequency f{ratio, plan.ReferenceFrequency, plan.MeasurementFrequency, plan.MegahertzPerUnit};
   double* v = p.Values;
   ForEachStamp(AllStamps{}, [&]<class Kind>() {
     constexpr int per = KindSlotCount<Kind, true>();

@@ -128,7 +128,7 @@ void Elements(const ac_record::AcCircuitRecord& r, Writer& w, double f0) {
         siemens[k] = Scaled(typed.G[k], 1e-3);
         // Carried from the measurement frequency: a capacitive b grows with the
         // frequency, an inductive one falls with it.
-        s[k] = ac::CarriedSusceptance(typed.B[k], 1.0, r.ReferenceFrequency, r.MeasurementFrequency, r.FrequencyUnit);
+        s[k] = ac::CarriedSusceptance(typed.B[k], ac::FrequencyOf(r, 1.0));
         inductive[k] = s[k] < 0.0;
       } else {
         const ac::TransistorSet& t = ac::BuiltInTransistor(type);
