@@ -31,12 +31,12 @@ struct TwoPortWork {
 // what it holds): room for it here, so that the plain state does not depend on
 // its layout.  It is made in the room at the first point.
 struct FastPointArea {
-  static constexpr std::size_t kBytes = 711744;
+  static constexpr std::size_t kBytes = 711760;
   FastPointArea() = default;
   FastPointArea(const FastPointArea&) = delete;  // the state is made in place, never copied
   FastPointArea& operator=(const FastPointArea&) = delete;
   bool Made = false;
-  alignas(64) unsigned char Bytes[kBytes];
+  alignas(16) unsigned char Bytes[kBytes];  // the state's alignment: a wider one slows the point
 };
 
 struct AcAnalysis {

@@ -67,8 +67,8 @@ constexpr int StampIndexIn(StampList<All...>) {
 template <class Kind>
 inline constexpr int kStampIndex = StampIndexIn<Kind>(AllStamps{});
 
-// One function of each description, as an array by AllStamps position:
-// Table<F>(AllStamps{}) for a template F<Kind> with a static Run.
+// An assembler's step for every description, as an array by AllStamps position:
+// StampTable<Step>(AllStamps{}) holds &Step<Kind>::Run for each Kind.
 template <template <class> class Step, class... All>
 constexpr auto StampTable(StampList<All...>) {
   return std::array{&Step<All>::Run...};

@@ -20,9 +20,9 @@ struct FastPoint {
 };
 
 static_assert(std::is_trivially_destructible_v<FastPoint>, "the analysis never destroys the state it made");
-static_assert(sizeof(FastPoint) <= FastPointArea::kBytes && FastPointArea::kBytes - sizeof(FastPoint) < 64,
+static_assert(sizeof(FastPoint) <= FastPointArea::kBytes && FastPointArea::kBytes - sizeof(FastPoint) < 16,
               "FastPointArea::kBytes is the size of FastPoint, rounded up to its alignment");
-static_assert(alignof(FastPoint) <= alignof(FastPointArea));
+static_assert(alignof(FastPoint) == alignof(FastPointArea), "the room takes the state's own alignment, no wider");
 
 inline FastPoint& FastPointOf(AcAnalysis& analysis) {
   FastPointArea& area = analysis.Fast;

@@ -119,6 +119,7 @@ bool TakeSlots(const PointPlan& plan, PointProgram& p, Slots& slots, int& consta
   bool fits = true;
   ForEachStamp(AllStamps{}, [&]<class Kind>() {
     const int count = InputsOf<Kind>(plan.Inputs).Count;
+    p.ElementCount[kStampIndex<Kind>] = count;
     fits = fits && slots.Take(KindSlotCount<Kind, true>() * count, p.PointSlot[kStampIndex<Kind>]);
   });
   constantFirst = slots.next;

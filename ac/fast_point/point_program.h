@@ -60,6 +60,7 @@ struct PointProgram {
   // (block_slots.h).
   int PointSlot[kStampCount];
   int ConstantSlot[kStampCount];
+  int ElementCount[kStampCount];  // the plan's, beside the slots the point reads
 
   // Lanes (one part of one entry): where, the sum of the leading
   // frequency-independent values, and the slots of the values added after it.

@@ -25,7 +25,7 @@ void ComputePointValues(const PointPlan& plan, double ratio, PointProgram& p) {
     if constexpr (per > 0) {
       const KindInputs<Kind>& inputs = InputsOf<Kind>(plan.Inputs);
       double* s = v + p.PointSlot[kStampIndex<Kind>];
-      for (int e = 0; e < inputs.Count; ++e, s += per) {
+      for (int e = 0, count = p.ElementCount[kStampIndex<Kind>]; e < count; ++e, s += per) {
         double values[KindValueCount<Kind>()];
         Kind::Values(inputs.Input[e], f, values);
         FillKindSlots<Kind, true>(values, s);
