@@ -2,15 +2,15 @@
 // imaginary nodal matrices, the two admittance blocks (which carry y11..y22 out of
 // AssembleAndReduce) and the intermediate values of the two-port quantities.
 // Nothing in it outlives a frequency point; each call rebuilds what it reads, except
-// what follows the circuit alone and not the frequency: the point plan (element
-// values, node order, matrix pattern), the point program built on it and the
-// groups of coupled inductors, derived again only when the record fields they
-// come from change.
+// what follows the circuit alone and not the frequency: the groups of coupled
+// inductors and the fast point's state (its plan of element inputs, node order
+// and matrix pattern, and the program built on it), derived again only when the
+// record fields they come from change.
 #pragma once
 
+#include <cstddef>
+
 #include "ac/inductor_groups.h"
-#include "ac/fast_point/point_plan.h"
-#include "ac/fast_point/point_program.h"
 #include "network/network.h"
 
 namespace ac {
@@ -27,6 +27,18 @@ struct TwoPortWork {
   double Phase = 0.0;        // degrees, set by GainAndPhase
 };
 
+// The fast point's state, private to the analysis (fast_point/fast_point.h says
+// what it holds): room for it here, so that the plain state does not depend on
+// its layout.  It is made in the room at the first point.
+struct FastPointArea {
+  static constexpr std::size_t kBytes = 711760;
+  FastPointArea() = default;
+  FastPointArea(const FastPointArea&) = delete;  // the state is made in place, never copied
+  FastPointArea& operator=(const FastPointArea&) = delete;
+  bool Made = false;
+  alignas(16) unsigned char Bytes[kBytes];  // the state's alignment: a wider one slows the point
+};
+
 struct AcAnalysis {
   network::NetworkMatrix ConductanceMatrix;  // real parts, mS
   network::NetworkMatrix SusceptanceMatrix;  // imaginary parts, mS
@@ -36,8 +48,7 @@ struct AcAnalysis {
   network::AdmittanceBlock BlockB;
   TwoPortWork Work;
   InductorGroups Groups;  // of the plain analysis (AssembleAndReducePlain)
-  PointPlan Plan;         // of AssembleAndReduce
-  PointProgram Program;   // of AssembleAndReduce: its stamps and work area
+  FastPointArea Fast;     // of AssembleAndReduce
 };
 
 }  // namespace ac

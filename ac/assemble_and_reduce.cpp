@@ -9,8 +9,8 @@
 #include <cstring>
 
 #include "ac/assemble_and_reduce_plain.h"
-#include "ac/fast_point/point_program.h"
-#include "ac/reduce.h"
+#include "ac/fast_point/fast_point.h"
+#include "ac/fast_point/sparse_reduce.h"
 #include "base/simd.h"
 
 namespace ac {
@@ -23,9 +23,10 @@ void AssembleAndReduce(ac_record::AcCircuitRecord& record, AcAnalysis& analysis)
   double ratio = record.FrequencyRatio;
   if (!(ratio > 0.0)) ratio = base::Real6::MinPositive();
   const int n = record.NodeCount;
-  PointPlan& plan = analysis.Plan;
+  FastPoint& fast = FastPointOf(analysis);
+  PointPlan& plan = fast.Plan;
   UpdatePointPlan(record, plan);
-  PointProgram& program = analysis.Program;
+  PointProgram& program = fast.Program;
   if (plan.DistinctOrder) UpdatePointProgram(record, plan, program);
   if (!plan.DistinctOrder || !program.Valid) {
     AssembleAndReducePlain(record, analysis);

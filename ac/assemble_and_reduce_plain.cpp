@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ac/element_stamps.h"
+#include "ac/plain_stamps.h"
 #include "ac/reduce.h"
 
 namespace ac {
@@ -14,6 +14,7 @@ void AssembleAndReducePlain(ac_record::AcCircuitRecord& record, AcAnalysis& anal
 
   network::ClearMatrix(analysis.ConductanceMatrix, n);
   network::ClearMatrix(analysis.SusceptanceMatrix, n);
+  UpdateInductorGroups(record, analysis.Groups);
   const int kinds = std::min<int>(record.KindCount, sizeof record.KindOrder);
   for (int k = 1; k <= kinds; ++k) StampKind(record.KindOrder[k - 1], record, ratio, analysis);
 

@@ -6,9 +6,18 @@
 
 #include "ac/ac_analysis.h"
 #include "ac_record/circuit_record.h"
-#include "ac/fast_point/point_program.h"
 
 namespace ac {
+
+// The output pair as the reduction uses it.  When OutputPlus is one of the input
+// nodes the pair is taken the other way round (Plus = OutputMinus), so that the
+// port node at position 2 of the order is never an input node; y12 and y21 of the
+// reversed port are the negatives of those of the pair as typed.
+struct OutputPort {
+  int Plus;
+  int Minus;
+  bool Reversed;
+};
 
 // A pivot of magnitude 0 (a node whose own admittance cancels or is missing while
 // others still couple through it) is taken as the small real sqrt(1E-15), squared
@@ -39,10 +48,8 @@ void FoldOutputPort(const ac_record::AcCircuitRecord& record, const OutputPort& 
 // reduced 2 x 2 matrix; NodeOrder records the elimination order.
 //
 // ReducePlain scans the full rows and columns of the positions still to be
-// eliminated in the analysis's matrices; Reduce works in the point program's
-// work area and visits only the entries the stamps write (and the fill-in of the
-// elimination so far), and gives the same bits.
+// eliminated in the analysis's matrices; the fast point's Reduce
+// (fast_point/sparse_reduce.h) gives the same bits.
 void ReducePlain(ac_record::AcCircuitRecord& record, AcAnalysis& analysis);
-void Reduce(ac_record::AcCircuitRecord& record, PointProgram& program);
 
 }  // namespace ac

@@ -1,6 +1,6 @@
 #include "ac/transistor_tables.h"
 
-#include "ac_record/frequency_unit.h"
+#include "base/real6.h"
 
 namespace ac {
 
@@ -16,30 +16,11 @@ constexpr TransistorSet kBuiltIn[3] = {
 
 const TransistorSet& BuiltInTransistor(int type) { return kBuiltIn[type - 1]; }
 
-double CarriedSusceptance(double b, double ratio, double referenceFrequency, double measurementFrequency,
-                          int frequencyUnit) {
-  double t = ratio * referenceFrequency * ac_record::MegahertzPerUnit(frequencyUnit) / measurementFrequency;
+double CarriedSusceptance(double b, const Frequency& f) {
+  double t = f.ratio * f.referenceFrequency * f.megahertzPerUnit / f.measurementFrequency;
   // A reference frequency of 0 (only a damaged file holds one) would divide by 0.
   if (!(t > 0.0)) t = base::Real6::MinPositive();
   return b > 0.0 ? b * t : b / t;
-}
-
-TransistorSet TransistorAt(const ac_record::AcCircuitRecord& record, int i, double ratio) {
-  const int type = record.TransistorType(i);
-  TransistorSet set{};
-  if (type >= 1 && type <= 3) {
-    set = BuiltInTransistor(type);
-    for (double& b : set.B) b *= ratio;
-  } else {  // 4: the typed parameters (a checked image holds no other type)
-    const ac_record::TransistorParameters& typed = record.TransistorParameterList(i);
-    const double reference = record.ReferenceFrequency;
-    const double measured = record.MeasurementFrequency;
-    for (int k = 0; k < 4; ++k) {
-      set.G[k] = typed.G[k];
-      set.B[k] = CarriedSusceptance(typed.B[k], ratio, reference, measured, record.FrequencyUnit);
-    }
-  }
-  return set;
 }
 
 }  // namespace ac

@@ -5,7 +5,8 @@
 // they were measured at.
 #pragma once
 
-#include "ac_record/circuit_record.h"
+#include "ac/point_frequency.h"
+
 
 namespace ac {
 
@@ -23,11 +24,6 @@ const TransistorSet& BuiltInTransistor(int type);
 // (capacitive) is multiplied by t, a b of 0 or less (inductive) divided by t.  At
 // the measurement frequency (t = 1) the typed value holds as it is.  The result
 // is the susceptance at f; it gets no further factor r.
-double CarriedSusceptance(double b, double ratio, double referenceFrequency, double measurementFrequency,
-                          int frequencyUnit);
-
-// g and b of transistor i (1-based) at frequency ratio r: the built-in b multiplied
-// by r, the typed b carried from the measurement frequency.
-TransistorSet TransistorAt(const ac_record::AcCircuitRecord& record, int i, double ratio);
+double CarriedSusceptance(double b, const Frequency& f);
 
 }  // namespace ac

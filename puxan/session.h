@@ -9,7 +9,7 @@
 #include "ac/ac_analysis.h"
 #include "ac/analysis_store.h"
 #include "ac_record/circuit_record.h"
-#include "ac/fast_point/sweep_quads.h"
+#include "ac/sweep_quads.h"
 #include "ac_program/ac_entry.h"
 #include "platform/machine/machine.h"
 #include "shell/shell.h"

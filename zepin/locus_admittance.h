@@ -6,7 +6,7 @@
 #include "ac/ac_analysis.h"
 #include "ac_record/circuit_record.h"
 #include "ac/locus_frequency.h"
-#include "ac/fast_point/point_pair.h"
+#include "ac/point_lanes.h"
 #include "zepin/chart_values.h"
 
 namespace zepin {

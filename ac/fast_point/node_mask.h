@@ -9,7 +9,7 @@
 
 namespace ac {
 
-using NodeMask = std::uint64_t;
+using NodeMask = std::uint64_t;  // as PointLanes::Dirty holds it
 static_assert(base::NodeLimit < 64);
 
 constexpr NodeMask NodeBit(int node) { return NodeMask{1} << node; }

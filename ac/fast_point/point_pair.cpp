@@ -1,10 +1,10 @@
-#include "ac/fast_point/point_pair.h"
+#include "ac/point_lanes.h"
 
 #include <cstring>
 #include <utility>
 
 #include "ac/fast_point/elimination_lists.h"
-#include "ac/fast_point/point_plan.h"
+#include "ac/fast_point/fast_point.h"
 #include "ac/reduce.h"
 #include "ac/fast_point/wide_division.h"
 #include "base/simd.h"
@@ -74,7 +74,7 @@ inline __attribute__((always_inline)) void StampLanes(const ac_record::AcCircuit
   }
 
   for (int lane = 0; lane < L; ++lane) {
-    ComputePointValues(record, plan, ratio[lane], p);
+    ComputePointValues(plan, ratio[lane], p);
     TakeValues(p, lane, lanes);
   }
   const Vector* v = reinterpret_cast<const Vector*>(lanes.Values);
@@ -204,9 +204,10 @@ inline __attribute__((always_inline)) bool AssembleAndReduceLanes(ac_record::AcC
   double ratio[L];
   for (int i = 0; i < L; ++i) ratio[i] = ratios[i] > 0.0 ? ratios[i] : base::Real6::MinPositive();
   const int n = record.NodeCount;
-  PointPlan& plan = analysis.Plan;
+  FastPoint& fast = FastPointOf(analysis);
+  PointPlan& plan = fast.Plan;
   UpdatePointPlan(record, plan);
-  PointProgram& program = analysis.Program;
+  PointProgram& program = fast.Program;
   if (!plan.DistinctOrder) return false;
   UpdatePointProgram(record, plan, program);
   if (!program.Valid) return false;
@@ -280,5 +281,7 @@ bool AssembleAndReduceQuad(ac_record::AcCircuitRecord& record, AcAnalysis& analy
                            PointQuad& quad) {
   return WideDivisionAvailable() && QuadWide(record, analysis, ratios, quad);
 }
+
+bool QuadsAvailable() { return WideDivisionAvailable(); }
 
 }  // namespace ac

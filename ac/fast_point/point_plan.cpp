@@ -52,70 +52,40 @@ void Connect(PointPlan& plan, NodeMask nodes) {
   for (NodeMask rest = nodes; rest != 0;) plan.Rows[PopLowestNode(rest)] |= nodes;
 }
 
-int Count(std::uint8_t count) { return std::min<int>(count, ac_record::kElementLimit); }
-
 // A node of 1..NodeLimit as its bit; anything else (which a checked record does
 // not hold) as no node.
 NodeMask Node(int node) { return node >= 1 && node <= base::NodeLimit ? NodeBit(node) : 0; }
 
-void ConnectKind(char letter, const ac_record::AcCircuitRecord& r, PointPlan& plan) {
-  auto inductor = [&](int l) {
-    return l >= 1 && l <= ac_record::kElementLimit ? Node(r.InductorNodeB(l)) | Node(r.InductorNodeE(l)) : NodeMask{0};
-  };
-  switch (letter) {
-    case 'R':
-      for (int i = 1; i <= Count(r.ResistorCount); ++i) Connect(plan, Node(r.ResistorNodeA(i)) | Node(r.ResistorNodeB(i)));
-      break;
-    case 'C':
-      for (int i = 1; i <= Count(r.CapacitorCount); ++i) {
-        Connect(plan, Node(r.CapacitorNodeA(i)) | Node(r.CapacitorNodeB(i)));
-      }
-      break;
-    case 'L':
-      for (int i = 1; i <= Count(r.InductorCount); ++i) Connect(plan, inductor(i));
-      break;
-    case 'M': {
-      for (int i = 1; i <= Count(r.MutualCount); ++i) {
-        Connect(plan, inductor(r.CoupledInductorA(i)) | inductor(r.CoupledInductorB(i)));
-      }
-      const InductorGroups& groups = plan.Groups;
-      for (int g = 0; g < groups.GroupCount; ++g) {
-        NodeMask nodes = 0;
-        for (int p = groups.Start[g]; p < groups.Start[g + 1]; ++p) nodes |= inductor(groups.Members[p]);
-        Connect(plan, nodes);
-      }
-      break;
-    }
-    case 'O':
-      for (int i = 1; i <= Count(r.AmpCount); ++i) {
-        Connect(plan, Node(r.AmpPlusInput(i)) | Node(r.AmpMinusInput(i)) | Node(r.AmpOutput(i)) | Node(r.AmpCommon(i)));
-      }
-      break;
-    case 'T':
-      for (int i = 1; i <= Count(r.TransistorCount); ++i) {
-        Connect(plan, Node(r.TransistorC(i)) | Node(r.TransistorB(i)) | Node(r.TransistorE(i)));
-      }
-      break;
-    case 'I':
-      for (int i = 1; i <= Count(r.SourceCount); ++i) {
-        Connect(plan, Node(r.SourceControlPlus(i)) | Node(r.SourceControlMinus(i)) | Node(r.SourceOutputPlus(i)) |
-                          Node(r.SourceOutputMinus(i)));
-      }
-      break;
-    case 'V':
-      for (int i = 1; i <= Count(r.LineCount); ++i) {
-        Connect(plan, Node(r.LineBeginMinus(i)) | Node(r.LineEndPlus(i)) | Node(r.LineBeginPlus(i)) |
-                          Node(r.LineEndMinus(i)));
-      }
-      break;
-    default: break;
+template <class Kind>
+struct ConnectKind {
+  static void Run(const ElementSource& source, PointPlan& plan) {
+    Kind::Each(source, [&](const typename Kind::Input&, const Terminals& terminals) {
+      NodeMask nodes = 0;
+      for (int k = 0; k < KindTerminalCount<Kind>(); ++k) nodes |= Node(terminals.node[k]);
+      Connect(plan, nodes);
+    });
   }
-}
+};
+
+template <class Kind>
+struct TakeInputs {
+  static void Run(const ElementSource& source, PointPlan& plan) {
+    KindInputs<Kind>& inputs = InputsOf<Kind>(plan.Inputs);
+    inputs.Count = 0;
+    Kind::Each(source, [&](const typename Kind::Input& input, const Terminals&) {
+      inputs.Input[inputs.Count++] = input;
+    });
+  }
+};
+
+constexpr auto kConnectKinds = StampTable<ConnectKind>(AllStamps{});
+constexpr auto kTakeInputs = StampTable<TakeInputs>(AllStamps{});
 
 void DerivePattern(const ac_record::AcCircuitRecord& r, PointPlan& plan) {
   std::fill(std::begin(plan.Rows), std::end(plan.Rows), NodeMask{0});
+  const ElementSource source{r, plan.Groups};
   const int kinds = std::min<int>(r.KindCount, sizeof r.KindOrder);
-  for (int k = 1; k <= kinds; ++k) ConnectKind(r.KindOrder[k - 1], r, plan);
+  for (int k = 1; k <= kinds; ++k) RunKind(kConnectKinds, r.KindOrder[k - 1], source, plan);
 
   // The folded output port: row Plus added to row Minus, then column Plus to
   // column Minus.
@@ -134,30 +104,10 @@ void DerivePattern(const ac_record::AcCircuitRecord& r, PointPlan& plan) {
 }
 
 void DeriveValues(const ac_record::AcCircuitRecord& r, PointPlan& plan) {
-  for (int i = 1; i <= Count(r.ResistorCount); ++i) plan.ResistorConductance[i - 1] = r.ResistorConductance(i);
-  for (int i = 1; i <= Count(r.CapacitorCount); ++i) plan.CapacitorSusceptance[i - 1] = r.CapacitorSusceptance(i);
-  for (int i = 1; i <= Count(r.InductorCount); ++i) {
-    plan.InductorSusceptance[i - 1] = r.InductorSusceptance(i);
-    plan.InductorQ[i - 1] = r.InductorQ(i);
-  }
-  for (int i = 1; i <= Count(r.MutualCount); ++i) {
-    plan.MutualSelfA[i - 1] = r.MutualSelfA(i);
-    plan.MutualSelfB[i - 1] = r.MutualSelfB(i);
-    plan.MutualCoupling[i - 1] = r.MutualCoupling(i);
-  }
-  for (int i = 1; i <= Count(r.SourceCount); ++i) plan.SourceTransconductance[i - 1] = r.SourceTransconductance(i);
-  for (int i = 1; i <= Count(r.LineCount); ++i) {
-    plan.Line[i - 1] = LineFactorsOf(r.LineAttenuation(i));
-    plan.LineAngle[i - 1] = r.LineAngle(i);
-    plan.LineAdmittance[i - 1] = r.LineAdmittance(i);
-  }
-  for (int i = 1; i <= Count(r.TransistorCount); ++i) {
-    const ac_record::TransistorParameters& typed = r.TransistorParameterList(i);
-    for (int k = 0; k < 4; ++k) {
-      plan.TypedG[i - 1][k] = typed.G[k];
-      plan.TypedB[i - 1][k] = typed.B[k];
-    }
-  }
+  ForEachStamp(AllStamps{}, [&]<class Kind>() { InputsOf<Kind>(plan.Inputs).Count = 0; });
+  const ElementSource source{r, plan.Groups};
+  const int kinds = std::min<int>(r.KindCount, sizeof r.KindOrder);
+  for (int k = 1; k <= kinds; ++k) RunKind(kTakeInputs, r.KindOrder[k - 1], source, plan);
   plan.ReferenceFrequency = r.ReferenceFrequency;
   plan.MeasurementFrequency = r.MeasurementFrequency;
   plan.MegahertzPerUnit = ac_record::MegahertzPerUnit(r.FrequencyUnit);

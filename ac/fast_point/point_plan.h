@@ -14,20 +14,11 @@
 
 #include "ac_record/circuit_record.h"
 #include "ac/inductor_groups.h"
-#include "ac/line_stamp.h"
+#include "ac/fast_point/kind_inputs.h"
 #include "ac/fast_point/node_mask.h"
+#include "ac/reduce.h"
 
 namespace ac {
-
-// The output pair as the reduction uses it.  When OutputPlus is one of the input
-// nodes the pair is taken the other way round (Plus = OutputMinus), so that the
-// port node at position 2 of the order is never an input node; y12 and y21 of the
-// reversed port are the negatives of those of the pair as typed.
-struct OutputPort {
-  int Plus;
-  int Minus;
-  bool Reversed;
-};
 
 struct PointPlan {
   bool Valid = false;
@@ -40,20 +31,9 @@ struct PointPlan {
   std::uint8_t Order[base::NodeLimit];  // NodeOrder positions 1..NodeCount before the reduction
   bool DistinctOrder = false;     // positions 1..NodeCount-1 hold distinct nodes
 
-  // Element values, index i - 1 for element i.
-  double ResistorConductance[ac_record::kElementLimit];
-  double CapacitorSusceptance[ac_record::kElementLimit];
-  double InductorSusceptance[ac_record::kElementLimit];
-  double InductorQ[ac_record::kElementLimit];
-  double MutualSelfA[ac_record::kElementLimit];
-  double MutualSelfB[ac_record::kElementLimit];
-  double MutualCoupling[ac_record::kElementLimit];
-  double SourceTransconductance[ac_record::kElementLimit];
-  LineFactors Line[ac_record::kElementLimit];
-  double LineAngle[ac_record::kElementLimit];
-  double LineAdmittance[ac_record::kElementLimit];
-  double TypedG[ac_record::kElementLimit][4];  // transistors of type 4
-  double TypedB[ac_record::kElementLimit][4];
+  // The inputs of the elements of the kinds in KindOrder, by description; the
+  // others hold none.
+  InputTables Inputs;
   double ReferenceFrequency = 0.0;
   double MeasurementFrequency = 0.0;
   double MegahertzPerUnit = 0.0;

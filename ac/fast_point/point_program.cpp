@@ -4,45 +4,12 @@
 #include <cmath>
 #include <cstring>
 
-#include "ac/element_stamps.h"
-#include "ac/line_stamp.h"
-#include "ac/transistor_tables.h"
+#include "ac/fast_point/block_slots.h"
+#include "ac/kind_stamps.h"
 
 namespace ac {
 
 namespace {
-
-// Slots of a four-terminal block: its nine entries (as AdmittanceBlock::y), the
-// three sums of the four-terminal stamp, then the three of the three-terminal
-// stamp of its first four entries.
-constexpr int kFourSlots = 15;
-// Slots of a three-terminal block: its four entries, then the three sums.
-constexpr int kThreeSlots = 7;
-
-// The sums exactly as network::StampThreeTerminal forms them from ybb = y[0],
-// yba = y[1], yab = y[2], yaa = y[3].
-void ThreeTerminalSums(const double* y, double* sums) {
-  sums[0] = y[2] + y[3];
-  sums[1] = y[1] + y[3];
-  sums[2] = y[1] + y[2] + y[3];
-}
-
-void ThreeTerminalSlots(const double* y, double* s) {
-  for (int k = 0; k < 4; ++k) s[k] = y[k];
-  ThreeTerminalSums(y, s + 4);
-}
-
-// The sums exactly as network::StampFourTerminal forms them (yca = y[4], yba =
-// y[5], yac = y[6], yab = y[7], yaa = y[8]).
-void FourTerminalSlots(const double* y, double* s) {
-  for (int k = 0; k < 9; ++k) s[k] = y[k];
-  s[9] = y[6] + y[7] + y[8];
-  s[10] = y[4] + y[5] + y[8];
-  s[11] = y[4] + y[5] + y[6] + y[7] + y[8];
-  ThreeTerminalSums(y, s + 12);
-}
-
-int Count(std::uint8_t count) { return std::min<int>(count, ac_record::kElementLimit); }
 
 // Writes down the additions of the stamps in their order, as network::Stamp*
 // make them, entry by entry.  Entries outside rows and columns 1..NodeCount are
@@ -110,15 +77,30 @@ class Recorder {
     ThreeTerminal(lane, b, c, d, y, y + 12);
   }
 
+  // A block of an element, its values from `slot` on.
+  void Place(const Block& block, const Terminals& terminals, int slot) {
+    const int lane = block.part == Part::G ? 0 : 1;
+    const int* t = terminals.node;
+    switch (block.form) {
+      case Form::Conductance: Conductance(lane, t[0], t[1], slot); break;
+      case Form::Transconductance: Transconductance(lane, t[0], t[1], t[2], t[3], slot); break;
+      case Form::Coupling:
+        Add(lane, t[0], t[2], slot, false);
+        Add(lane, t[0], t[3], slot, true);
+        Add(lane, t[1], t[2], slot, true);
+        Add(lane, t[1], t[3], slot, false);
+        break;
+      case Form::ThreeTerminal: ThreeTerminal(lane, t[0], t[1], t[2], slot, slot + 4); break;
+      case Form::FourTerminal: FourTerminal(lane, t[0], t[1], t[2], t[3], slot); break;
+    }
+  }
+
  private:
   PointProgram& p_;
   int n_;
   int reference_;
   bool overflow_ = false;
 };
-
-constexpr int kG = 0;  // the real part of an entry
-constexpr int kB = 1;  // the imaginary part
 
 // Slot numbers handed out in order; false once the table is full.
 struct Slots {
@@ -131,152 +113,51 @@ struct Slots {
   }
 };
 
-// Constant slots of the kinds that do not depend on the frequency.
-struct Constants {
-  int Resistor = 0, Amp = 0, Source = 0, TransistorG = 0;
+// The slots of every description: those of the point first, then the constants,
+// which are computed now.
+bool TakeSlots(const PointPlan& plan, PointProgram& p, Slots& slots, int& constantFirst) {
+  bool fits = true;
+  ForEachStamp(AllStamps{}, [&]<class Kind>() {
+    const int count = InputsOf<Kind>(plan.Inputs).Count;
+    p.ElementCount[kStampIndex<Kind>] = count;
+    fits = fits && slots.Take(KindSlotCount<Kind, true>() * count, p.PointSlot[kStampIndex<Kind>]);
+  });
+  constantFirst = slots.next;
+  const Frequency any{1.0, plan.ReferenceFrequency, plan.MeasurementFrequency, plan.MegahertzPerUnit};
+  ForEachStamp(AllStamps{}, [&]<class Kind>() {
+    const KindInputs<Kind>& inputs = InputsOf<Kind>(plan.Inputs);
+    constexpr int per = KindSlotCount<Kind, false>();
+    int& first = p.ConstantSlot[kStampIndex<Kind>];
+    fits = fits && slots.Take(per * inputs.Count, first);
+    if constexpr (per > 0) {
+      for (int e = 0; fits && e < inputs.Count; ++e) {
+        double values[KindValueCount<Kind>()];
+        Kind::Values(inputs.Input[e], any, values);
+        FillKindSlots<Kind, false>(values, p.Values + first + per * e);
+      }
+    }
+  });
+  return fits;
+}
+
+// The additions of one description's elements, in order, into the slots TakeSlots
+// gave them.
+template <class Kind>
+struct RecordKind {
+  static void Run(const ElementSource& source, const PointProgram& p, Recorder& rec) {
+    int point = p.PointSlot[kStampIndex<Kind>];
+    int constant = p.ConstantSlot[kStampIndex<Kind>];
+    Kind::Each(source, [&](const typename Kind::Input&, const Terminals& terminals) {
+      for (const Block& block : Kind::kBlocks) {
+        int& slot = block.followsFrequency ? point : constant;
+        rec.Place(block, terminals, slot);
+        slot += SlotCount(block.form);
+      }
+    });
+  }
 };
 
-bool TakeSlots(const ac_record::AcCircuitRecord& r, const PointPlan& plan, PointProgram& p, Slots& slots, Constants& k) {
-  // Per point.
-  p.CapacitorCount = Count(r.CapacitorCount);
-  p.InductorCount = Count(r.InductorCount);
-  p.TransistorCount = Count(r.TransistorCount);
-  p.LineCount = Count(r.LineCount);
-  const InductorGroups& groups = plan.Groups;
-  p.MutualCount = 0;
-  for (int i = 1; i <= Count(r.MutualCount); ++i) {
-    if (!groups.OwnBlock[i - 1]) continue;
-    p.MutualA[p.MutualCount] = plan.MutualSelfA[i - 1];
-    p.MutualB[p.MutualCount] = plan.MutualSelfB[i - 1];
-    p.MutualC[p.MutualCount] = plan.MutualCoupling[i - 1];
-    ++p.MutualCount;
-  }
-  p.CorrectionCount = 0;
-  for (int g = 0; g < groups.GroupCount; ++g) {
-    for (int a = groups.Start[g]; a < groups.Start[g + 1]; ++a) {
-      for (int b = groups.Start[g]; b < groups.Start[g + 1]; ++b) {
-        p.Correction[p.CorrectionCount++] = groups.Correction[groups.Members[a] - 1][groups.Members[b] - 1];
-      }
-    }
-  }
-  for (int i = 0; i < p.CapacitorCount; ++i) p.Capacitor[i] = plan.CapacitorSusceptance[i];
-  for (int i = 0; i < p.InductorCount; ++i) {
-    p.InductorB[i] = plan.InductorSusceptance[i];
-    p.InductorQ[i] = plan.InductorQ[i];
-  }
-  for (int i = 0; i < p.TransistorCount; ++i) {
-    const int type = r.TransistorType(i + 1);
-    p.TransistorTyped[i] = !(type >= 1 && type <= 3);
-    for (int m = 0; m < 4; ++m) p.TransistorB[i][m] = p.TransistorTyped[i] ? plan.TypedB[i][m] : BuiltInTransistor(type).B[m];
-  }
-  for (int i = 0; i < p.LineCount; ++i) {
-    p.Line[i] = plan.Line[i];
-    p.LineAngle[i] = plan.LineAngle[i];
-    p.LineAdmittance[i] = plan.LineAdmittance[i];
-  }
-  if (!slots.Take(p.CapacitorCount, p.CapacitorSlot) || !slots.Take(2 * p.InductorCount, p.InductorSlot) ||
-      !slots.Take(kFourSlots * p.MutualCount, p.MutualSlot) || !slots.Take(p.CorrectionCount, p.CorrectionSlot) ||
-      !slots.Take(kThreeSlots * p.TransistorCount, p.TransistorSlot) ||
-      !slots.Take(2 * kFourSlots * p.LineCount, p.LineSlot)) {
-    return false;
-  }
-
-  // Constants, computed now.
-  const int resistors = Count(r.ResistorCount);
-  const int amps = Count(r.AmpCount);
-  const int sources = Count(r.SourceCount);
-  if (!slots.Take(resistors, k.Resistor) || !slots.Take(kFourSlots * amps, k.Amp) ||
-      !slots.Take(sources, k.Source) || !slots.Take(kThreeSlots * p.TransistorCount, k.TransistorG)) {
-    return false;
-  }
-  for (int i = 0; i < resistors; ++i) p.Values[k.Resistor + i] = plan.ResistorConductance[i];
-  for (int i = 0; i < amps; ++i) FourTerminalSlots(kOpAmpBlock.y, p.Values + k.Amp + kFourSlots * i);
-  for (int i = 0; i < sources; ++i) p.Values[k.Source + i] = plan.SourceTransconductance[i];
-  for (int i = 0; i < p.TransistorCount; ++i) {
-    const double* g = p.TransistorTyped[i] ? plan.TypedG[i] : BuiltInTransistor(r.TransistorType(i + 1)).G;
-    ThreeTerminalSlots(g, p.Values + k.TransistorG + kThreeSlots * i);
-  }
-  return true;
-}
-
-void RecordKind(char letter, const ac_record::AcCircuitRecord& r, const PointPlan& plan, const PointProgram& p,
-                const Constants& k, Recorder& rec) {
-  switch (letter) {
-    case 'R':
-      for (int i = 1; i <= Count(r.ResistorCount); ++i) {
-        rec.Conductance(kG, r.ResistorNodeA(i), r.ResistorNodeB(i), k.Resistor + i - 1);
-      }
-      break;
-    case 'C':
-      for (int i = 1; i <= p.CapacitorCount; ++i) {
-        rec.Conductance(kB, r.CapacitorNodeA(i), r.CapacitorNodeB(i), p.CapacitorSlot + i - 1);
-      }
-      break;
-    case 'L':
-      for (int i = 1; i <= p.InductorCount; ++i) {
-        const int slot = p.InductorSlot + 2 * (i - 1);
-        rec.Conductance(kB, r.InductorNodeB(i), r.InductorNodeE(i), slot);
-        rec.Conductance(kG, r.InductorNodeB(i), r.InductorNodeE(i), slot + 1);
-      }
-      break;
-    case 'M': {
-      const InductorGroups& groups = plan.Groups;
-      int own = 0;
-      for (int i = 1; i <= Count(r.MutualCount); ++i) {
-        if (!groups.OwnBlock[i - 1]) continue;
-        const int la = r.CoupledInductorA(i);
-        const int lb = r.CoupledInductorB(i);
-        rec.FourTerminal(kB, r.InductorNodeB(la), r.InductorNodeE(la), r.InductorNodeB(lb), r.InductorNodeE(lb),
-                         p.MutualSlot + kFourSlots * own);
-        ++own;
-      }
-      int term = 0;
-      for (int g = 0; g < groups.GroupCount; ++g) {
-        for (int a = groups.Start[g]; a < groups.Start[g + 1]; ++a) {
-          const int i = groups.Members[a];
-          for (int b = groups.Start[g]; b < groups.Start[g + 1]; ++b) {
-            const int j = groups.Members[b];
-            const int slot = p.CorrectionSlot + term++;
-            rec.Add(kB, r.InductorNodeB(i), r.InductorNodeB(j), slot, false);
-            rec.Add(kB, r.InductorNodeB(i), r.InductorNodeE(j), slot, true);
-            rec.Add(kB, r.InductorNodeE(i), r.InductorNodeB(j), slot, true);
-            rec.Add(kB, r.InductorNodeE(i), r.InductorNodeE(j), slot, false);
-          }
-        }
-      }
-      break;
-    }
-    case 'O':
-      for (int i = 1; i <= Count(r.AmpCount); ++i) {
-        rec.FourTerminal(kG, r.AmpPlusInput(i), r.AmpMinusInput(i), r.AmpOutput(i), r.AmpCommon(i),
-                         k.Amp + kFourSlots * (i - 1));
-      }
-      break;
-    case 'T':
-      for (int i = 1; i <= p.TransistorCount; ++i) {
-        const int gy = k.TransistorG + kThreeSlots * (i - 1);
-        const int by = p.TransistorSlot + kThreeSlots * (i - 1);
-        rec.ThreeTerminal(kG, r.TransistorC(i), r.TransistorB(i), r.TransistorE(i), gy, gy + 4);
-        rec.ThreeTerminal(kB, r.TransistorC(i), r.TransistorB(i), r.TransistorE(i), by, by + 4);
-      }
-      break;
-    case 'I':
-      for (int i = 1; i <= Count(r.SourceCount); ++i) {
-        rec.Transconductance(kG, r.SourceControlPlus(i), r.SourceControlMinus(i), r.SourceOutputPlus(i),
-                             r.SourceOutputMinus(i), k.Source + i - 1);
-      }
-      break;
-    case 'V':
-      for (int i = 1; i <= p.LineCount; ++i) {
-        const int slot = p.LineSlot + 2 * kFourSlots * (i - 1);
-        const int bm = r.LineBeginMinus(i), ep = r.LineEndPlus(i), bp = r.LineBeginPlus(i), em = r.LineEndMinus(i);
-        rec.FourTerminal(kG, bm, ep, bp, em, slot);
-        rec.FourTerminal(kB, bm, ep, bp, em, slot + kFourSlots);
-      }
-      break;
-    default: break;
-  }
-}
+constexpr auto kRecordKinds = StampTable<RecordKind>(AllStamps{});
 
 // The value a subtraction of v adds: -v, or v itself when v is a NaN.
 inline double Negated(double v) { return v != v ? v : -v; }
@@ -411,13 +292,13 @@ void UpdatePointProgram(const ac_record::AcCircuitRecord& record, const PointPla
   if (n < 1 || n > base::NodeLimit) return;
 
   Slots slots;
-  Constants constants;
-  if (!TakeSlots(record, plan, p, slots, constants)) return;
-  const int constantFirst = constants.Resistor;
+  int constantFirst = 0;
+  if (!TakeSlots(plan, p, slots, constantFirst)) return;
 
   Recorder rec(p, n, plan.Order[n - 1]);
+  const ElementSource source{record, plan.Groups};
   const int kinds = std::min<int>(record.KindCount, sizeof record.KindOrder);
-  for (int k = 1; k <= kinds; ++k) RecordKind(record.KindOrder[k - 1], record, plan, p, constants, rec);
+  for (int k = 1; k <= kinds; ++k) RunKind(kRecordKinds, record.KindOrder[k - 1], source, p, rec);
   if (rec.Overflow()) return;
   const OutputPort& port = plan.Port;
   const bool folded = port.Minus != record.InputMinus;

@@ -3,14 +3,15 @@
 // Every stamp adds or subtracts a value into one entry of the real or the
 // imaginary matrix, and an entry's sum is only the same bits when the same
 // additions happen in the same order.  The program therefore lists, per entry,
-// the values added to it in the order the stamps of KindOrder add them.  The
-// leading run of values that do not depend on the frequency (resistors, op amps,
-// current sources, the transistors' g) is summed once when the program is built;
-// per point only the rest is added, in order, to that sum.  The values themselves
-// are computed per point into one flat table (capacitor and inductor
-// susceptances, the blocks of coupled inductors, lines and transistors with the
-// sums the multi-terminal stamps form), so the loop over the entries has no
-// branch on an element's kind.
+// the values added to it in the order the stamps of KindOrder add them, placing
+// the blocks of each element's description (element_stamps.h) as the plain
+// analysis places them.  The leading run of values of blocks that do not follow
+// the frequency (resistors, op amps, current sources, the transistors' g) is
+// summed once when the program is built; per point only the rest is added, in
+// order, to that sum.  The values themselves are computed per point by the same
+// descriptions into one flat table, with the sums the multi-terminal stamps form
+// (block_slots.h), so the loop over the entries has no branch on an element's
+// kind.
 //
 // A subtraction x - v is stored as the addition x + w with w = -v, which is the
 // same operation for every v that is a number; for a NaN v the subtraction gives v
@@ -29,11 +30,12 @@
 #include "ac/fast_point/elimination_lists.h"
 #include "ac/fast_point/node_mask.h"
 #include "ac/fast_point/point_plan.h"
+#include "ac/point_lanes.h"
 
 namespace ac {
 
 struct PointProgram {
-  static constexpr int kSlotLimit = 16384;
+  static constexpr int kSlotLimit = kPointSlotLimit;
   static constexpr int kOpLimit = 24576;
   static constexpr int kLaneLimit = 2 * base::NodeLimit * base::NodeLimit;
 
@@ -53,24 +55,12 @@ struct PointProgram {
   int SlotCount = 0;
   std::uint16_t Negated[kSlotLimit];
 
-  // Per-point values, kind by kind: the first slot of each and what they are
-  // computed from.
-  int CapacitorCount = 0, CapacitorSlot = 0;
-  double Capacitor[ac_record::kElementLimit];
-  int InductorCount = 0, InductorSlot = 0;  // two slots each: b / r, then -(b / r) / Q
-  double InductorB[ac_record::kElementLimit];
-  double InductorQ[ac_record::kElementLimit];
-  int MutualCount = 0, MutualSlot = 0;  // the coupled pairs with a block of their own, 15 slots each
-  double MutualA[ac_record::kElementLimit], MutualB[ac_record::kElementLimit], MutualC[ac_record::kElementLimit];
-  int CorrectionCount = 0, CorrectionSlot = 0;  // groups of coupled inductors, one slot a term
-  double Correction[ac_record::kElementLimit * ac_record::kElementLimit];
-  int TransistorCount = 0, TransistorSlot = 0;  // 7 slots each, the b block
-  bool TransistorTyped[ac_record::kElementLimit];
-  double TransistorB[ac_record::kElementLimit][4];
-  int LineCount = 0, LineSlot = 0;  // 30 slots each: the g block, then the b block
-  LineFactors Line[ac_record::kElementLimit];
-  double LineAngle[ac_record::kElementLimit];
-  double LineAdmittance[ac_record::kElementLimit];
+  // By description (AllStamps position): the first slot of its elements' values
+  // of the point and of their constants, one element after another
+  // (block_slots.h).
+  int PointSlot[kStampCount];
+  int ConstantSlot[kStampCount];
+  int ElementCount[kStampCount];  // the plan's, beside the slots the point reads
 
   // Lanes (one part of one entry): where, the sum of the leading
   // frequency-independent values, and the slots of the values added after it.
@@ -120,7 +110,7 @@ void UpdatePointProgram(const ac_record::AcCircuitRecord& record, const PointPla
 
 // The values of one point at frequency ratio `ratio` into the slots of the point,
 // their negations included.
-void ComputePointValues(const ac_record::AcCircuitRecord& record, const PointPlan& plan, double ratio, PointProgram& program);
+void ComputePointValues(const PointPlan& plan, double ratio, PointProgram& program);
 
 // The stamps of one point at frequency ratio `ratio` into the work area, with the
 // output port folded.

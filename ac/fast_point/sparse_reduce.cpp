@@ -17,6 +17,7 @@
 #include "ac/fast_point/elimination_lists.h"
 #include "ac/fast_point/node_mask.h"
 #include "ac/fast_point/point_program.h"
+#include "ac/fast_point/sparse_reduce.h"
 #include "ac/reduce.h"
 #include "ac/fast_point/wide_division.h"
 #include "base/simd.h"

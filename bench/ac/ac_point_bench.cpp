@@ -12,9 +12,8 @@
 #include "ac/assemble_and_reduce.h"
 #include "ac_record/image_check.h"
 #include "ac_record/mutual_terms.h"
-#include "ac/fast_point/sweep_quads.h"
+#include "ac/sweep_quads.h"
 #include "ac/two_port.h"
-#include "ac/fast_point/wide_division.h"
 #include "tests/support/ac_circuit_builder.h"
 
 namespace {
@@ -109,7 +108,7 @@ void RunPoints(benchmark::State& state, CircuitBuilder c) {
 // (ac::SweepQuads, each point one by one where the four decline or pause); the
 // figure is per point, one_by_one the share of groups computed point by point.
 void RunQuads(benchmark::State& state, CircuitBuilder c) {
-  if (!ac::WideDivisionAvailable()) {
+  if (!ac::QuadsAvailable()) {
     state.SkipWithError("no four-lane vectors on this processor");
     return;
   }

@@ -16,7 +16,7 @@
 #include "ac/assemble_and_reduce.h"
 #include "ac/assemble_and_reduce_plain.h"
 #include "ac_record/image_check.h"
-#include "ac/fast_point/point_pair.h"
+#include "ac/point_lanes.h"
 #include "ac/fast_point/wide_division.h"
 #include "base/real6.h"
 #include "tests/support/ac_circuit_builder.h"

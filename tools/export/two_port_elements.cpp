@@ -26,25 +26,35 @@ class Writer {
 };
 
 // One entry y of a two-port: the current g * V(cp, cm) + j b(f) V(cp, cm) that the
-// element draws from node op (and gives to node om), with b(f) = b0 * f / f0 or, inductive, b0 * f0 / f (b0 < 0).
+// element draws from node op (and gives to node om), with b(f) = b0 * f / f0 or,
+// inductive, b0 * f0 / f (b0 < 0).
+struct TwoPortEntry {
+  std::string name;
+  std::string op, om;  // the nodes the current leaves and enters
+  std::string cp, cm;  // the control voltage
+  double g;
+  std::string siemens;  // g in S as the netlist writes it
+  double b0;
+  bool inductive;
+};
+
 // g becomes a VCCS; b a capacitor (or inductor) fed by a copy of the control
 // voltage, whose current a CCCS draws from op.
-void Transadmittance(Writer& w, const std::string& name, const std::string& op, const std::string& om,
-                     const std::string& cp, const std::string& cm, double g, const std::string& siemens, double b0,
-                     double f0Hertz, bool inductive) {
-  if (g != 0.0) w.Line("G" + name + " " + op + " " + om + " " + cp + " " + cm + " " + siemens);
-  if (b0 == 0.0) return;
+void Transadmittance(Writer& w, const TwoPortEntry& y, double f0Hertz) {
+  const std::string& name = y.name;
+  if (y.g != 0.0) w.Line("G" + name + " " + y.op + " " + y.om + " " + y.cp + " " + y.cm + " " + y.siemens);
+  if (y.b0 == 0.0) return;
   const std::string a = "y" + name;
-  w.Line("E" + name + " " + a + "a 0 " + cp + " " + cm + " 1");
+  w.Line("E" + name + " " + a + "a 0 " + y.cp + " " + y.cm + " 1");
   w.Line("V" + name + " " + a + "a " + a + "b 0");
   const double w0 = 2.0 * std::numbers::pi * f0Hertz;
-  if (inductive) {
-    w.Line("L" + name + " " + a + "b 0 " + Shortest(-1.0 / (b0 * 1e-3 * w0)));
-    w.Line("F" + name + " " + op + " " + om + " V" + name + " 1");
+  if (y.inductive) {
+    w.Line("L" + name + " " + a + "b 0 " + Shortest(-1.0 / (y.b0 * 1e-3 * w0)));
+    w.Line("F" + name + " " + y.op + " " + y.om + " V" + name + " 1");
     return;
   }
-  w.Line("C" + name + " " + a + "b 0 " + Shortest(std::fabs(b0) * 1e-3 / w0));
-  w.Line("F" + name + " " + op + " " + om + " V" + name + " " + (b0 < 0.0 ? "-1" : "1"));
+  w.Line("C" + name + " " + a + "b 0 " + Shortest(std::fabs(y.b0) * 1e-3 / w0));
+  w.Line("F" + name + " " + y.op + " " + y.om + " V" + name + " " + (y.b0 < 0.0 ? "-1" : "1"));
 }
 
 // The elements of the kinds in use, as the analysis stamps them: the count bytes
@@ -118,7 +128,7 @@ void Elements(const ac_record::AcCircuitRecord& r, Writer& w, double f0) {
         siemens[k] = Scaled(typed.G[k], 1e-3);
         // Carried from the measurement frequency: a capacitive b grows with the
         // frequency, an inductive one falls with it.
-        s[k] = ac::CarriedSusceptance(typed.B[k], 1.0, r.ReferenceFrequency, r.MeasurementFrequency, r.FrequencyUnit);
+        s[k] = ac::CarriedSusceptance(typed.B[k], ac::FrequencyOf(r, 1.0));
         inductive[k] = s[k] < 0.0;
       } else {
         const ac::TransistorSet& t = ac::BuiltInTransistor(type);
@@ -131,8 +141,9 @@ void Elements(const ac_record::AcCircuitRecord& r, Writer& w, double f0) {
     for (int k = 0; k < 4; ++k) {
       const int row = k / 2;
       const int col = k % 2;
-      Transadmittance(w, "T" + n + "y" + std::to_string(row + 1) + std::to_string(col + 1), port[row], e, port[col], e,
-                      g[k], siemens[k], s[k], f0, inductive[k]);
+      const TwoPortEntry y{"T" + n + "y" + std::to_string(row + 1) + std::to_string(col + 1),
+                           port[row], e, port[col], e, g[k], siemens[k], s[k], inductive[k]};
+      Transadmittance(w, y, f0);
     }
   }
   for (int i = 1; i <= ac_record::ElementsInUse(r, 'V'); ++i) {

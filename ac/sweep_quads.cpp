@@ -1,4 +1,4 @@
-#include "ac/fast_point/sweep_quads.h"
+#include "ac/sweep_quads.h"
 
 #include "ac/fast_point/wide_division.h"
 

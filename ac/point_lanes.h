@@ -14,12 +14,18 @@
 // allocated.
 #pragma once
 
+#include <cstdint>
+
 #include "ac/ac_analysis.h"
 #include "ac_record/circuit_record.h"
-#include "ac/fast_point/node_mask.h"
-#include "ac/fast_point/point_program.h"
 
 namespace ac {
+
+// The most value slots a point program holds (its circuit needs the plain
+// analysis beyond).
+inline constexpr int kPointSlotLimit = 16384;
+
+struct PointProgram;
 
 // L points side by side.
 template <int L>
@@ -34,9 +40,9 @@ struct PointLanes {
   double B[L][4];
 
   // By node: the columns of its row that may be non-zero in Work now.
-  NodeMask Dirty[base::NodeLimit + 1];
+  std::uint64_t Dirty[base::NodeLimit + 1];  // bit c for column c
   // Slot s of the program for point i at Values[L s + i].
-  alignas(32) double Values[L * PointProgram::kSlotLimit];
+  alignas(32) double Values[L * kPointSlotLimit];
   // Lane l of the program's work area (entry part) for point i at Work[L l + i].
   alignas(32) double Work[2 * L * (base::NodeLimit + 1) * (base::NodeLimit + 1)];
 };
@@ -73,5 +79,9 @@ bool AssembleAndReducePair(ac_record::AcCircuitRecord& record, AcAnalysis& analy
 // have to be computed otherwise.
 bool AssembleAndReduceQuad(ac_record::AcCircuitRecord& record, AcAnalysis& analysis, const double (&ratios)[4],
                            PointQuad& quad);
+
+// Whether this processor can take four points side by side (false: every
+// AssembleAndReduceQuad declines).
+bool QuadsAvailable();
 
 }  // namespace ac

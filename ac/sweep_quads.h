@@ -10,7 +10,7 @@
 
 #include "ac/ac_analysis.h"
 #include "ac_record/circuit_record.h"
-#include "ac/fast_point/point_pair.h"
+#include "ac/point_lanes.h"
 
 namespace ac {
 
