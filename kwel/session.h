@@ -1,7 +1,7 @@
 // Everything one run of the transient program works on: the machine's console and
 // graphics, the circuit record with the engine's node map, the field entry, the
 // circuit and picture files, the annotation editor, the engine with the program's
-// side of its run control, and the few values kept outside the record.  The
+// side of its run control, the circuit dialogue, and the few values kept outside the record.  The
 // program object owns one; every command works on it.
 #pragma once
 
@@ -16,6 +16,7 @@
 #include "graphics/display.h"
 #include "graphics/picture_file.h"
 #include "kwel_record/circuit_record.h"
+#include "kwel/kwel_entry.h"
 #include "kwel/stop_dialogue.h"
 #include "platform/machine.h"
 #include "transient/engine.h"
@@ -43,6 +44,7 @@ struct Session {
   graphics::PictureFile pictures;
   StopDialogue stopDialogue;
   transient::Engine engine;
+  KwelEntry entry{area.record, console, fields, nodeMap};
 
   char graphUnit = 0;      // the time unit the kept graph was drawn in
   int listingCounter = 0;  // the digit of the next listing file
