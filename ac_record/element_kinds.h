@@ -97,6 +97,18 @@ constexpr bool CoversEveryAcKind(const std::array<Row, N>& rows) {
 }
 static_assert(CoversEveryAcKind(kAcKinds));
 
+// Whether a table whose rows stand in an order of their own (the order of a
+// netlist, say) names every kind exactly once.
+template <typename Row, std::size_t N>
+constexpr bool NamesEveryAcKindOnce(const std::array<Row, N>& rows) {
+  if (N != kAcKindCount) return false;
+  std::array<int, kAcKindCount> seen{};
+  for (const Row& row : rows) {
+    if (++seen[Index(row.kind)] != 1) return false;
+  }
+  return true;
+}
+
 constexpr const AcKindRow& Row(AcKind kind) { return kAcKinds[Index(kind)]; }
 constexpr char Letter(AcKind kind) { return Row(kind).letter; }
 

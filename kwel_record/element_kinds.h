@@ -109,6 +109,18 @@ constexpr bool CoversEveryKwelKind(const std::array<Row, N>& rows) {
 }
 static_assert(CoversEveryKwelKind(kKwelKinds));
 
+// Whether a table whose rows stand in an order of their own (the order of a
+// netlist, say) names every kind exactly once.
+template <typename Row, std::size_t N>
+constexpr bool NamesEveryKwelKindOnce(const std::array<Row, N>& rows) {
+  if (N != kKwelKindCount) return false;
+  std::array<int, kKwelKindCount> seen{};
+  for (const Row& row : rows) {
+    if (++seen[Index(row.kind)] != 1) return false;
+  }
+  return true;
+}
+
 constexpr const KwelKindRow& Row(KwelKind kind) { return kKwelKinds[Index(kind)]; }
 constexpr char Letter(KwelKind kind) { return Row(kind).letter; }
 
