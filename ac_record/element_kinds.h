@@ -148,4 +148,17 @@ inline std::uint8_t ElementCount(const AcCircuitRecord& record, AcKind kind) {
 inline bool KindInUse(const AcCircuitRecord& record, AcKind kind) { return KindInUse(record, Letter(kind)); }
 inline int ElementsInUse(const AcCircuitRecord& record, AcKind kind) { return ElementsInUse(record, Letter(kind)); }
 
+// Whether the letter is among UsedElements, the kinds the dialogues list, choose
+// and change; and the letter taken out of it.
+inline bool InUsedElements(const AcCircuitRecord& r, char letter) {
+  return r.UsedElements.Str().find(letter) != std::string::npos;
+}
+inline void DropFromUsedElements(AcCircuitRecord& r, char letter) {
+  std::string used = r.UsedElements.Str();
+  const std::size_t at = used.find(letter);
+  if (at == std::string::npos) return;
+  used.erase(at, 1);
+  r.UsedElements.Set(used);
+}
+
 }  // namespace ac_record

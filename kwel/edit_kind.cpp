@@ -2,6 +2,7 @@
 #include "kwel/column_header.h"
 #include "kwel/kind_names.h"
 #include "kwel/kwel_entry.h"
+#include "kwel_record/element_kinds.h"
 #include "kwel_record/typed_values.h"
 
 namespace kwel {
@@ -9,7 +10,7 @@ namespace kwel {
 void KwelEntry::EditKind(int& first, int& last) {
   const char kind = r_.CurrentKind;
   if (first == 0) {
-    const bool pairsNeeded = kind == 'L' && r_.UsedElements.Str().find('M') != std::string::npos;
+    const bool pairsNeeded = kind == 'L' && kwel_record::InUsedElements(r_, 'M');
     c_.Write("Number " + std::string(KindPlural(kind)) + " : ");
     const int count =
         fields_.ReadSmallInt(pairsNeeded ? 1 : 0, kwel_record::ListSize, "Number of " + std::string(KindPlural(kind)));

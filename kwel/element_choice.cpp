@@ -8,6 +8,7 @@
 #include "kwel/element_lines.h"
 #include "kwel/kwel_entry.h"
 #include "kwel/shift_lists.h"
+#include "kwel_record/element_kinds.h"
 
 namespace kwel {
 
@@ -15,14 +16,6 @@ namespace {
 
 constexpr int kEsc = -1;
 constexpr int kEnterAlone = -2;
-
-bool Used(const kwel_record::CircuitRecord& r, char kind) { return r.UsedElements.Str().find(kind) != std::string::npos; }
-
-void DropUsed(kwel_record::CircuitRecord& r, char kind) {
-  std::string used = r.UsedElements.Str();
-  used.erase(used.find(kind), 1);
-  r.UsedElements.Set(used);
-}
 
 // After inductor `removed` went: the couplings that named it go too, and those that
 // name a later inductor follow its new number, so no coupling points at a removed
@@ -61,11 +54,11 @@ int KwelEntry::AskElementNumber(int count) {
 }
 
 void KwelEntry::FollowUpCouplings(char removedKind) {
-  if (!Used(r_, 'M')) return;
+  if (!kwel_record::InUsedElements(r_, 'M')) return;
   if (console::CouplingsLeaveUse(r_.InductorCount, r_.CouplingCount)) {
     // A single inductor couples with nothing, and no coupling may be left: the
     // mutual inductances go.
-    DropUsed(r_, 'M');
+    kwel_record::DropFromUsedElements(r_, 'M');
     r_.CouplingCount = 0;
     return;
   }
@@ -93,7 +86,7 @@ int KwelEntry::ChooseElement() {
     // The first element of an empty kind is appended like any other, and its kind
     // is in use again.
     count = 1;
-    if (!Used(r_, kind)) r_.UsedElements.Append(kind);
+    if (!kwel_record::InUsedElements(r_, kind)) r_.UsedElements.Append(kind);
   }
   c_.Write(13);
   c_.DelLine();

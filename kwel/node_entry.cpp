@@ -3,11 +3,12 @@
 // graph shows.
 #include "console/field_hint.h"
 #include "kwel/kwel_entry.h"
+#include "kwel_record/element_kinds.h"
 
 namespace kwel {
 
 namespace {
-bool UsesCouplings(const kwel_record::CircuitRecord& r) { return r.UsedElements.Str().find('M') != std::string::npos; }
+bool UsesCouplings(const kwel_record::CircuitRecord& r) { return kwel_record::InUsedElements(r, 'M'); }
 }  // namespace
 
 void KwelEntry::NodeCountEntry() {

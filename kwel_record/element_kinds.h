@@ -158,4 +158,17 @@ inline std::uint8_t ElementCount(const CircuitRecord& rec, KwelKind kind) { retu
 inline bool KindInUse(const CircuitRecord& rec, KwelKind kind) { return KindInUse(rec, Letter(kind)); }
 inline int ElementsInUse(const CircuitRecord& rec, KwelKind kind) { return ElementsInUse(rec, Letter(kind)); }
 
+// Whether the letter is among UsedElements, the kinds the dialogues list, choose
+// and change; and the letter taken out of it.
+inline bool InUsedElements(const CircuitRecord& r, char letter) {
+  return r.UsedElements.Str().find(letter) != std::string::npos;
+}
+inline void DropFromUsedElements(CircuitRecord& r, char letter) {
+  std::string used = r.UsedElements.Str();
+  const std::size_t at = used.find(letter);
+  if (at == std::string::npos) return;
+  used.erase(at, 1);
+  r.UsedElements.Set(used);
+}
+
 }  // namespace kwel_record

@@ -12,7 +12,7 @@ constexpr double kStartGain = 100000.0;
 constexpr double kNoPeriodYet = 1E15;
 constexpr double kStepsPerPeriod = 20.0;
 
-bool Used(const CircuitRecord& r, char kind) { return r.UsedElements.Str().find(kind) != std::string::npos; }
+bool Used(const CircuitRecord& r, char kind) { return InUsedElements(r, kind); }
 
 // The letter appended to UsedElements and to the next free entry of ElementOrder.
 void Append(CircuitRecord& r, char kind) {
