@@ -48,33 +48,36 @@ void KwelEntry::ReadSingleNode(std::uint8_t& node, int maxNode) {
 }
 
 void KwelEntry::EnterElement(int k) {
-  const char kind = r_.CurrentKind;
-  r_.CurrentIndex = static_cast<std::uint8_t>(k);
-  if (kind == 'D') {
-    c_.Write(" D" + base::FormatInt(k, 0) + "      ");
-  } else {
-    c_.Write(std::string(1, kind) + base::FormatInt(k, 2) + "      ");
-  }
   using kwel_record::KwelKind;
-  // The entry routine of each kind.
+  // The entry routine of each kind, and whether its line starts with a blank and
+  // the number unpadded (" D1") rather than the number in two places ("R 1").
   struct EntryRoutine {
     KwelKind kind;
     void (KwelEntry::*enter)(int k);
+    bool unpadded;
   };
   static constexpr std::array<EntryRoutine, kwel_record::kKwelKindCount> kRoutines{{
-      {KwelKind::Source, &KwelEntry::EnterSource},
-      {KwelKind::Resistor, &KwelEntry::EnterResistor},
-      {KwelKind::Capacitor, &KwelEntry::EnterCapacitor},
-      {KwelKind::Inductor, &KwelEntry::EnterInductor},
-      {KwelKind::Coupling, &KwelEntry::EnterCoupling},
-      {KwelKind::OpAmp, &KwelEntry::EnterOpAmp},
-      {KwelKind::Transistor, &KwelEntry::EnterTransistor},
-      {KwelKind::Vccs, &KwelEntry::EnterVccs},
-      {KwelKind::Diode, &KwelEntry::EnterDiode},
+      {KwelKind::Source, &KwelEntry::EnterSource, false},
+      {KwelKind::Resistor, &KwelEntry::EnterResistor, false},
+      {KwelKind::Capacitor, &KwelEntry::EnterCapacitor, false},
+      {KwelKind::Inductor, &KwelEntry::EnterInductor, false},
+      {KwelKind::Coupling, &KwelEntry::EnterCoupling, false},
+      {KwelKind::OpAmp, &KwelEntry::EnterOpAmp, false},
+      {KwelKind::Transistor, &KwelEntry::EnterTransistor, false},
+      {KwelKind::Vccs, &KwelEntry::EnterVccs, false},
+      {KwelKind::Diode, &KwelEntry::EnterDiode, true},
   }};
   static_assert(kwel_record::CoversEveryKwelKind(kRoutines));
+  const char kind = r_.CurrentKind;
+  r_.CurrentIndex = static_cast<std::uint8_t>(k);
   const std::optional<KwelKind> found = kwel_record::KwelKindOfLetter(kind);
-  if (found) (this->*kRoutines[kwel_record::Index(*found)].enter)(k);
+  const EntryRoutine* routine = found ? &kRoutines[kwel_record::Index(*found)] : nullptr;
+  if (routine != nullptr && routine->unpadded) {
+    c_.Write(std::string(" ") + kind + base::FormatInt(k, 0) + "      ");
+  } else {
+    c_.Write(std::string(1, kind) + base::FormatInt(k, 2) + "      ");
+  }
+  if (routine != nullptr) (this->*routine->enter)(k);
 }
 
 }  // namespace kwel

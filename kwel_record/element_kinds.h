@@ -121,6 +121,13 @@ constexpr bool NamesEveryKwelKindOnce(const std::array<Row, N>& rows) {
   return true;
 }
 
+// ElementOrder keeps NonlinearKindLimit places for the nonlinear kinds.
+static_assert([] {
+  int nonlinear = 0;
+  for (const KwelKindRow& row : kKwelKinds) nonlinear += row.nonlinear ? 1 : 0;
+  return nonlinear <= NonlinearKindLimit;
+}());
+
 constexpr const KwelKindRow& Row(KwelKind kind) { return kKwelKinds[Index(kind)]; }
 constexpr char Letter(KwelKind kind) { return Row(kind).letter; }
 

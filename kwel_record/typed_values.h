@@ -14,18 +14,9 @@
 
 namespace kwel_record {
 
-// E R C L M O T I D (the letters of kKwelKinds), and the nonlinear ones among them.
+// E R C L M O T I D: the letters of kKwelKinds.
 inline constexpr std::string_view KindLetters(kKwelKindLetterArray.data(), kKwelKindLetterArray.size());
-inline constexpr std::string_view NonlinearLetters = "DOT";
 static_assert(KindLetters.front() == 'E', "the kind dialogue takes E first, unasked");
-static_assert([] {
-  int nonlinear = 0;
-  for (const KwelKindRow& row : kKwelKinds) {
-    if (row.nonlinear != (NonlinearLetters.find(row.letter) != std::string_view::npos)) return false;
-    nonlinear += row.nonlinear ? 1 : 0;
-  }
-  return nonlinear == static_cast<int>(NonlinearLetters.size());
-}(), "NonlinearLetters names the nonlinear kinds");
 
 // What the program puts into its record at start-up, before a circuit is typed or
 // loaded: the kind lists with E alone, the allowed kinds, the go-on keys, no
