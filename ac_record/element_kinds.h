@@ -96,6 +96,8 @@ constexpr bool CoversEveryAcKind(const std::array<Row, N>& rows) {
   return true;
 }
 static_assert(CoversEveryAcKind(kAcKinds));
+// KindOrder and UsedElements have a place for every kind.
+static_assert(kAcKindCount <= static_cast<int>(sizeof AcCircuitRecord::KindOrder) && kAcKindCount <= 10);
 
 // Whether a table whose rows stand in an order of their own (the order of a
 // netlist, say) names every kind exactly once.

@@ -121,7 +121,9 @@ constexpr bool NamesEveryKwelKindOnce(const std::array<Row, N>& rows) {
   return true;
 }
 
-// ElementOrder keeps NonlinearKindLimit places for the nonlinear kinds.
+// ElementOrder and UsedElements have a place for every kind, ElementOrder
+// NonlinearKindLimit more for the nonlinear ones.
+static_assert(kKwelKindCount <= KindLimit && kKwelKindCount <= 10);
 static_assert([] {
   int nonlinear = 0;
   for (const KwelKindRow& row : kKwelKinds) nonlinear += row.nonlinear ? 1 : 0;
