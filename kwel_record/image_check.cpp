@@ -1,5 +1,6 @@
 #include "kwel_record/image_check.h"
 
+#include <array>
 #include <cstdio>
 #include <optional>
 
@@ -18,6 +19,21 @@ bool IsNonlinearKind(char c) {
 }
 
 bool InRange(int value, int low, int high) { return value >= low && value <= high; }
+
+// The order in which the terminals and then the kinds' own checks are visited, so
+// that a file with several faults is refused with the same one named first.
+struct CheckStep {
+  KwelKind kind;
+};
+constexpr std::array<CheckStep, kKwelKindCount> kTerminalOrder{{
+    {KwelKind::Resistor}, {KwelKind::Capacitor}, {KwelKind::Inductor}, {KwelKind::Coupling}, {KwelKind::OpAmp},
+    {KwelKind::Transistor}, {KwelKind::Vccs}, {KwelKind::Source}, {KwelKind::Diode},
+}};
+constexpr std::array<CheckStep, kKwelKindCount> kElementCheckOrder{{
+    {KwelKind::Coupling}, {KwelKind::Source}, {KwelKind::OpAmp}, {KwelKind::Transistor}, {KwelKind::Resistor},
+    {KwelKind::Capacitor}, {KwelKind::Inductor}, {KwelKind::Vccs}, {KwelKind::Diode},
+}};
+static_assert(NamesEveryKwelKindOnce(kTerminalOrder) && NamesEveryKwelKindOnce(kElementCheckOrder));
 
 // A problem of element k of a kind, e.g. "R3: node 7 is not a node of the circuit".
 bool FailElement(std::string& why, char kind, int k, const char* text, int value = -1) {
@@ -93,10 +109,11 @@ struct Checker {
     if (double(rec.TimePerPixel) < 0.0) return Fail("negative time per pixel");
     if (double(rec.ScopeStep) < 0.0) return Fail("negative scope step");
 
-    for (const KwelKindRow& row : kKwelKinds) {
-      if (!Nodes(row)) return false;
+    for (CheckStep step : kTerminalOrder) {
+      if (!Nodes(Row(step.kind))) return false;
     }
-    for (const KwelKindRow& row : kKwelKinds) {
+    for (CheckStep step : kElementCheckOrder) {
+      const KwelKindRow& row = Row(step.kind);
       if (row.check != nullptr && !row.check(rec, rec.*row.count, why)) return false;
     }
     return true;
