@@ -3,6 +3,7 @@
 
 #include "ac_program/ac_entry.h"
 #include "ac_record/fresh_circuit.h"
+#include "ac_record/element_kinds.h"
 #include "ac_record/kind_letters.h"
 #include "ac_record/start_constants.h"
 #include "ac_record/typed_values.h"
@@ -35,7 +36,7 @@ AcEntry::AcEntry(ac_record::AcCircuitRecord& record, console::Console& console, 
                  console::CircuitFile& circuitFile, console::FileState& files, AcEntryTexts texts)
     : r_(record), c_(console), fields_(fields), circuitFile_(circuitFile), files_(files), texts_(std::move(texts)) {}
 
-bool AcEntry::Uses(char kind) const { return r_.UsedElements.Str().find(kind) != std::string::npos; }
+bool AcEntry::Uses(char kind) const { return ac_record::InUsedElements(r_, kind); }
 
 void AcEntry::EnterCircuit() {
   if (!texts_.pictureNameAfterEntry.empty()) {

@@ -3,6 +3,7 @@
 
 #include "ac_program/ac_entry.h"
 #include "ac_program/shift_elements.h"
+#include "ac_record/element_kinds.h"
 #include "ac_record/kind_letters.h"
 #include "console/coupling_removal.h"
 #include "console/field_hint.h"
@@ -96,9 +97,7 @@ void AcEntry::FollowUpMutuals(char removedKind) {
   if (console::CouplingsLeaveUse(r_.InductorCount, r_.MutualCount)) {
     // A single inductor couples with nothing, and no coupling may be left: the
     // mutual inductances go.
-    std::string used = r_.UsedElements.Str();
-    used.erase(used.find('M'), 1);
-    r_.UsedElements.Set(used);
+    ac_record::DropFromUsedElements(r_, 'M');
     r_.MutualCount = 0;
     return;
   }

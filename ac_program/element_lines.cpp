@@ -1,10 +1,13 @@
 // The element lines of a kind: the stored values converted back into the units in
 // which they were typed.
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
 
 #include "ac_program/ac_entry.h"
 #include "ac_program/kind_texts.h"
+#include "ac_record/element_kinds.h"
 #include "base/number_format.h"
 
 namespace ac_program {
@@ -42,65 +45,85 @@ void WriteYParameters(console::Console& c, const ac_record::AcCircuitRecord& r, 
   c.WriteLineWrapped(b + " (" + FormatFixed(r.MeasurementFrequency, 8, 3) + " MHz)");
 }
 
+using ac_record::AcCircuitRecord;
+using ac_record::AcKind;
+
+void WriteResistor(console::Console& c, const AcCircuitRecord& r, int i) {
+  c.WriteLineWrapped(LineStart('R', i, r.ResistorNodeA(i), r.ResistorNodeB(i)) +
+                     FormatFixed(Quotient(1.0, r.ResistorConductance(i)), 8, 3));
+}
+
+void WriteCapacitor(console::Console& c, const AcCircuitRecord& r, int i) {
+  c.WriteLineWrapped(LineStart('C', i, r.CapacitorNodeA(i), r.CapacitorNodeB(i)) +
+                     FormatFixed(Quotient(r.CapacitorSusceptance(i), r.ReferenceOmega) * 1000.0, 8, 3));
+}
+
+void WriteInductor(console::Console& c, const AcCircuitRecord& r, int i) {
+  c.WriteLineWrapped(LineStart('L', i, r.InductorNodeB(i), r.InductorNodeE(i)) +
+                     FormatFixed(Quotient(Quotient(-1000.0, r.ReferenceOmega), r.InductorSusceptance(i)), 8, 3) +
+                     "   " + FormatFixed(r.InductorQ(i), 3, 0));
+}
+
+void WriteMutual(console::Console& c, const AcCircuitRecord& r, int i) {
+  c.WriteLineWrapped(LineStart('M', i, r.CoupledInductorA(i), r.CoupledInductorB(i)) + "   " +
+                     FormatFixed(double(r.MutualFactor(i)) * 100.0, 2, 0));
+}
+
+void WriteTransmissionLine(console::Console& c, const AcCircuitRecord& r, int i) {
+  const double omega = r.ReferenceOmega;
+  const double length = r.LineLength(i);
+  const double beta = Quotient(Quotient(r.LineAttenuation(i), kNeperPerDb), length);
+  const double shortening = Quotient(omega / kLightSpeed, r.LineAngle(i)) * length;
+  c.WriteLineWrapped(LineStart('V', i, r.LineBeginPlus(i), r.LineBeginMinus(i)) + "  " +
+                     FormatFixed(Quotient(1000.0, r.LineAdmittance(i)), 5, 2) + "   " + Node(r.LineEndPlus(i)) +
+                     "  -  " + Node(r.LineEndMinus(i)) + "      " + FormatFixed(beta, 5, 2) + "     " +
+                     FormatFixed(length, 6, 2) + "     " + FormatFixed(shortening, 4, 2));
+}
+
+void WriteOpAmp(console::Console& c, const AcCircuitRecord& r, int i) {
+  c.WriteLineWrapped(LineStart('O', i, r.AmpPlusInput(i), r.AmpMinusInput(i)) + "       " + Node(r.AmpOutput(i)) +
+                     "  -  " + Node(r.AmpCommon(i)));
+}
+
+void WriteTransistor(console::Console& c, const AcCircuitRecord& r, int i) {
+  c.WriteLineWrapped(LineStart('T', i, r.TransistorB(i), r.TransistorE(i)) + "- " + Node(r.TransistorC(i)) +
+                     "        " + Node(r.TransistorType(i)));
+  if (r.TransistorType(i) == 4) WriteYParameters(c, r, i);
+}
+
+void WriteSource(console::Console& c, const AcCircuitRecord& r, int i) {
+  c.WriteLineWrapped(LineStart('I', i, r.SourceControlPlus(i), r.SourceControlMinus(i)) +
+                     FormatFixed(r.SourceTransconductance(i), 7, 2) + "      " + Node(r.SourceOutputPlus(i)) +
+                     "  -  " + Node(r.SourceOutputMinus(i)));
+}
+
+// The line writer of each kind.
+struct LineWriter {
+  AcKind kind;
+  void (*write)(console::Console& c, const AcCircuitRecord& r, int i);
+};
+
+constexpr std::array<LineWriter, ac_record::kAcKindCount> kLineWriters{{
+    {AcKind::Resistor, &WriteResistor},
+    {AcKind::Capacitor, &WriteCapacitor},
+    {AcKind::Inductor, &WriteInductor},
+    {AcKind::Mutual, &WriteMutual},
+    {AcKind::Line, &WriteTransmissionLine},
+    {AcKind::OpAmp, &WriteOpAmp},
+    {AcKind::Transistor, &WriteTransistor},
+    {AcKind::Source, &WriteSource},
+}};
+static_assert(ac_record::CoversEveryAcKind(kLineWriters));
+
 }  // namespace
 
 void AcEntry::WriteKindHeader(char kind) { WriteColumnHeader(c_, r_, kind); }
 
 void AcEntry::ListKind() {
-  const char kind = r_.CurrentKind;
-  if (!ac_record::HasCountByte(kind)) return;
-  const int count = std::min<int>(ac_record::ElementCount(r_, kind), ac_record::kElementLimit);
-  const double omega = r_.ReferenceOmega;
-  for (int i = 1; i <= count; ++i) {
-    std::string line;
-    switch (kind) {
-      case 'R':
-        line = LineStart(kind, i, r_.ResistorNodeA(i), r_.ResistorNodeB(i)) +
-               FormatFixed(Quotient(1.0, r_.ResistorConductance(i)), 8, 3);
-        break;
-      case 'C':
-        line = LineStart(kind, i, r_.CapacitorNodeA(i), r_.CapacitorNodeB(i)) +
-               FormatFixed(Quotient(r_.CapacitorSusceptance(i), omega) * 1000.0, 8, 3);
-        break;
-      case 'L':
-        line = LineStart(kind, i, r_.InductorNodeB(i), r_.InductorNodeE(i)) +
-               FormatFixed(Quotient(Quotient(-1000.0, omega), r_.InductorSusceptance(i)), 8, 3) +
-               "   " + FormatFixed(r_.InductorQ(i), 3, 0);
-        break;
-      case 'M':
-        line = LineStart(kind, i, r_.CoupledInductorA(i), r_.CoupledInductorB(i)) + "   " +
-               FormatFixed(double(r_.MutualFactor(i)) * 100.0, 2, 0);
-        break;
-      case 'O':
-        line = LineStart(kind, i, r_.AmpPlusInput(i), r_.AmpMinusInput(i)) + "       " +
-               Node(r_.AmpOutput(i)) + "  -  " + Node(r_.AmpCommon(i));
-        break;
-      case 'T':
-        line = LineStart(kind, i, r_.TransistorB(i), r_.TransistorE(i)) + "- " +
-               Node(r_.TransistorC(i)) + "        " + Node(r_.TransistorType(i));
-        break;
-      case 'I':
-        line = LineStart(kind, i, r_.SourceControlPlus(i), r_.SourceControlMinus(i)) +
-               FormatFixed(r_.SourceTransconductance(i), 7, 2) + "      " +
-               Node(r_.SourceOutputPlus(i)) + "  -  " + Node(r_.SourceOutputMinus(i));
-        break;
-      case 'V': {
-        const double length = r_.LineLength(i);
-        const double beta = Quotient(Quotient(r_.LineAttenuation(i), kNeperPerDb), length);
-        const double shortening = Quotient(omega / kLightSpeed, r_.LineAngle(i)) * length;
-        line = LineStart(kind, i, r_.LineBeginPlus(i), r_.LineBeginMinus(i)) + "  " +
-               FormatFixed(Quotient(1000.0, r_.LineAdmittance(i)), 5, 2) + "   " +
-               Node(r_.LineEndPlus(i)) + "  -  " + Node(r_.LineEndMinus(i)) + "      " +
-               FormatFixed(beta, 5, 2) + "     " + FormatFixed(length, 6, 2) + "     " +
-               FormatFixed(shortening, 4, 2);
-        break;
-      }
-      default:
-        return;
-    }
-    c_.WriteLineWrapped(line);
-    if (kind == 'T' && r_.TransistorType(i) == 4) WriteYParameters(c_, r_, i);
-  }
+  const std::optional<AcKind> kind = ac_record::AcKindOfLetter(r_.CurrentKind);
+  if (!kind) return;
+  const int count = std::min<int>(ac_record::ElementCount(r_, *kind), ac_record::kElementLimit);
+  for (int i = 1; i <= count; ++i) kLineWriters[ac_record::Index(*kind)].write(c_, r_, i);
 }
 
 }  // namespace ac_program

@@ -1,5 +1,7 @@
 // The count of a kind and the entry of its elements in turn.
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
 
 #include "ac_program/ac_entry.h"
@@ -39,17 +41,25 @@ void AcEntry::EnterKind(int first) {
 }
 
 void AcEntry::EnterElement(int i) {
-  switch (r_.CurrentKind) {
-    case 'R': EnterResistor(i); break;
-    case 'C': EnterCapacitor(i); break;
-    case 'L': EnterInductor(i); break;
-    case 'M': EnterMutual(i); break;
-    case 'O': EnterOpAmp(i); break;
-    case 'T': EnterTransistor(i); break;
-    case 'I': EnterSource(i); break;
-    case 'V': EnterLine(i); break;
-    default: break;
-  }
+  using ac_record::AcKind;
+  // The entry routine of each kind.
+  struct EntryRoutine {
+    AcKind kind;
+    void (AcEntry::*enter)(int i);
+  };
+  static constexpr std::array<EntryRoutine, ac_record::kAcKindCount> kRoutines{{
+      {AcKind::Resistor, &AcEntry::EnterResistor},
+      {AcKind::Capacitor, &AcEntry::EnterCapacitor},
+      {AcKind::Inductor, &AcEntry::EnterInductor},
+      {AcKind::Mutual, &AcEntry::EnterMutual},
+      {AcKind::Line, &AcEntry::EnterLine},
+      {AcKind::OpAmp, &AcEntry::EnterOpAmp},
+      {AcKind::Transistor, &AcEntry::EnterTransistor},
+      {AcKind::Source, &AcEntry::EnterSource},
+  }};
+  static_assert(ac_record::CoversEveryAcKind(kRoutines));
+  const std::optional<AcKind> kind = ac_record::AcKindOfLetter(r_.CurrentKind);
+  if (kind) (this->*kRoutines[ac_record::Index(*kind)].enter)(i);
 }
 
 }  // namespace ac_program

@@ -1,5 +1,11 @@
 #include "ac_program/kind_texts.h"
 
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "ac_record/element_kinds.h"
+
 namespace ac_program {
 
 namespace {
@@ -14,54 +20,64 @@ constexpr char kLeft = '\x11';
 // A unit prefix; character 0 (the inductance prefix of Hz) prints nothing.
 std::string Prefix(char prefix) { return prefix == '\0' ? std::string() : std::string(1, prefix); }
 
+void ResistorHeader(console::Console& c, const ac_record::AcCircuitRecord&) {
+  c.WriteLine(std::string("resistor  nodes      [k") + kOhm + "]");
+}
+void CapacitorHeader(console::Console& c, const ac_record::AcCircuitRecord& r) {
+  c.WriteLine("cap.      nodes      [" + Prefix(r.CapacitancePrefix) + "F]");
+}
+void InductorHeader(console::Console& c, const ac_record::AcCircuitRecord& r) {
+  c.WriteLine("induct.   b - e      [" + Prefix(r.InductancePrefix) + "H]       Q");
+}
+void MutualHeader(console::Console& c, const ac_record::AcCircuitRecord&) {
+  c.WriteLine(std::string(8, ' ') + "La " + kLeft + kLine + kLine + kRight + " Lb   k [%]");
+}
+void LineHeader(console::Console& c, const ac_record::AcCircuitRecord&) {
+  c.WriteLine(std::string("line    + beg. -     Z [") + kOhm + "]    + end -     " + kBeta + " [dB/m]   l [m]     short.(0" +
+              kDivide + "1)");
+}
+void OpAmpHeader(console::Console& c, const ac_record::AcCircuitRecord&) {
+  c.WriteLine("OA       +inp.-         outp. | comm.");
+}
+void TransistorHeader(console::Console& c, const ac_record::AcCircuitRecord&) {
+  c.WriteLine("      | Bipol. -> 1 | FE -> 2 | MOSFE -> 3 | y-param. -> 4 |");
+  c.WriteLine(std::string(60, '-'));
+  c.WriteLine("Trans.   B  -  E  -  C        type");
+}
+void SourceHeader(console::Console& c, const ac_record::AcCircuitRecord&) {
+  c.WriteLine("sour.   +contrl-    S [mA/V]     +output-");
+}
+
+// The name in the count prompt and the column header of each kind.
+struct KindTexts {
+  ac_record::AcKind kind;
+  std::string_view name;
+  void (*header)(console::Console& c, const ac_record::AcCircuitRecord& r);
+};
+
+using ac_record::AcKind;
+constexpr std::array<KindTexts, ac_record::kAcKindCount> kKindTexts{{
+    {AcKind::Resistor, "resistors", &ResistorHeader},
+    {AcKind::Capacitor, "capacitors", &CapacitorHeader},
+    {AcKind::Inductor, "inductors", &InductorHeader},
+    {AcKind::Mutual, "mutual induct.", &MutualHeader},
+    {AcKind::Line, "lines", &LineHeader},
+    {AcKind::OpAmp, "op. amp.", &OpAmpHeader},
+    {AcKind::Transistor, "transistors", &TransistorHeader},
+    {AcKind::Source, "current sources", &SourceHeader},
+}};
+static_assert(ac_record::CoversEveryAcKind(kKindTexts));
+
 }  // namespace
 
 std::string KindName(char kind) {
-  switch (kind) {
-    case 'R': return "resistors";
-    case 'C': return "capacitors";
-    case 'L': return "inductors";
-    case 'M': return "mutual induct.";
-    case 'O': return "op. amp.";
-    case 'T': return "transistors";
-    case 'I': return "current sources";
-    case 'V': return "lines";
-    default: return {};
-  }
+  const std::optional<AcKind> found = ac_record::AcKindOfLetter(kind);
+  return found ? std::string(kKindTexts[ac_record::Index(*found)].name) : std::string();
 }
 
 void WriteColumnHeader(console::Console& c, const ac_record::AcCircuitRecord& r, char kind) {
-  switch (kind) {
-    case 'R':
-      c.WriteLine(std::string("resistor  nodes      [k") + kOhm + "]");
-      break;
-    case 'C':
-      c.WriteLine("cap.      nodes      [" + Prefix(r.CapacitancePrefix) + "F]");
-      break;
-    case 'L':
-      c.WriteLine("induct.   b - e      [" + Prefix(r.InductancePrefix) + "H]       Q");
-      break;
-    case 'M':
-      c.WriteLine(std::string(8, ' ') + "La " + kLeft + kLine + kLine + kRight + " Lb   k [%]");
-      break;
-    case 'O':
-      c.WriteLine("OA       +inp.-         outp. | comm.");
-      break;
-    case 'T':
-      c.WriteLine("      | Bipol. -> 1 | FE -> 2 | MOSFE -> 3 | y-param. -> 4 |");
-      c.WriteLine(std::string(60, '-'));
-      c.WriteLine("Trans.   B  -  E  -  C        type");
-      break;
-    case 'I':
-      c.WriteLine("sour.   +contrl-    S [mA/V]     +output-");
-      break;
-    case 'V':
-      c.WriteLine(std::string("line    + beg. -     Z [") + kOhm + "]    + end -     " + kBeta +
-                  " [dB/m]   l [m]     short.(0" + kDivide + "1)");
-      break;
-    default:
-      break;
-  }
+  const std::optional<AcKind> found = ac_record::AcKindOfLetter(kind);
+  if (found) kKindTexts[ac_record::Index(*found)].header(c, r);
 }
 
 }  // namespace ac_program

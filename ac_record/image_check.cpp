@@ -2,13 +2,12 @@
 
 #include <utility>
 
+#include "ac_record/element_kinds.h"
 #include "ac_record/kind_letters.h"
 
 namespace ac_record {
 
 namespace {
-
-using NodeArray = NodeList;
 
 bool Fail(std::string& why, std::string text) {
   why = std::move(text);
@@ -16,25 +15,6 @@ bool Fail(std::string& why, std::string text) {
 }
 
 std::string Element(char kind, int i) { return std::string(1, kind) + std::to_string(i); }
-
-// The node arrays of each kind (M has none: its two numbers name inductors).
-struct NodeArrays {
-  const NodeArray* list[4];
-  int size;
-};
-
-NodeArrays NodesOf(const AcCircuitRecord& r, char kind) {
-  switch (kind) {
-    case 'R': return {{&r.ResistorNodeA, &r.ResistorNodeB}, 2};
-    case 'C': return {{&r.CapacitorNodeA, &r.CapacitorNodeB}, 2};
-    case 'L': return {{&r.InductorNodeB, &r.InductorNodeE}, 2};
-    case 'O': return {{&r.AmpPlusInput, &r.AmpMinusInput, &r.AmpOutput, &r.AmpCommon}, 4};
-    case 'T': return {{&r.TransistorC, &r.TransistorB, &r.TransistorE}, 3};
-    case 'I': return {{&r.SourceControlPlus, &r.SourceControlMinus, &r.SourceOutputPlus, &r.SourceOutputMinus}, 4};
-    case 'V': return {{&r.LineBeginMinus, &r.LineEndPlus, &r.LineBeginPlus, &r.LineEndMinus}, 4};
-    default: return {{}, 0};
-  }
-}
 
 bool NodeFits(int node, int nodeCount) { return node >= 1 && node <= nodeCount; }
 
@@ -49,32 +29,18 @@ bool CheckInductorNodes(const AcCircuitRecord& r, int inductor, char kind, int i
   return true;
 }
 
-bool CheckKind(const AcCircuitRecord& r, char kind, std::string& why) {
+bool CheckKind(const AcCircuitRecord& r, const AcKindRow& row, std::string& why) {
+  const char kind = row.letter;
   const int count = ElementCount(r, kind);
   if (count > kElementLimit) return Fail(why, std::string("count of ") + kind + " is " + std::to_string(count));
   const int n = r.NodeCount;
-  const NodeArrays arrays = NodesOf(r, kind);
   for (int i = 1; i <= count; ++i) {
-    for (int a = 0; a < arrays.size; ++a) {
-      const int node = (*arrays.list[a])(i);
+    for (Terminal terminal : row.terminals) {
+      if (terminal == nullptr) continue;
+      const int node = (r.*terminal)(i);
       if (!NodeFits(node, n)) return Fail(why, Element(kind, i) + " has node " + std::to_string(node));
     }
-    if (kind == 'T') {
-      const int type = r.TransistorType(i);
-      if (type < 1 || type > 4) return Fail(why, Element(kind, i) + " has type " + std::to_string(type));
-      // Typed y-parameters are carried from MeasurementFrequency, which is typed
-      // (above 0) with them.
-      if (type == 4 && !(static_cast<double>(r.MeasurementFrequency) > 0.0)) {
-        return Fail(why, Element(kind, i) + " is typed but MeasurementFrequency is not above 0");
-      }
-    }
-    if (kind == 'L' && !(static_cast<double>(r.InductorQ(i)) > 0.0)) {
-      return Fail(why, Element(kind, i) + " has a Q that is not above 0");
-    }
-    if (kind == 'M') {
-      if (!CheckInductorNodes(r, r.CoupledInductorA(i), kind, i, why)) return false;
-      if (!CheckInductorNodes(r, r.CoupledInductorB(i), kind, i, why)) return false;
-    }
+    if (row.check != nullptr && !row.check(r, i, why)) return false;
   }
   return true;
 }
@@ -91,6 +57,27 @@ bool CheckPorts(const AcCircuitRecord& r, std::string& why) {
 }
 
 }  // namespace
+
+bool CheckInductorQ(const AcCircuitRecord& r, int i, std::string& why) {
+  if (!(static_cast<double>(r.InductorQ(i)) > 0.0)) return Fail(why, Element('L', i) + " has a Q that is not above 0");
+  return true;
+}
+
+bool CheckCoupledInductors(const AcCircuitRecord& r, int i, std::string& why) {
+  return CheckInductorNodes(r, r.CoupledInductorA(i), 'M', i, why) &&
+         CheckInductorNodes(r, r.CoupledInductorB(i), 'M', i, why);
+}
+
+bool CheckTransistorType(const AcCircuitRecord& r, int i, std::string& why) {
+  const int type = r.TransistorType(i);
+  if (type < 1 || type > 4) return Fail(why, Element('T', i) + " has type " + std::to_string(type));
+  // Typed y-parameters are carried from MeasurementFrequency, which is typed
+  // (above 0) with them.
+  if (type == 4 && !(static_cast<double>(r.MeasurementFrequency) > 0.0)) {
+    return Fail(why, Element('T', i) + " is typed but MeasurementFrequency is not above 0");
+  }
+  return true;
+}
 
 bool CheckAcImage(const AcCircuitRecord& r, std::string& why) {
   if (r.NodeCount < 3 || r.NodeCount > NodeLimit) {
@@ -117,8 +104,9 @@ bool CheckAcImage(const AcCircuitRecord& r, std::string& why) {
   }
   // Only the kinds in use are visited by the analysis (KindOrder) and the dialogues
   // (KindOrder, UsedElements); the bytes of the others are never read.
-  for (char kind : kKindLetters) {
-    if ((KindInUse(r, kind) || used.find(kind) != std::string::npos) && !CheckKind(r, kind, why)) return false;
+  for (const AcKindRow& row : kAcKinds) {
+    const char kind = row.letter;
+    if ((KindInUse(r, kind) || used.find(kind) != std::string::npos) && !CheckKind(r, row, why)) return false;
   }
   why.clear();
   return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ac_record/element_kinds.h"
 #include "ac_record/kind_letters.h"
 #include "ac_record/mutual_terms.h"
 #include "ac_record/start_constants.h"
@@ -15,7 +16,7 @@ constexpr double kTwoPi = 6.2831853;  // the constant the stored values are scal
 constexpr double kNeperPerDb = 0.115;
 constexpr double kLightSpeed = 300.0;  // m/us
 
-bool Uses(const AcCircuitRecord& r, char kind) { return r.UsedElements.Str().find(kind) != std::string::npos; }
+bool Uses(const AcCircuitRecord& r, char kind) { return InUsedElements(r, kind); }
 
 void Append(AcCircuitRecord& r, char kind, std::uint8_t& nextFree) {
   r.UsedElements.Append(kind);

@@ -4,8 +4,7 @@
 
 #include "graphics/curve_colour.h"
 #include "graphics/display.h"
-#include "kwel/element_choice.h"
-#include "kwel/node_entry.h"
+#include "kwel/kwel_entry.h"
 #include "kwel/scope_geometry.h"
 #include "kwel/save_question.h"
 #include "kwel/session.h"
@@ -38,8 +37,8 @@ void ChangeNodes(Session& s) {
   c.WriteLine("Reference node : " + FormatInt(r.ReferenceNode, 0) + ", scope nodes : " + FormatInt(r.ScopeNode1, 0) +
               " - " + FormatInt(r.ScopeNode2, 0));
   c.DrawRule(196);
-  ReferenceNodeEntry(s);
-  ScopeNodeEntry(s);
+  s.entry.ReferenceNodeEntry();
+  s.entry.ScopeNodeEntry();
 }
 
 // The display settings a Change-File load keeps.
@@ -98,7 +97,7 @@ void ChangeMenu(Session& s) {
     LoadAnotherCircuit(s);
   } else if (key != 'K') {
     r.CurrentKind = key;
-    ChangeElements(s);
+    s.entry.ChangeElements();
   }
   c.WriteLine();
   AskSaveOnDisk(s);

@@ -1,6 +1,10 @@
 #include "kwel/column_header.h"
 
+#include <array>
+#include <optional>
 #include <string>
+
+#include "kwel_record/element_kinds.h"
 
 namespace kwel {
 
@@ -17,7 +21,7 @@ constexpr char kMinusGlyph = '\xFA';
 
 std::string Arrow() { return std::string{kLine, kLine, kRight}; }
 
-void TransistorHeader(console::Console& c) {
+void TransistorHeader(console::Console& c, const kwel_record::CircuitRecord&, HeaderForm) {
   const std::string bar(1, kBar);
   c.WriteLine("Typ  - bipolar :  " + bar + " NPN      " + Arrow() + " 1  " + bar + "  PNP      " + Arrow() + " 2  " +
               bar);
@@ -29,7 +33,7 @@ void TransistorHeader(console::Console& c) {
   c.WriteLine("Trans.   B  -  E  -  K        typ");
 }
 
-void SourceHeader(console::Console& c, const kwel_record::CircuitRecord& rec) {
+void SourceHeader(console::Console& c, const kwel_record::CircuitRecord& rec, HeaderForm) {
   const std::string step{kLine, kRight};
   c.WriteLine("E-sources :  1...noise");
   c.WriteLine("             2...jump 0 " + step + " +");
@@ -44,43 +48,59 @@ void SourceHeader(console::Console& c, const kwel_record::CircuitRecord& rec) {
   c.WriteLine(std::string("source  + outp. -    type  amplit.[V]  Ri [") + kOhm + "]  delay [" + rec.TimeUnit + "s]");
 }
 
+void ResistorHeader(console::Console& c, const kwel_record::CircuitRecord&, HeaderForm) {
+  c.WriteLine(std::string("resit.   nodes      [k") + kOhm + "]");
+}
+
+void CapacitorHeader(console::Console& c, const kwel_record::CircuitRecord& rec, HeaderForm) {
+  c.WriteLine("cap.     nodes      [" + rec.CapacitancePrefix.Str() + "F]");
+}
+
+void InductorHeader(console::Console& c, const kwel_record::CircuitRecord& rec, HeaderForm) {
+  c.WriteLine("induct.  b  -  e    [" + rec.InductancePrefix.Str() + "H]     r[" + kOhm + "]");
+}
+
+void CouplingHeader(console::Console& c, const kwel_record::CircuitRecord&, HeaderForm) {
+  c.WriteLine(std::string("        La ") + kLeft + kLine + kLine + kRight + " Lb   k [%]");
+}
+
+void OpAmpHeader(console::Console& c, const kwel_record::CircuitRecord&, HeaderForm form) {
+  const char plus = form == HeaderForm::Screen ? kPlusGlyph : '+';
+  const char minus = form == HeaderForm::Screen ? kMinusGlyph : '-';
+  c.WriteLine(std::string("OA       +inp.-      outp. | comm.     U") + plus + "[V]         U" + minus + "[V]");
+}
+
+void VccsHeader(console::Console& c, const kwel_record::CircuitRecord&, HeaderForm) {
+  c.WriteLine("src.    + cntl -       +output-     S [mA/V]");
+}
+
+void DiodeHeader(console::Console& c, const kwel_record::CircuitRecord&, HeaderForm) { c.WriteLine("diode     A - K"); }
+
+using kwel_record::KwelKind;
+
+struct KindHeader {
+  KwelKind kind;
+  void (*write)(console::Console& c, const kwel_record::CircuitRecord& rec, HeaderForm form);
+};
+
+constexpr std::array<KindHeader, kwel_record::kKwelKindCount> kHeaders{{
+    {KwelKind::Source, &SourceHeader},
+    {KwelKind::Resistor, &ResistorHeader},
+    {KwelKind::Capacitor, &CapacitorHeader},
+    {KwelKind::Inductor, &InductorHeader},
+    {KwelKind::Coupling, &CouplingHeader},
+    {KwelKind::OpAmp, &OpAmpHeader},
+    {KwelKind::Transistor, &TransistorHeader},
+    {KwelKind::Vccs, &VccsHeader},
+    {KwelKind::Diode, &DiodeHeader},
+}};
+static_assert(kwel_record::CoversEveryKwelKind(kHeaders));
+
 }  // namespace
 
 void WriteColumnHeader(console::Console& c, const kwel_record::CircuitRecord& rec, char kind, HeaderForm form) {
-  switch (kind) {
-    case 'R':
-      c.WriteLine(std::string("resit.   nodes      [k") + kOhm + "]");
-      break;
-    case 'C':
-      c.WriteLine("cap.     nodes      [" + rec.CapacitancePrefix.Str() + "F]");
-      break;
-    case 'L':
-      c.WriteLine("induct.  b  -  e    [" + rec.InductancePrefix.Str() + "H]     r[" + kOhm + "]");
-      break;
-    case 'M':
-      c.WriteLine(std::string("        La ") + kLeft + kLine + kLine + kRight + " Lb   k [%]");
-      break;
-    case 'O': {
-      const char plus = form == HeaderForm::Screen ? kPlusGlyph : '+';
-      const char minus = form == HeaderForm::Screen ? kMinusGlyph : '-';
-      c.WriteLine(std::string("OA       +inp.-      outp. | comm.     U") + plus + "[V]         U" + minus + "[V]");
-      break;
-    }
-    case 'T':
-      TransistorHeader(c);
-      break;
-    case 'I':
-      c.WriteLine("src.    + cntl -       +output-     S [mA/V]");
-      break;
-    case 'E':
-      SourceHeader(c, rec);
-      break;
-    case 'D':
-      c.WriteLine("diode     A - K");
-      break;
-    default:
-      break;
-  }
+  const std::optional<KwelKind> found = kwel_record::KwelKindOfLetter(kind);
+  if (found) kHeaders[kwel_record::Index(*found)].write(c, rec, form);
 }
 
 }  // namespace kwel

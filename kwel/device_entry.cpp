@@ -1,8 +1,7 @@
 // Entry of operational amplifiers, transistors, voltage-controlled current sources
 // and diodes.  The fields of a line stand under the columns of its header and of
 // its listed line.
-#include "kwel/entry_kinds.h"
-#include "kwel/session.h"
+#include "kwel/kwel_entry.h"
 #include "kwel_record/typed_values.h"
 
 namespace kwel {
@@ -26,50 +25,46 @@ constexpr int kTransconductanceColumn = 37;
 
 }  // namespace
 
-void EnterOpAmp(Session& s, int k) {
-  kwel_record::CircuitRecord& r = s.Rec();
-  s.fields.ReadNodePair(r.OpAmpPlusInput(k), r.OpAmpMinusInput(k), r.NodeCount);
-  GotoColumn(s, kOpAmpOutputColumn);
-  s.fields.ReadNodePair(r.OpAmpOutput(k), r.OpAmpCommon(k), r.NodeCount);
-  GotoColumn(s, kOpAmpUpperColumn);
+void KwelEntry::EnterOpAmp(int k) {
+  fields_.ReadNodePair(r_.OpAmpPlusInput(k), r_.OpAmpMinusInput(k), r_.NodeCount);
+  GotoColumn(kOpAmpOutputColumn);
+  fields_.ReadNodePair(r_.OpAmpOutput(k), r_.OpAmpCommon(k), r_.NodeCount);
+  GotoColumn(kOpAmpUpperColumn);
   // The lower limit lies below the upper one as the record holds it.
-  const double upper = static_cast<double>(base::Real6(s.fields.ReadRealOpen(-kLimitVolts, kLimitVolts, "U+ in V")));
-  GotoColumn(s, kOpAmpLowerColumn);
-  kwel_record::StoreOpAmp(r, k, upper, s.fields.ReadRealOpen(-kLimitVolts, upper, "U- in V, below U+"));
+  const double upper = static_cast<double>(base::Real6(fields_.ReadRealOpen(-kLimitVolts, kLimitVolts, "U+ in V")));
+  GotoColumn(kOpAmpLowerColumn);
+  kwel_record::StoreOpAmp(r_, k, upper, fields_.ReadRealOpen(-kLimitVolts, upper, "U- in V, below U+"));
 }
 
-void EnterTransistor(Session& s, int k) {
-  kwel_record::CircuitRecord& r = s.Rec();
-  s.fields.ReadNodePair(r.TransistorBase(k), r.TransistorEmitter(k), r.NodeCount);
-  GotoColumn(s, kCollectorDashColumn);
-  s.console.Write("-  ");
-  ReadSingleNode(s, r.TransistorCollector(k), r.NodeCount);
-  GotoColumn(s, kTypeColumn);
-  const int type = s.fields.ReadSmallInt(0, 7, "type");
+void KwelEntry::EnterTransistor(int k) {
+  fields_.ReadNodePair(r_.TransistorBase(k), r_.TransistorEmitter(k), r_.NodeCount);
+  GotoColumn(kCollectorDashColumn);
+  c_.Write("-  ");
+  ReadSingleNode(r_.TransistorCollector(k), r_.NodeCount);
+  GotoColumn(kTypeColumn);
+  const int type = fields_.ReadSmallInt(0, 7, "type");
   const char digit = static_cast<char>('0' + type);
   if (type >= 3) {
-    GotoColumn(s, kSubstrateTextColumn);
-    s.console.Write("       substrat: ");
+    GotoColumn(kSubstrateTextColumn);
+    c_.Write("       substrat: ");
     // A substrate that is not a node of the circuit is refused with the error tone.
-    r.TransistorSubstrate(k) = s.fields.ReadSmallInt(0, r.NodeCount + 1, "substrate node");
+    r_.TransistorSubstrate(k) = fields_.ReadSmallInt(0, r_.NodeCount + 1, "substrate node");
   }
-  kwel_record::StoreTransistor(r, k, digit);
+  kwel_record::StoreTransistor(r_, k, digit);
 }
 
-void EnterVccs(Session& s, int k) {
-  kwel_record::CircuitRecord& r = s.Rec();
-  s.fields.ReadNodePair(r.VccsPlusControl(k), r.VccsMinusControl(k), r.NodeCount);
-  GotoColumn(s, kVccsOutputColumn);
-  s.fields.ReadNodePair(r.VccsPlusOutput(k), r.VccsMinusOutput(k), r.NodeCount);
-  GotoColumn(s, kTransconductanceColumn);
-  s.console.MarkField();
-  kwel_record::StoreVccs(r, k, s.fields.ReadRealOpen(0.0, kValueLimit, "S in mA/V"));
+void KwelEntry::EnterVccs(int k) {
+  fields_.ReadNodePair(r_.VccsPlusControl(k), r_.VccsMinusControl(k), r_.NodeCount);
+  GotoColumn(kVccsOutputColumn);
+  fields_.ReadNodePair(r_.VccsPlusOutput(k), r_.VccsMinusOutput(k), r_.NodeCount);
+  GotoColumn(kTransconductanceColumn);
+  c_.MarkField();
+  kwel_record::StoreVccs(r_, k, fields_.ReadRealOpen(0.0, kValueLimit, "S in mA/V"));
 }
 
-void EnterDiode(Session& s, int k) {
-  kwel_record::CircuitRecord& r = s.Rec();
-  s.fields.ReadNodePair(r.DiodeAnode(k), r.DiodeCathode(k), r.NodeCount);
-  kwel_record::StoreDiode(r, k);
+void KwelEntry::EnterDiode(int k) {
+  fields_.ReadNodePair(r_.DiodeAnode(k), r_.DiodeCathode(k), r_.NodeCount);
+  kwel_record::StoreDiode(r_, k);
 }
 
 }  // namespace kwel

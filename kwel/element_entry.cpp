@@ -1,73 +1,83 @@
-#include "kwel/element_entry.h"
-
+// The entry line of one element of the kind being edited, and the field helpers
+// the kinds share.
+#include <array>
+#include <optional>
 #include <string>
 
 #include "console/field_hint.h"
-#include "kwel/entry_kinds.h"
-#include "kwel/session.h"
+#include "kwel/kwel_entry.h"
+#include "kwel_record/element_kinds.h"
 #include "base/number_format.h"
 
 namespace kwel {
 
-void GotoColumn(Session& s, int column) { s.console.GotoXY(column, s.console.FieldRow()); }
+void KwelEntry::GotoColumn(int column) { c_.GotoXY(column, c_.FieldRow()); }
 
-double ReadNonzeroReal(Session& s, double lo, double hi, std::string_view what) {
-  console::Console& c = s.console;
-  const console::FieldHint hint(c, console::HintLine(what, "not 0, " + console::RealRange(lo, hi, false)));
+double KwelEntry::ReadNonzeroReal(double lo, double hi, std::string_view what) {
+  const console::FieldHint hint(c_, console::HintLine(what, "not 0, " + console::RealRange(lo, hi, false)));
   for (;;) {
-    const int column = c.WhereX();
-    const double value = s.fields.ReadRealOpen(lo, hi);
+    const int column = c_.WhereX();
+    const double value = fields_.ReadRealOpen(lo, hi);
     if (value != 0.0) return value;
-    GotoColumn(s, column);
-    c.ErrorBeep();
-    c.ClrEol();
+    GotoColumn(column);
+    c_.ErrorBeep();
+    c_.ClrEol();
   }
 }
 
-void ReadSingleNode(Session& s, std::uint8_t& node, int maxNode) {
-  console::Console& c = s.console;
-  const console::FieldHint hint(c, "node: " + console::WholeRange(1, maxNode));
-  c.MarkField();
+void KwelEntry::ReadSingleNode(std::uint8_t& node, int maxNode) {
+  const console::FieldHint hint(c_, "node: " + console::WholeRange(1, maxNode));
+  c_.MarkField();
   for (;;) {
-    const int typed = s.fields.ReadNumberField(2, nullptr, 1, maxNode);
+    const int typed = fields_.ReadNumberField(2, nullptr, 1, maxNode);
     if (typed == -2) {
-      c.GotoField(-3);
-      c.Write(std::to_string(node) + "  ");
+      c_.GotoField(-3);
+      c_.Write(std::to_string(node) + "  ");
       return;
     }
     if (typed >= 1 && typed <= maxNode) {
       node = static_cast<std::uint8_t>(typed);
-      c.GotoField(0);
+      c_.GotoField(0);
       return;
     }
-    c.GotoField(-3);
-    c.ClrEol();
-    c.ErrorBeep();
-    c.GotoField(-3);
+    c_.GotoField(-3);
+    c_.ClrEol();
+    c_.ErrorBeep();
+    c_.GotoField(-3);
   }
 }
 
-void EnterElement(Session& s, int k) {
-  kwel_record::CircuitRecord& r = s.Rec();
-  const char kind = r.CurrentKind;
-  r.CurrentIndex = static_cast<std::uint8_t>(k);
-  if (kind == 'D') {
-    s.console.Write(" D" + base::FormatInt(k, 0) + "      ");
+void KwelEntry::EnterElement(int k) {
+  using kwel_record::KwelKind;
+  // The entry routine of each kind, and whether its line starts with a blank and
+  // the number unpadded (" D1") rather than the number in two places ("R 1").
+  struct EntryRoutine {
+    KwelKind kind;
+    void (KwelEntry::*enter)(int k);
+    bool unpadded;
+  };
+  static constexpr std::array<EntryRoutine, kwel_record::kKwelKindCount> kRoutines{{
+      {KwelKind::Source, &KwelEntry::EnterSource, false},
+      {KwelKind::Resistor, &KwelEntry::EnterResistor, false},
+      {KwelKind::Capacitor, &KwelEntry::EnterCapacitor, false},
+      {KwelKind::Inductor, &KwelEntry::EnterInductor, false},
+      {KwelKind::Coupling, &KwelEntry::EnterCoupling, false},
+      {KwelKind::OpAmp, &KwelEntry::EnterOpAmp, false},
+      {KwelKind::Transistor, &KwelEntry::EnterTransistor, false},
+      {KwelKind::Vccs, &KwelEntry::EnterVccs, false},
+      {KwelKind::Diode, &KwelEntry::EnterDiode, true},
+  }};
+  static_assert(kwel_record::CoversEveryKwelKind(kRoutines));
+  const char kind = r_.CurrentKind;
+  r_.CurrentIndex = static_cast<std::uint8_t>(k);
+  const std::optional<KwelKind> found = kwel_record::KwelKindOfLetter(kind);
+  const EntryRoutine* routine = found ? &kRoutines[kwel_record::Index(*found)] : nullptr;
+  if (routine != nullptr && routine->unpadded) {
+    c_.Write(std::string(" ") + kind + base::FormatInt(k, 0) + "      ");
   } else {
-    s.console.Write(std::string(1, kind) + base::FormatInt(k, 2) + "      ");
+    c_.Write(std::string(1, kind) + base::FormatInt(k, 2) + "      ");
   }
-  switch (kind) {
-    case 'R': EnterResistor(s, k); break;
-    case 'C': EnterCapacitor(s, k); break;
-    case 'L': EnterInductor(s, k); break;
-    case 'M': EnterCoupling(s, k); break;
-    case 'O': EnterOpAmp(s, k); break;
-    case 'T': EnterTransistor(s, k); break;
-    case 'I': EnterVccs(s, k); break;
-    case 'E': EnterSource(s, k); break;
-    case 'D': EnterDiode(s, k); break;
-    default: break;
-  }
+  if (routine != nullptr) (this->*routine->enter)(k);
 }
 
 }  // namespace kwel

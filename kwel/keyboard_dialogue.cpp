@@ -3,9 +3,8 @@
 #include <string>
 
 #include "console/prompt_help.h"
-#include "kwel/edit_kind.h"
 #include "kwel/kind_names.h"
-#include "kwel/node_entry.h"
+#include "kwel/kwel_entry.h"
 #include "kwel/save_question.h"
 #include "kwel/session.h"
 #include "kwel_record/typed_values.h"
@@ -36,9 +35,9 @@ void ChooseTimeUnit(Session& s) {
 
 void NodeSettings(Session& s) {
   do {
-    NodeCountEntry(s);
-    ReferenceNodeEntry(s);
-    ScopeNodeEntry(s);
+    s.entry.NodeCountEntry();
+    s.entry.ReferenceNodeEntry();
+    s.entry.ScopeNodeEntry();
     s.console.WriteLine();
     s.Rec().Answer = s.console.AskGoOnCorrect();
   } while (s.Rec().Answer != 'P');
@@ -51,7 +50,7 @@ void AllElements(Session& s) {
     int first = 0;
     int last = 0;
     do {
-      EditKind(s, first, last);
+      s.entry.EditKind(first, last);
       r.Answer = s.console.AskGoOnCorrect();
     } while (r.Answer != 'P');
     s.console.DrawRule(196);

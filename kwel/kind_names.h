@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "kwel_record/typed_values.h"  // KindLetters, NonlinearLetters
+#include "kwel_record/typed_values.h"  // KindLetters
 
 namespace kwel {
 

@@ -1,64 +1,60 @@
-#include "kwel/node_entry.h"
-
+// The node settings of a circuit: the node count (typed with the circuit), the
+// reference node all voltages are measured against, and the two scope nodes the
+// graph shows.
 #include "console/field_hint.h"
-#include "kwel/session.h"
+#include "kwel/kwel_entry.h"
+#include "kwel_record/element_kinds.h"
 
 namespace kwel {
 
 namespace {
-bool UsesCouplings(const kwel_record::CircuitRecord& r) { return r.UsedElements.Str().find('M') != std::string::npos; }
+bool UsesCouplings(const kwel_record::CircuitRecord& r) { return kwel_record::InUsedElements(r, 'M'); }
 }  // namespace
 
-void NodeCountEntry(Session& s) {
-  console::Console& c = s.console;
-  kwel_record::CircuitRecord& r = s.Rec();
-  const int least = UsesCouplings(r) ? 3 : 2;
-  const console::FieldHint hint(c, "Number of nodes: " + console::WholeRange(least, kwel_record::ListSize));
+void KwelEntry::NodeCountEntry() {
+  const int least = UsesCouplings(r_) ? 3 : 2;
+  const console::FieldHint hint(c_, "Number of nodes: " + console::WholeRange(least, kwel_record::ListSize));
   for (;;) {
-    c.Write(13);
-    c.Write("Number of nodes (" + std::to_string(least) + " - " + std::to_string(kwel_record::ListSize) + ") :");
-    r.NodeCount = s.fields.ReadSmallInt(1, kwel_record::ListSize + 1);
-    const int row = c.FieldRow();  // the prompt's row, after any scrolling
-    c.WriteLine();
-    if (r.NodeCount >= least) return;
-    c.ErrorBeep();
-    c.GotoXY(1, row);
-    c.ClrEol();
+    c_.Write(13);
+    c_.Write("Number of nodes (" + std::to_string(least) + " - " + std::to_string(kwel_record::ListSize) + ") :");
+    r_.NodeCount = fields_.ReadSmallInt(1, kwel_record::ListSize + 1);
+    const int row = c_.FieldRow();  // the prompt's row, after any scrolling
+    c_.WriteLine();
+    if (r_.NodeCount >= least) return;
+    c_.ErrorBeep();
+    c_.GotoXY(1, row);
+    c_.ClrEol();
   }
 }
 
-void ReferenceNodeEntry(Session& s) {
-  console::Console& c = s.console;
-  kwel_record::CircuitRecord& r = s.Rec();
-  const int row = c.WhereY();
-  const console::FieldHint hint(c, "Reference node: " + console::WholeRange(1, r.NodeCount));
+void KwelEntry::ReferenceNodeEntry() {
+  const int row = c_.WhereY();
+  const console::FieldHint hint(c_, "Reference node: " + console::WholeRange(1, r_.NodeCount));
   for (;;) {
-    c.Write("Reference node :");
-    const int node = s.fields.ReadNumberField(2, nullptr, 1, r.NodeCount);
-    if (node >= 1 && node <= r.NodeCount) {
-      r.ReferenceNode = static_cast<std::uint8_t>(node);
+    c_.Write("Reference node :");
+    const int node = fields_.ReadNumberField(2, nullptr, 1, r_.NodeCount);
+    if (node >= 1 && node <= r_.NodeCount) {
+      r_.ReferenceNode = static_cast<std::uint8_t>(node);
       break;
     }
-    c.ErrorBeep();
-    c.GotoXY(1, row);
-    c.ClrEol();
+    c_.ErrorBeep();
+    c_.GotoXY(1, row);
+    c_.ClrEol();
   }
-  kwel_record::RebuildNodeMap(r, s.nodeMap);
+  kwel_record::RebuildNodeMap(r_, nodeMap_);
 }
 
-void ScopeNodeEntry(Session& s) {
-  console::Console& c = s.console;
-  kwel_record::CircuitRecord& r = s.Rec();
-  const int above = r.NodeCount + 1;
-  c.WriteLine();
-  c.Write("Scope nodes : ");
-  c.MarkField();
-  r.ScopeNode1 = s.fields.ReadSmallInt(0, above, "Scope node");
-  c.Write("-  ");
-  c.MarkField();
-  r.ScopeNode2 = s.fields.ReadSmallInt(0, above, "Scope node");
-  c.GotoField(0);
-  c.WriteLine();
+void KwelEntry::ScopeNodeEntry() {
+  const int above = r_.NodeCount + 1;
+  c_.WriteLine();
+  c_.Write("Scope nodes : ");
+  c_.MarkField();
+  r_.ScopeNode1 = fields_.ReadSmallInt(0, above, "Scope node");
+  c_.Write("-  ");
+  c_.MarkField();
+  r_.ScopeNode2 = fields_.ReadSmallInt(0, above, "Scope node");
+  c_.GotoField(0);
+  c_.WriteLine();
 }
 
 }  // namespace kwel

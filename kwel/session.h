@@ -1,12 +1,13 @@
 // Everything one run of the transient program works on: the circuit record with the
 // engine's node map, the shell every program holds, the engine with the program's
-// side of its run control, and the few values kept outside the record.  The
-// program object owns one; every command works on it.
+// side of its run control, the circuit dialogue, and the few values kept outside the
+// record.  The program object owns one; every command works on it.
 #pragma once
 
 #include <string>
 
 #include "kwel_record/circuit_record.h"
+#include "kwel/kwel_entry.h"
 #include "kwel/stop_dialogue.h"
 #include "platform/machine/machine.h"
 #include "shell/shell.h"
@@ -29,6 +30,7 @@ struct Session : SessionCircuit, shell::Shell {
 
   StopDialogue stopDialogue;
   transient::Engine engine;
+  KwelEntry entry{area.record, console, fields, nodeMap};
 
   char graphUnit = 0;      // the time unit the kept graph was drawn in
   int listingCounter = 0;  // the digit of the next listing file

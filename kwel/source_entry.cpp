@@ -3,8 +3,7 @@
 // (and the radio pulse's carrier), stored as the rates the waveforms use.
 #include <string>
 
-#include "kwel/entry_kinds.h"
-#include "kwel/session.h"
+#include "kwel/kwel_entry.h"
 #include "kwel_record/typed_values.h"
 
 namespace kwel {
@@ -15,43 +14,40 @@ constexpr double kOhmLimit = 1E10;
 constexpr double kMegahertzLimit = 10000.0;
 }  // namespace
 
-void EnterSource(Session& s, int k) {
-  kwel_record::CircuitRecord& r = s.Rec();
-  console::Console& c = s.console;
-  console::FieldEntry& f = s.fields;
+void KwelEntry::EnterSource(int k) {
 
   kwel_record::TypedSource typed;
-  f.ReadNodePair(r.SourcePlusNode(k), r.SourceMinusNode(k), r.NodeCount);
+  fields_.ReadNodePair(r_.SourcePlusNode(k), r_.SourceMinusNode(k), r_.NodeCount);
 
-  c.MarkAndSkip(1);
-  c.MarkField();
-  const int type = f.ReadSmallInt(0, 10, "waveform");
+  c_.MarkAndSkip(1);
+  c_.MarkField();
+  const int type = fields_.ReadSmallInt(0, 10, "waveform");
   typed.type = static_cast<char>('0' + type);
-  r.EntryWork[5] = static_cast<std::uint8_t>(typed.type);
+  r_.EntryWork[5] = static_cast<std::uint8_t>(typed.type);
 
-  c.GotoField(3);
-  typed.amplitude = ReadNonzeroReal(s, -kValueLimit, kValueLimit, "amplitude in V");
-  c.MarkAndSkip(6);
-  typed.ohm = f.ReadRealOpen(0.0, kOhmLimit, "Ri in \xEA");
-  c.GotoField(7);
-  const std::string timeUnit = std::string(1, r.TimeUnit) + "s";
-  typed.delay = f.ReadRealHalfOpen(0.0, kValueLimit, "delay in " + timeUnit);
+  c_.GotoField(3);
+  typed.amplitude = ReadNonzeroReal(-kValueLimit, kValueLimit, "amplitude in V");
+  c_.MarkAndSkip(6);
+  typed.ohm = fields_.ReadRealOpen(0.0, kOhmLimit, "Ri in \xEA");
+  c_.GotoField(7);
+  const std::string timeUnit = std::string(1, r_.TimeUnit) + "s";
+  typed.delay = fields_.ReadRealHalfOpen(0.0, kValueLimit, "delay in " + timeUnit);
 
   if (type >= 4) {
-    c.GotoField(0);
-    c.MarkAndSkip(3);
-    c.Write(std::string(type <= 7 ? " periode" : " length") + " [" + r.TimeUnit + "s] : ");
-    typed.span = f.ReadRealOpen(0.0, kValueLimit, std::string(type <= 7 ? "period" : "length") + " in " + timeUnit);
+    c_.GotoField(0);
+    c_.MarkAndSkip(3);
+    c_.Write(std::string(type <= 7 ? " periode" : " length") + " [" + r_.TimeUnit + "s] : ");
+    typed.span = fields_.ReadRealOpen(0.0, kValueLimit, std::string(type <= 7 ? "period" : "length") + " in " + timeUnit);
   }
   if (type == 9) {
-    c.WriteLine();
-    c.MarkField();
-    c.GotoField(0);
-    c.MarkAndSkip(54);
-    c.Write("Carr. wave [MHz] : ");
-    typed.megahertz = f.ReadRealOpen(0.0, kMegahertzLimit, "carrier in MHz");
+    c_.WriteLine();
+    c_.MarkField();
+    c_.GotoField(0);
+    c_.MarkAndSkip(54);
+    c_.Write("Carr. wave [MHz] : ");
+    typed.megahertz = fields_.ReadRealOpen(0.0, kMegahertzLimit, "carrier in MHz");
   }
-  kwel_record::StoreSource(r, k, typed);
+  kwel_record::StoreSource(r_, k, typed);
 }
 
 }  // namespace kwel

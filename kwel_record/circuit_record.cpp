@@ -1,7 +1,10 @@
 #include "kwel_record/circuit_record.h"
 
+#include "kwel_record/element_kinds.h"
+
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 namespace kwel_record {
@@ -29,18 +32,9 @@ void KwelDataArea::SetPictureFileName(std::string_view name) {
 }
 
 std::uint8_t& ElementCount(CircuitRecord& rec, char kind) {
-  switch (kind) {
-    case 'C': return rec.CapacitorCount;
-    case 'D': return rec.DiodeCount;
-    case 'E': return rec.SourceCount;
-    case 'I': return rec.VccsCount;
-    case 'L': return rec.InductorCount;
-    case 'M': return rec.CouplingCount;
-    case 'O': return rec.OpAmpCount;
-    case 'R': return rec.ResistorCount;
-    case 'T': return rec.TransistorCount;
-    default: return rec.Unused4[0];  // no kind: an unused byte that never counts anything
-  }
+  const std::optional<KwelKind> found = KwelKindOfLetter(kind);
+  // No kind: an unused byte that never counts anything.
+  return found ? ElementCount(rec, *found) : rec.Unused4[0];
 }
 
 std::uint8_t ElementCount(const CircuitRecord& rec, char kind) {

@@ -1,17 +1,51 @@
 #include "kwel_record/image_check.h"
 
+#include <array>
 #include <cstdio>
-#include <string_view>
+#include <optional>
+
+#include "kwel_record/element_kinds.h"
 
 namespace kwel_record {
 
 namespace {
 
-constexpr std::string_view kKinds = "ERCLMOTID";
-constexpr std::string_view kNonlinearKinds = "DOT";
 constexpr int kColourLimit = 15;
 
-bool IsOneOf(char c, std::string_view letters) { return letters.find(c) != std::string_view::npos; }
+bool IsKind(char c) { return KwelKindOfLetter(c).has_value(); }
+bool IsNonlinearKind(char c) {
+  const std::optional<KwelKind> kind = KwelKindOfLetter(c);
+  return kind && Row(*kind).nonlinear;
+}
+
+bool InRange(int value, int low, int high) { return value >= low && value <= high; }
+
+// The order in which the terminals and then the kinds' own checks are visited, so
+// that a file with several faults is refused with the same one named first.
+struct CheckStep {
+  KwelKind kind;
+};
+constexpr std::array<CheckStep, kKwelKindCount> kTerminalOrder{{
+    {KwelKind::Resistor}, {KwelKind::Capacitor}, {KwelKind::Inductor}, {KwelKind::Coupling}, {KwelKind::OpAmp},
+    {KwelKind::Transistor}, {KwelKind::Vccs}, {KwelKind::Source}, {KwelKind::Diode},
+}};
+constexpr std::array<CheckStep, kKwelKindCount> kElementCheckOrder{{
+    {KwelKind::Coupling}, {KwelKind::Source}, {KwelKind::OpAmp}, {KwelKind::Transistor}, {KwelKind::Resistor},
+    {KwelKind::Capacitor}, {KwelKind::Inductor}, {KwelKind::Vccs}, {KwelKind::Diode},
+}};
+static_assert(NamesEveryKwelKindOnce(kTerminalOrder) && NamesEveryKwelKindOnce(kElementCheckOrder));
+
+// A problem of element k of a kind, e.g. "R3: node 7 is not a node of the circuit".
+bool FailElement(std::string& why, char kind, int k, const char* text, int value = -1) {
+  char buffer[96];
+  if (value >= 0) {
+    std::snprintf(buffer, sizeof buffer, "%c%d: %s %d", kind, k, text, value);
+  } else {
+    std::snprintf(buffer, sizeof buffer, "%c%d: %s", kind, k, text);
+  }
+  why = buffer;
+  return false;
+}
 
 struct Checker {
   const CircuitRecord& rec;
@@ -22,27 +56,20 @@ struct Checker {
     return false;
   }
 
-  // A problem of element k of a kind, e.g. "R3: node 7 is not a node of the circuit".
   bool FailElement(char kind, int k, const char* text, int value = -1) {
-    char buffer[96];
-    if (value >= 0) {
-      std::snprintf(buffer, sizeof buffer, "%c%d: %s %d", kind, k, text, value);
-    } else {
-      std::snprintf(buffer, sizeof buffer, "%c%d: %s", kind, k, text);
-    }
-    why = buffer;
-    return false;
+    return kwel_record::FailElement(why, kind, k, text, value);
   }
 
-  bool InRange(int value, int low, int high) const { return value >= low && value <= high; }
-
   // Entries 1..count of every list must name a node of the circuit.
-  bool Nodes(char kind, int count, std::initializer_list<const NodeList*> lists) {
-    for (const NodeList* list : lists) {
+  bool Nodes(const KwelKindRow& row) {
+    const int count = rec.*row.count;
+    for (Terminal terminal : row.terminals) {
+      if (terminal == nullptr) continue;
+      const NodeList& list = rec.*terminal;
       for (int k = 1; k <= count; ++k) {
-        const int node = (*list)(k);
+        const int node = list(k);
         if (!InRange(node, 1, rec.NodeCount)) {
-          return FailElement(kind, k, "names a node outside the circuit:", node);
+          return FailElement(row.letter, k, "names a node outside the circuit:", node);
         }
       }
     }
@@ -55,25 +82,25 @@ struct Checker {
     if (!InRange(rec.ScopeNode1, 1, rec.NodeCount) || !InRange(rec.ScopeNode2, 1, rec.NodeCount)) {
       return Fail("scope node is not a node of the circuit");
     }
-    for (char kind : kKinds) {
-      const int count = ElementCount(rec, kind);
+    for (const KwelKindRow& row : kKwelKinds) {
+      const int count = rec.*row.count;
       if (count > ListSize) {
         char buffer[48];
-        std::snprintf(buffer, sizeof buffer, "%c: more than 50 elements", kind);
+        std::snprintf(buffer, sizeof buffer, "%c: more than 50 elements", row.letter);
         return Fail(buffer);
       }
     }
     if (rec.KindCount > KindLimit) return Fail("more than 9 element kinds");
     for (int i = 1; i <= rec.KindCount; ++i) {
-      if (!IsOneOf(rec.ElementOrder(i), kKinds)) return Fail("unknown element kind in the kind list");
+      if (!IsKind(rec.ElementOrder(i))) return Fail("unknown element kind in the kind list");
     }
     if (rec.NonlinearKindCount > NonlinearKindLimit) return Fail("more than 3 nonlinear kinds");
     for (int i = 1; i <= rec.NonlinearKindCount; ++i) {
-      if (!IsOneOf(NonlinearKind(rec, i), kNonlinearKinds)) return Fail("unknown nonlinear kind");
+      if (!IsNonlinearKind(NonlinearKind(rec, i))) return Fail("unknown nonlinear kind");
     }
     if (rec.UsedElements.length > 10) return Fail("used-elements string too long");
     for (int i = 0; i < rec.UsedElements.Length(); ++i) {
-      if (!IsOneOf(rec.UsedElements[i], kKinds)) return Fail("unknown element kind among the used elements");
+      if (!IsKind(rec.UsedElements[i])) return Fail("unknown element kind among the used elements");
     }
     if (rec.DrawColour > kColourLimit) return Fail("drawing colour above 15");
     // Entry stores these steps above 0, or leaves them 0 until they are first
@@ -82,50 +109,64 @@ struct Checker {
     if (double(rec.TimePerPixel) < 0.0) return Fail("negative time per pixel");
     if (double(rec.ScopeStep) < 0.0) return Fail("negative scope step");
 
-    if (!Nodes('R', rec.ResistorCount, {&rec.ResistorNodeA, &rec.ResistorNodeB})) return false;
-    if (!Nodes('C', rec.CapacitorCount, {&rec.CapacitorNodeA, &rec.CapacitorNodeB})) return false;
-    if (!Nodes('L', rec.InductorCount, {&rec.InductorNodeB, &rec.InductorNodeE})) return false;
-    if (!Nodes('O', rec.OpAmpCount, {&rec.OpAmpMinusInput, &rec.OpAmpPlusInput, &rec.OpAmpOutput, &rec.OpAmpCommon})) return false;
-    if (!Nodes('T', rec.TransistorCount, {&rec.TransistorCollector, &rec.TransistorBase, &rec.TransistorEmitter})) return false;
-    if (!Nodes('I', rec.VccsCount, {&rec.VccsPlusControl, &rec.VccsMinusControl, &rec.VccsPlusOutput, &rec.VccsMinusOutput})) return false;
-    if (!Nodes('E', rec.SourceCount, {&rec.SourcePlusNode, &rec.SourceMinusNode})) return false;
-    if (!Nodes('D', rec.DiodeCount, {&rec.DiodeAnode, &rec.DiodeCathode})) return false;
-
-    // A coupling names inductors by number.  After an inductor is removed the
-    // program may keep (and save) a coupling that still names the old last
-    // number, whose list entries are left as they were; so a number counts as
-    // long as it lies within the lists and its entry names nodes of the circuit.
-    for (int k = 1; k <= rec.CouplingCount; ++k) {
-      for (int inductor : {int{rec.CouplingInductorA(k)}, int{rec.CouplingInductorB(k)}}) {
-        if (!InRange(inductor, 1, ListSize)) return FailElement('M', k, "names no inductor:", inductor);
-        if (!InRange(rec.InductorNodeB(inductor), 1, rec.NodeCount) || !InRange(rec.InductorNodeE(inductor), 1, rec.NodeCount)) {
-          return FailElement('M', k, "names an inductor with a node outside the circuit:", inductor);
-        }
-      }
+    for (CheckStep step : kTerminalOrder) {
+      if (!Nodes(Row(step.kind))) return false;
     }
-    for (int k = 1; k <= rec.SourceCount; ++k) {
-      if (!InRange(rec.SourceType(k), '1', '9')) return FailElement('E', k, "unknown waveform");
-    }
-    // The limiter divides by the range between the limits; entry always keeps U-
-    // below U+.  A working gain of 0 is taken as the entered gain at the start of
-    // a run, so it is accepted.
-    for (int k = 1; k <= rec.OpAmpCount; ++k) {
-      if (!(double(rec.OpAmpUpperLimit(k)) > double(rec.OpAmpLowerLimit(k)))) {
-        return FailElement('O', k, "has its lower limit not below the upper one");
-      }
-    }
-    for (int k = 1; k <= rec.TransistorCount; ++k) {
-      const char type = rec.TransistorType(k);
-      if (!InRange(type, '1', '6')) return FailElement('T', k, "unknown transistor type");
-      if (type >= '3' && !InRange(rec.TransistorSubstrate(k), 1, rec.NodeCount)) {
-        return FailElement('T', k, "substrate outside the circuit:", rec.TransistorSubstrate(k));
-      }
+    for (CheckStep step : kElementCheckOrder) {
+      const KwelKindRow& row = Row(step.kind);
+      if (row.check != nullptr && !row.check(rec, rec.*row.count, why)) return false;
     }
     return true;
   }
 };
 
 }  // namespace
+
+// A coupling names inductors by number.  After an inductor is removed the program
+// may keep (and save) a coupling that still names the old last number, whose list
+// entries are left as they were; so a number counts as long as it lies within the
+// lists and its entry names nodes of the circuit.
+bool CheckCouplings(const CircuitRecord& rec, int count, std::string& why) {
+  for (int k = 1; k <= count; ++k) {
+    for (int inductor : {int{rec.CouplingInductorA(k)}, int{rec.CouplingInductorB(k)}}) {
+      if (!InRange(inductor, 1, ListSize)) return FailElement(why, 'M', k, "names no inductor:", inductor);
+      if (!InRange(rec.InductorNodeB(inductor), 1, rec.NodeCount) || !InRange(rec.InductorNodeE(inductor), 1, rec.NodeCount)) {
+        return FailElement(why, 'M', k, "names an inductor with a node outside the circuit:", inductor);
+      }
+    }
+  }
+  return true;
+}
+
+bool CheckWaveforms(const CircuitRecord& rec, int count, std::string& why) {
+  for (int k = 1; k <= count; ++k) {
+    if (!InRange(rec.SourceType(k), '1', '9')) return FailElement(why, 'E', k, "unknown waveform");
+  }
+  return true;
+}
+
+// The limiter divides by the range between the limits; entry always keeps U- below
+// U+.  A working gain of 0 is taken as the entered gain at the start of a run, so it
+// is accepted.
+bool CheckOpAmpLimits(const CircuitRecord& rec, int count, std::string& why) {
+  for (int k = 1; k <= count; ++k) {
+    if (!(double(rec.OpAmpUpperLimit(k)) > double(rec.OpAmpLowerLimit(k)))) {
+      return FailElement(why, 'O', k, "has its lower limit not below the upper one");
+    }
+  }
+  return true;
+}
+
+bool CheckTransistorTypes(const CircuitRecord& rec, int count, std::string& why) {
+  for (int k = 1; k <= count; ++k) {
+    const char type = rec.TransistorType(k);
+    if (!InRange(type, '1', '6')) return FailElement(why, 'T', k, "unknown transistor type");
+    if (type >= '3' && !InRange(rec.TransistorSubstrate(k), 1, rec.NodeCount)) {
+      return FailElement(why, 'T', k, "substrate outside the circuit:", rec.TransistorSubstrate(k));
+    }
+  }
+  return true;
+}
 
 bool CheckKwelImage(const CircuitRecord& image, std::string& why) {
   Checker checker{image, why};

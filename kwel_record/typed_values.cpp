@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace kwel_record {
 
@@ -12,7 +13,7 @@ constexpr double kStartGain = 100000.0;
 constexpr double kNoPeriodYet = 1E15;
 constexpr double kStepsPerPeriod = 20.0;
 
-bool Used(const CircuitRecord& r, char kind) { return r.UsedElements.Str().find(kind) != std::string::npos; }
+bool Used(const CircuitRecord& r, char kind) { return InUsedElements(r, kind); }
 
 // The letter appended to UsedElements and to the next free entry of ElementOrder.
 void Append(CircuitRecord& r, char kind) {
@@ -52,9 +53,9 @@ void SetStartUpValues(CircuitRecord& r) {
   r.GoOnKeys.Add('P');
   r.NonlinearKindCount = 0;
   r.NonlinearPresent = 0;
-  ElementCount(r, 'D') = 0;
-  ElementCount(r, 'T') = 0;
-  ElementCount(r, 'O') = 0;
+  for (const KwelKindRow& row : kKwelKinds) {
+    if (row.nonlinear) r.*row.count = 0;
+  }
   r.GraphState = 'N';
 }
 
@@ -66,7 +67,8 @@ void BeginKindChoice(CircuitRecord& r) {
 
 std::string TakeKind(CircuitRecord& r, char key) {
   const auto code = static_cast<unsigned char>(key);
-  if (KindLetters.find(key) == std::string_view::npos || !r.AllowedKinds.Contains(code) || Used(r, key)) return {};
+  const std::optional<KwelKind> kind = KwelKindOfLetter(key);
+  if (!kind || !r.AllowedKinds.Contains(code) || Used(r, key)) return {};
   std::string taken;
   if (key == 'L') r.NotConverged = 0;
   if (key == 'M' && r.NotConverged == 1) {
@@ -75,7 +77,7 @@ std::string TakeKind(CircuitRecord& r, char key) {
   }
   Append(r, key);
   taken += key;
-  if (NonlinearLetters.find(key) != std::string_view::npos) {
+  if (Row(*kind).nonlinear) {
     ++r.NonlinearKindCount;
     r.NonlinearPresent = 1;
     r.ElementOrder(KindLimit + r.NonlinearKindCount) = key;

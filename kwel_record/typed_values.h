@@ -10,12 +10,13 @@
 #include <string_view>
 
 #include "kwel_record/circuit_record.h"
+#include "kwel_record/element_kinds.h"
 
 namespace kwel_record {
 
-// E R C L M O T I D, and the nonlinear ones among them.
-inline constexpr std::string_view KindLetters = "ERCLMOTID";
-inline constexpr std::string_view NonlinearLetters = "DOT";
+// E R C L M O T I D: the letters of kKwelKinds.
+inline constexpr std::string_view KindLetters(kKwelKindLetterArray.data(), kKwelKindLetterArray.size());
+static_assert(KindLetters.front() == 'E', "the kind dialogue takes E first, unasked");
 
 // What the program puts into its record at start-up, before a circuit is typed or
 // loaded: the kind lists with E alone, the allowed kinds, the go-on keys, no

@@ -130,4 +130,34 @@ TEST(ImageCheckTest, RefusesImagesThatWouldReachOutsideTheLists) {
   }
 }
 
+// An image with two faults is refused naming the one the check has always named
+// first: the nodes of every kind before the kinds' own checks, the voltage
+// sources' nodes after the others', their waveforms after the couplings.
+TEST(ImageCheckTest, NamesTheSameFaultFirst) {
+  struct TwoFaults {
+    const char* what;
+    std::function<void(CircuitRecord&)> spoil;
+    const char* named;
+  };
+  const TwoFaults cases[] = {
+      {"source and resistor nodes", [](CircuitRecord& r) { r.SourcePlusNode(1) = 9; r.ResistorNodeA(1) = 8; },
+       "R1: names a node outside the circuit: 8"},
+      {"source and diode nodes", [](CircuitRecord& r) { r.SourcePlusNode(1) = 9; r.DiodeAnode(1) = 8; },
+       "E1: names a node outside the circuit: 9"},
+      {"waveform and coupling", [](CircuitRecord& r) { r.SourceType(1) = ':'; r.CouplingInductorA(1) = 0; },
+       "M1: names no inductor: 0"},
+      {"waveform and op-amp limits", [](CircuitRecord& r) { r.SourceType(1) = ':'; r.OpAmpLowerLimit(1) = 20.0; },
+       "E1: unknown waveform"},
+      {"waveform and a node", [](CircuitRecord& r) { r.SourceType(1) = ':'; r.DiodeCathode(1) = 7; },
+       "D1: names a node outside the circuit: 7"},
+  };
+  for (const TwoFaults& c : cases) {
+    CircuitRecord image = EveryKind();
+    c.spoil(image);
+    std::string why;
+    EXPECT_FALSE(kwel_record::CheckKwelImage(image, why)) << c.what;
+    EXPECT_EQ(c.named, why) << c.what;
+  }
+}
+
 }  // namespace

@@ -1,7 +1,9 @@
 #include "tools/export/ground_paths.h"
 
 #include <algorithm>
-#include <initializer_list>
+#include <array>
+
+#include "ac_record/element_kinds.h"
 
 namespace circuit_export {
 
@@ -31,53 +33,74 @@ class NodeGroups {
   bool touched_[base::NodeLimit + 1] = {};
 };
 
-// The node numbers of the elements of a kind: n arrays of NodeCount-checked bytes.
-void TouchAll(NodeGroups& g, int count, std::initializer_list<const ac_record::NodeList*> lists) {
-  for (const ac_record::NodeList* list : lists) {
-    for (int i = 1; i <= count; ++i) g.Touch((*list)(i));
-  }
-}
+using ac_record::AcCircuitRecord;
 
-void TouchElements(const ac_record::AcCircuitRecord& r, NodeGroups& g) {
-  TouchAll(g, ac_record::ElementsInUse(r, 'R'), {&r.ResistorNodeA, &r.ResistorNodeB});
-  TouchAll(g, ac_record::ElementsInUse(r, 'C'), {&r.CapacitorNodeA, &r.CapacitorNodeB});
-  TouchAll(g, ac_record::ElementsInUse(r, 'L'), {&r.InductorNodeB, &r.InductorNodeE});
-  TouchAll(g, ac_record::ElementsInUse(r, 'O'), {&r.AmpPlusInput, &r.AmpMinusInput, &r.AmpOutput, &r.AmpCommon});
-  TouchAll(g, ac_record::ElementsInUse(r, 'I'),
-           {&r.SourceControlPlus, &r.SourceControlMinus, &r.SourceOutputPlus, &r.SourceOutputMinus});
-  TouchAll(g, ac_record::ElementsInUse(r, 'T'), {&r.TransistorC, &r.TransistorB, &r.TransistorE});
-  TouchAll(g, ac_record::ElementsInUse(r, 'V'), {&r.LineBeginPlus, &r.LineBeginMinus, &r.LineEndPlus, &r.LineEndMinus});
+// Every terminal of the elements in use, and the ports.
+void TouchElements(const AcCircuitRecord& r, NodeGroups& g) {
+  for (const ac_record::AcKindRow& row : ac_record::kAcKinds) {
+    const int count = ac_record::ElementsInUse(r, row.kind);
+    for (ac_record::Terminal terminal : row.terminals) {
+      if (terminal == nullptr) continue;
+      for (int i = 1; i <= count; ++i) g.Touch((r.*terminal)(i));
+    }
+  }
   for (int n : {int{r.InputPlus}, int{r.InputMinus}, int{r.OutputPlus}, int{r.OutputMinus}}) g.Touch(n);
 }
 
-// Joins what every element joins by a current at any frequency (`dc` false) or at
-// DC (`dc` true): what conducts at DC is resistors, inductors, the op amps' input
-// and output resistances and the resistive pad of a lossy line.
-void JoinElements(const ac_record::AcCircuitRecord& r, bool dc, NodeGroups& g) {
-  for (int i = 1; i <= ac_record::ElementsInUse(r, 'R'); ++i) {
-    if (r.ResistorConductance(i) != 0.0) g.Join(r.ResistorNodeA(i), r.ResistorNodeB(i));
-  }
-  for (int i = 1; i <= ac_record::ElementsInUse(r, 'C'); ++i) {
-    if (!dc && r.CapacitorSusceptance(i) != 0.0) g.Join(r.CapacitorNodeA(i), r.CapacitorNodeB(i));
-  }
-  for (int i = 1; i <= ac_record::ElementsInUse(r, 'L'); ++i) g.Join(r.InductorNodeB(i), r.InductorNodeE(i));
-  for (int i = 1; i <= ac_record::ElementsInUse(r, 'O'); ++i) {
-    g.Join(r.AmpPlusInput(i), r.AmpMinusInput(i));
-    g.Join(r.AmpOutput(i), r.AmpCommon(i));
-  }
-  for (int i = 1; i <= ac_record::ElementsInUse(r, 'I'); ++i) {
-    if (!dc) g.Join(r.SourceOutputPlus(i), r.SourceOutputMinus(i));
-  }
-  for (int i = 1; i <= ac_record::ElementsInUse(r, 'T'); ++i) {
-    if (dc) continue;
-    g.Join(r.TransistorB(i), r.TransistorE(i));
-    g.Join(r.TransistorC(i), r.TransistorE(i));
-  }
-  for (int i = 1; i <= ac_record::ElementsInUse(r, 'V'); ++i) {
-    // Each port of a line carries a current in at its plus node and out at its
-    // minus node; the pad of a lossy line joins the end's two nodes at DC too.
-    if (!dc) g.Join(r.LineBeginPlus(i), r.LineBeginMinus(i));
-    if (!dc || r.LineAttenuation(i) != 0.0) g.Join(r.LineEndPlus(i), r.LineEndMinus(i));
+// What element i of each kind joins by a current at any frequency (`dc` false) or
+// at DC (`dc` true): what conducts at DC is resistors, inductors, the op amps'
+// input and output resistances and the resistive pad of a lossy line.
+
+void JoinResistor(const AcCircuitRecord& r, int i, bool, NodeGroups& g) {
+  if (r.ResistorConductance(i) != 0.0) g.Join(r.ResistorNodeA(i), r.ResistorNodeB(i));
+}
+void JoinCapacitor(const AcCircuitRecord& r, int i, bool dc, NodeGroups& g) {
+  if (!dc && r.CapacitorSusceptance(i) != 0.0) g.Join(r.CapacitorNodeA(i), r.CapacitorNodeB(i));
+}
+void JoinInductor(const AcCircuitRecord& r, int i, bool, NodeGroups& g) { g.Join(r.InductorNodeB(i), r.InductorNodeE(i)); }
+// A mutual inductance joins what its inductors join.
+void JoinMutual(const AcCircuitRecord&, int, bool, NodeGroups&) {}
+void JoinLine(const AcCircuitRecord& r, int i, bool dc, NodeGroups& g) {
+  // Each port of a line carries a current in at its plus node and out at its
+  // minus node; the pad of a lossy line joins the end's two nodes at DC too.
+  if (!dc) g.Join(r.LineBeginPlus(i), r.LineBeginMinus(i));
+  if (!dc || r.LineAttenuation(i) != 0.0) g.Join(r.LineEndPlus(i), r.LineEndMinus(i));
+}
+void JoinOpAmp(const AcCircuitRecord& r, int i, bool, NodeGroups& g) {
+  g.Join(r.AmpPlusInput(i), r.AmpMinusInput(i));
+  g.Join(r.AmpOutput(i), r.AmpCommon(i));
+}
+void JoinTransistor(const AcCircuitRecord& r, int i, bool dc, NodeGroups& g) {
+  if (dc) return;
+  g.Join(r.TransistorB(i), r.TransistorE(i));
+  g.Join(r.TransistorC(i), r.TransistorE(i));
+}
+void JoinSource(const AcCircuitRecord& r, int i, bool dc, NodeGroups& g) {
+  if (!dc) g.Join(r.SourceOutputPlus(i), r.SourceOutputMinus(i));
+}
+
+using ac_record::AcKind;
+
+struct Joiner {
+  AcKind kind;
+  void (*join)(const AcCircuitRecord& r, int i, bool dc, NodeGroups& g);
+};
+
+constexpr std::array<Joiner, ac_record::kAcKindCount> kJoiners{{
+    {AcKind::Resistor, &JoinResistor},
+    {AcKind::Capacitor, &JoinCapacitor},
+    {AcKind::Inductor, &JoinInductor},
+    {AcKind::Mutual, &JoinMutual},
+    {AcKind::Line, &JoinLine},
+    {AcKind::OpAmp, &JoinOpAmp},
+    {AcKind::Transistor, &JoinTransistor},
+    {AcKind::Source, &JoinSource},
+}};
+static_assert(ac_record::CoversEveryAcKind(kJoiners));
+
+void JoinElements(const AcCircuitRecord& r, bool dc, NodeGroups& g) {
+  for (const Joiner& joiner : kJoiners) {
+    for (int i = 1; i <= ac_record::ElementsInUse(r, joiner.kind); ++i) joiner.join(r, i, dc, g);
   }
 }
 

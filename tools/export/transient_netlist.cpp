@@ -1,9 +1,12 @@
 #include "tools/export/transient_netlist.h"
 
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "tools/export/circuit_notes.h"
 #include "tools/export/netlist_number.h"
+#include "kwel_record/element_kinds.h"
 #include "tools/export/time_scale.h"
 #include "transient/engine.h"
 #include "transient/inductors.h"
@@ -86,6 +89,9 @@ class Writer {
   std::string V(int n) const { return n == r_.ReferenceNode ? "0" : "V(n" + std::to_string(n) + ")"; }
   std::string Diff(int a, int b) const { return "(" + V(a) + "-" + V(b) + ")"; }
   double Ts() const { return ts_; }
+  // The graph's step as written, the noise sources' step.
+  void SetStep(std::string step) { step_ = std::move(step); }
+  const std::string& Step() const { return step_; }
 
   void Line(const std::string& text) { out_ += text + "\n"; }
   void Comment(const std::string& text) { out_ += "* " + text + "\n"; }
@@ -94,6 +100,7 @@ class Writer {
   const kwel_record::CircuitRecord& r_;
   std::string& out_;
   double ts_;
+  std::string step_;
 };
 
 // The waveform of source k as a B-source expression of the time in seconds.  Each
@@ -135,152 +142,166 @@ std::string Waveform(const kwel_record::CircuitRecord& r, int k, double ts, std:
   }
 }
 
-void Sources(const kwel_record::CircuitRecord& r, Writer& w, const std::string& step) {
-  for (int k = 1; k <= kwel_record::ElementsInUse(r, 'E'); ++k) {
-    const std::string n = std::to_string(k);
-    const std::string plus = w.Node(r.SourcePlusNode(k));
-    const std::string minus = w.Node(r.SourceMinusNode(k));
-    w.Line("RE" + n + " " + plus + " e" + n + " " + Reciprocal(r.SourceConductance(k), 1000.0));
-    if (r.SourceType(k) == '1') {
-      const std::string u = Scaled(r.SourceAmplitude(k), 1.0);
-      const std::string d = Scaled(r.SourceDelay(k), w.Ts());
-      w.Comment("noise: uniform values in [-" + u + ", " + u +
-                "] V, one per step; another random sequence than the program's, which draws at every iteration");
-      w.Line("VE" + n + " e" + n + " " + minus + " DC 0 TRRANDOM(1 " + step + " " + d + " " + u + " 0)");
-      continue;
-    }
-    std::string note;
-    const std::string wave = Waveform(r, k, w.Ts(), note);
-    if (!note.empty()) w.Comment(note);
-    w.Line("BE" + n + " e" + n + " " + minus + " V = " + wave);
+void WriteSource(const kwel_record::CircuitRecord& r, Writer& w, int k) {
+  const std::string n = std::to_string(k);
+  const std::string plus = w.Node(r.SourcePlusNode(k));
+  const std::string minus = w.Node(r.SourceMinusNode(k));
+  w.Line("RE" + n + " " + plus + " e" + n + " " + Reciprocal(r.SourceConductance(k), 1000.0));
+  if (r.SourceType(k) == '1') {
+    const std::string u = Scaled(r.SourceAmplitude(k), 1.0);
+    const std::string d = Scaled(r.SourceDelay(k), w.Ts());
+    w.Comment("noise: uniform values in [-" + u + ", " + u +
+              "] V, one per step; another random sequence than the program's, which draws at every iteration");
+    w.Line("VE" + n + " e" + n + " " + minus + " DC 0 TRRANDOM(1 " + w.Step() + " " + d + " " + u + " 0)");
+    return;
   }
+  std::string note;
+  const std::string wave = Waveform(r, k, w.Ts(), note);
+  if (!note.empty()) w.Comment(note);
+  w.Line("BE" + n + " e" + n + " " + minus + " V = " + wave);
 }
 
-void Passives(const kwel_record::CircuitRecord& r, Writer& w) {
-  const double ts = w.Ts();
-  for (int k = 1; k <= kwel_record::ElementsInUse(r, 'R'); ++k) {
-    const double g = r.ResistorConductance(k);
-    const std::string name = "R" + std::to_string(k);
-    if (g == 0.0) {
-      w.Comment(name + ": conductance 0, left open");
-      continue;
-    }
-    w.Line(name + " " + w.Node(r.ResistorNodeA(k)) + " " + w.Node(r.ResistorNodeB(k)) + " " +
-           Reciprocal(r.ResistorConductance(k), 1000.0));
+void WriteResistor(const kwel_record::CircuitRecord& r, Writer& w, int k) {
+  const double g = r.ResistorConductance(k);
+  const std::string name = "R" + std::to_string(k);
+  if (g == 0.0) {
+    w.Comment(name + ": conductance 0, left open");
+    return;
   }
-  for (int k = 1; k <= kwel_record::ElementsInUse(r, 'C'); ++k) {
-    w.Line("C" + std::to_string(k) + " " + w.Node(r.CapacitorNodeA(k)) + " " + w.Node(r.CapacitorNodeB(k)) + " " +
-           Scaled(r.Capacitance(k), ts * 1e-3));
-  }
-  for (int k = 1; k <= kwel_record::ElementsInUse(r, 'L'); ++k) {
-    const std::string n = std::to_string(k);
-    w.Line("L" + n + " " + w.Node(r.InductorNodeB(k)) + " l" + n + " " +
-           Scaled(r.Inductance(k), ts * 1e3));
-    w.Line("RL" + n + " l" + n + " " + w.Node(r.InductorNodeE(k)) + " " +
-           Scaled(r.InductorResistance(k), 1000.0));
-  }
-  for (int k = 1; k <= kwel_record::ElementsInUse(r, 'M'); ++k) {
-    const int a = r.CouplingInductorA(k);
-    const int b = r.CouplingInductorB(k);
-    if (!transient::CouplingJoinsTwoInductors(r, k)) {
-      w.Comment("M" + std::to_string(k) + ": couples inductors " + std::to_string(a) + " and " + std::to_string(b) +
-                ", not two of the circuit's; left out, as in the program");
-      continue;
-    }
-    const double la = r.Inductance(a);
-    const double lb = r.Inductance(b);
-    const double root = std::sqrt(la * lb);
-    const double factor = static_cast<double>(r.MutualInductance(k)) / root;
-    const std::string name = "K" + std::to_string(k);
-    std::string written = ShortestFor(factor, r.MutualInductance(k), [root](double x) { return x * root; });
-    if (!(std::fabs(factor) <= 1.0)) {
-      w.Comment(name + ": coupling factor " + written + " lies beyond 1, which SPICE refuses; held to 1");
-      written = factor > 0.0 ? "1" : "-1";
-    }
-    w.Line(name + " L" + std::to_string(a) + " L" + std::to_string(b) + " " + written);
-  }
-  for (int k = 1; k <= kwel_record::ElementsInUse(r, 'I'); ++k) {
-    // S mA/V into the + output node.
-    w.Line("G" + std::to_string(k) + " " + w.Node(r.VccsMinusOutput(k)) + " " + w.Node(r.VccsPlusOutput(k)) + " " +
-           w.Node(r.VccsPlusControl(k)) + " " + w.Node(r.VccsMinusControl(k)) + " " +
-           Scaled(r.Transconductance(k), 1e-3));
-  }
+  w.Line(name + " " + w.Node(r.ResistorNodeA(k)) + " " + w.Node(r.ResistorNodeB(k)) + " " +
+         Reciprocal(r.ResistorConductance(k), 1000.0));
 }
 
-void OpAmps(const kwel_record::CircuitRecord& r, Writer& w) {
-  for (int k = 1; k <= kwel_record::ElementsInUse(r, 'O'); ++k) {
-    const std::string n = std::to_string(k);
-    const int minus = r.OpAmpMinusInput(k);
-    const int plus = r.OpAmpPlusInput(k);
-    const double upper = r.OpAmpUpperLimit(k);
-    const double lower = r.OpAmpLowerLimit(k);
-    const double half = (upper - lower) / 2.0;
-    const std::string up = Scaled(r.OpAmpUpperLimit(k), 1.0);
-    const std::string lo = Scaled(r.OpAmpLowerLimit(k), 1.0);
-    w.Line("RO" + n + "i " + w.Node(minus) + " " + w.Node(plus) + " 1e6");
-    const std::string y = Shortest(kOpAmpTrackingGain) + "*" + w.Diff(plus, minus);
-    std::string out;
-    if (half > 0.0) {
-      const std::string stop = Shortest(StopBeyondKnee(kOpAmpBand * half, transient::Engine::StartTolerance));
-      w.Comment("op amp " + n +
-                ": 1 MOhm between the inputs, an amplifier that holds them equal behind 10 Ohm; driven beyond 95 % "
-                "of its range from " + lo + " to " + up + " V about its middle, its output stops " + stop +
-                " V further out, where the program's limiter ends its iterations at the 1 mV tolerance; here it "
-                "bends there smoothly as a function of the input difference");
-      out = "limit(" + y + ", " + up + ", " + lo + ", " + stop + ")";
-    } else {
-      w.Comment("op amp " + n + ": upper limit not above the lower one; no limiting");
-      out = Shortest(upper - half) + " + " + y;
-    }
-    w.Line("BO" + n + " o" + n + " " + w.Node(r.OpAmpCommon(k)) + " V = " + out);
-    w.Line("RO" + n + "o o" + n + " " + w.Node(r.OpAmpOutput(k)) + " 10");
-  }
+void WriteCapacitor(const kwel_record::CircuitRecord& r, Writer& w, int k) {
+  w.Line("C" + std::to_string(k) + " " + w.Node(r.CapacitorNodeA(k)) + " " + w.Node(r.CapacitorNodeB(k)) + " " +
+         Scaled(r.Capacitance(k), w.Ts() * 1e-3));
 }
 
-void Diodes(const kwel_record::CircuitRecord& r, Writer& w) {
-  for (int k = 1; k <= kwel_record::ElementsInUse(r, 'D'); ++k) {
-    const int a = r.DiodeAnode(k);
-    const int c = r.DiodeCathode(k);
-    w.Line("BD" + std::to_string(k) + " " + w.Node(a) + " " + w.Node(c) + " I = 1e-3*junction(" + w.Diff(a, c) +
-           ", 1e-6, 0.04)");
-  }
+void WriteInductor(const kwel_record::CircuitRecord& r, Writer& w, int k) {
+  const std::string n = std::to_string(k);
+  w.Line("L" + n + " " + w.Node(r.InductorNodeB(k)) + " l" + n + " " +
+         Scaled(r.Inductance(k), w.Ts() * 1e3));
+  w.Line("RL" + n + " l" + n + " " + w.Node(r.InductorNodeE(k)) + " " +
+         Scaled(r.InductorResistance(k), 1000.0));
 }
 
-void Transistors(const kwel_record::CircuitRecord& r, Writer& w) {
-  for (int k = 1; k <= kwel_record::ElementsInUse(r, 'T'); ++k) {
-    const std::string n = std::to_string(k);
-    const char type = r.TransistorType(k);
-    const int c = r.TransistorCollector(k);
-    const int b = r.TransistorBase(k);
-    const int e = r.TransistorEmitter(k);
-    const bool mirrored = type == '2' || type == '4' || type == '6';
-    const std::string s = mirrored ? "-" : "";
-    const std::string v1 = s + w.Diff(b, e);
-    const std::string v2 = s + w.Diff(c, e);
-    if (type == '1' || type == '2') {
-      w.Comment(std::string("transistor ") + n + (mirrored ? ": PNP" : ": NPN") +
-                ", transport model with forward gain 1000 and reverse gain 0.3");
-      const std::string forward = "junction(" + v1 + ", 1e-10, 0.026)";
-      const std::string reverse = "junction(" + s + w.Diff(b, c) + ", 1e-10, 0.026)";
-      w.Line("BTB" + n + " " + w.Node(b) + " " + w.Node(e) + " I = " + s + "1e-3*(0.001*" + forward +
-             " + 3.33333*" + reverse + ")");
-      w.Line("BTC" + n + " " + w.Node(c) + " " + w.Node(e) + " I = " + s + "1e-3*(" + forward + " - 4.33333*" +
-             reverse + ")");
-      continue;
-    }
-    const bool depletion = type == '5' || type == '6';
-    const int sub = r.TransistorSubstrate(k);
-    const std::string sigma = depletion ? "-" : "";
-    const double base = depletion ? -0.5 : 1.0;
-    const std::string vt0 = ShortestFor(base - static_cast<double>(r.BodyEffectOffset), r.BodyEffectOffset,
-                                        [base](double x) { return base - x; });
-    w.Comment("transistor " + n + ": MOSFET " + (mirrored ? "P" : "N") + (depletion ? " depletion" : " enhancement") +
-              ", square law; the body effect here follows the present substrate voltages, in the program those of "
-              "the last time point");
-    w.Line("BTC" + n + " " + w.Node(c) + " " + w.Node(e) + " I = " + s + "1e-3*mosid(" + v1 + ", " + v2 + ", " +
-           sigma + w.Diff(e, sub) + ", " + sigma + w.Diff(c, sub) + ", " + vt0 + ")");
+void WriteCoupling(const kwel_record::CircuitRecord& r, Writer& w, int k) {
+  const int a = r.CouplingInductorA(k);
+  const int b = r.CouplingInductorB(k);
+  if (!transient::CouplingJoinsTwoInductors(r, k)) {
+    w.Comment("M" + std::to_string(k) + ": couples inductors " + std::to_string(a) + " and " + std::to_string(b) +
+              ", not two of the circuit's; left out, as in the program");
+    return;
   }
+  const double la = r.Inductance(a);
+  const double lb = r.Inductance(b);
+  const double root = std::sqrt(la * lb);
+  const double factor = static_cast<double>(r.MutualInductance(k)) / root;
+  const std::string name = "K" + std::to_string(k);
+  std::string written = ShortestFor(factor, r.MutualInductance(k), [root](double x) { return x * root; });
+  if (!(std::fabs(factor) <= 1.0)) {
+    w.Comment(name + ": coupling factor " + written + " lies beyond 1, which SPICE refuses; held to 1");
+    written = factor > 0.0 ? "1" : "-1";
+  }
+  w.Line(name + " L" + std::to_string(a) + " L" + std::to_string(b) + " " + written);
 }
+
+void WriteVccs(const kwel_record::CircuitRecord& r, Writer& w, int k) {
+  // S mA/V into the + output node.
+  w.Line("G" + std::to_string(k) + " " + w.Node(r.VccsMinusOutput(k)) + " " + w.Node(r.VccsPlusOutput(k)) + " " +
+         w.Node(r.VccsPlusControl(k)) + " " + w.Node(r.VccsMinusControl(k)) + " " +
+         Scaled(r.Transconductance(k), 1e-3));
+}
+
+void WriteOpAmp(const kwel_record::CircuitRecord& r, Writer& w, int k) {
+  const std::string n = std::to_string(k);
+  const int minus = r.OpAmpMinusInput(k);
+  const int plus = r.OpAmpPlusInput(k);
+  const double upper = r.OpAmpUpperLimit(k);
+  const double lower = r.OpAmpLowerLimit(k);
+  const double half = (upper - lower) / 2.0;
+  const std::string up = Scaled(r.OpAmpUpperLimit(k), 1.0);
+  const std::string lo = Scaled(r.OpAmpLowerLimit(k), 1.0);
+  w.Line("RO" + n + "i " + w.Node(minus) + " " + w.Node(plus) + " 1e6");
+  const std::string y = Shortest(kOpAmpTrackingGain) + "*" + w.Diff(plus, minus);
+  std::string out;
+  if (half > 0.0) {
+    const std::string stop = Shortest(StopBeyondKnee(kOpAmpBand * half, transient::Engine::StartTolerance));
+    w.Comment("op amp " + n +
+              ": 1 MOhm between the inputs, an amplifier that holds them equal behind 10 Ohm; driven beyond 95 % "
+              "of its range from " + lo + " to " + up + " V about its middle, its output stops " + stop +
+              " V further out, where the program's limiter ends its iterations at the 1 mV tolerance; here it "
+              "bends there smoothly as a function of the input difference");
+    out = "limit(" + y + ", " + up + ", " + lo + ", " + stop + ")";
+  } else {
+    w.Comment("op amp " + n + ": upper limit not above the lower one; no limiting");
+    out = Shortest(upper - half) + " + " + y;
+  }
+  w.Line("BO" + n + " o" + n + " " + w.Node(r.OpAmpCommon(k)) + " V = " + out);
+  w.Line("RO" + n + "o o" + n + " " + w.Node(r.OpAmpOutput(k)) + " 10");
+}
+
+void WriteDiode(const kwel_record::CircuitRecord& r, Writer& w, int k) {
+  const int a = r.DiodeAnode(k);
+  const int c = r.DiodeCathode(k);
+  w.Line("BD" + std::to_string(k) + " " + w.Node(a) + " " + w.Node(c) + " I = 1e-3*junction(" + w.Diff(a, c) +
+         ", 1e-6, 0.04)");
+}
+
+void WriteTransistor(const kwel_record::CircuitRecord& r, Writer& w, int k) {
+  const std::string n = std::to_string(k);
+  const char type = r.TransistorType(k);
+  const int c = r.TransistorCollector(k);
+  const int b = r.TransistorBase(k);
+  const int e = r.TransistorEmitter(k);
+  const bool mirrored = type == '2' || type == '4' || type == '6';
+  const std::string s = mirrored ? "-" : "";
+  const std::string v1 = s + w.Diff(b, e);
+  const std::string v2 = s + w.Diff(c, e);
+  if (type == '1' || type == '2') {
+    w.Comment(std::string("transistor ") + n + (mirrored ? ": PNP" : ": NPN") +
+              ", transport model with forward gain 1000 and reverse gain 0.3");
+    const std::string forward = "junction(" + v1 + ", 1e-10, 0.026)";
+    const std::string reverse = "junction(" + s + w.Diff(b, c) + ", 1e-10, 0.026)";
+    w.Line("BTB" + n + " " + w.Node(b) + " " + w.Node(e) + " I = " + s + "1e-3*(0.001*" + forward +
+           " + 3.33333*" + reverse + ")");
+    w.Line("BTC" + n + " " + w.Node(c) + " " + w.Node(e) + " I = " + s + "1e-3*(" + forward + " - 4.33333*" +
+           reverse + ")");
+    return;
+  }
+  const bool depletion = type == '5' || type == '6';
+  const int sub = r.TransistorSubstrate(k);
+  const std::string sigma = depletion ? "-" : "";
+  const double base = depletion ? -0.5 : 1.0;
+  const std::string vt0 = ShortestFor(base - static_cast<double>(r.BodyEffectOffset), r.BodyEffectOffset,
+                                      [base](double x) { return base - x; });
+  w.Comment("transistor " + n + ": MOSFET " + (mirrored ? "P" : "N") + (depletion ? " depletion" : " enhancement") +
+            ", square law; the body effect here follows the present substrate voltages, in the program those of "
+            "the last time point");
+  w.Line("BTC" + n + " " + w.Node(c) + " " + w.Node(e) + " I = " + s + "1e-3*mosid(" + v1 + ", " + v2 + ", " +
+         sigma + w.Diff(e, sub) + ", " + sigma + w.Diff(c, sub) + ", " + vt0 + ")");
+}
+
+using kwel_record::KwelKind;
+
+// The element lines of each kind, in the order the netlist holds them.
+struct ElementWriter {
+  KwelKind kind;
+  void (*write)(const kwel_record::CircuitRecord& r, Writer& w, int k);
+};
+
+constexpr std::array<ElementWriter, kwel_record::kKwelKindCount> kElementWriters{{
+    {KwelKind::Source, &WriteSource},
+    {KwelKind::Resistor, &WriteResistor},
+    {KwelKind::Capacitor, &WriteCapacitor},
+    {KwelKind::Inductor, &WriteInductor},
+    {KwelKind::Coupling, &WriteCoupling},
+    {KwelKind::Vccs, &WriteVccs},
+    {KwelKind::OpAmp, &WriteOpAmp},
+    {KwelKind::Diode, &WriteDiode},
+    {KwelKind::Transistor, &WriteTransistor},
+}};
+static_assert(kwel_record::NamesEveryKwelKindOnce(kElementWriters));
 
 }  // namespace
 
@@ -301,11 +322,11 @@ std::string TransientNetlist(const kwel_record::CircuitRecord& r, const std::str
   for (const LawLine& law : kLaws) {
     if (Uses(r, law.law)) w.Line(law.text);
   }
-  Sources(r, w, hText);
-  Passives(r, w);
-  OpAmps(r, w);
-  Diodes(r, w);
-  Transistors(r, w);
+  w.SetStep(hText);
+  // Only the kinds in use: the count bytes and lists of the others are never read.
+  for (const ElementWriter& writer : kElementWriters) {
+    for (int k = 1; k <= kwel_record::ElementsInUse(r, writer.kind); ++k) writer.write(r, w, k);
+  }
 
   // Backward Euler with the graph's step.  ngspice takes its first step as a
   // thousandth of the stop time, tenfold smaller, and doubles it up to the

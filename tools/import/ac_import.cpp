@@ -1,12 +1,15 @@
 #include "tools/import/ac_import.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <numbers>
+#include <optional>
 
 #include "ac_record/circuit_record.h"
+#include "ac_record/element_kinds.h"
 #include "ac_program/kind_texts.h"
 #include "ac_record/fresh_circuit.h"
 #include "ac_record/frequency_unit.h"
@@ -581,99 +584,128 @@ class AcBuilder {
   }
 
   bool Store(const Part& p, int i) {
-    ac_record::AcCircuitRecord& r = *record_;
+    using ac_record::AcKind;
+    // What stores an element of each kind.
+    struct KindStore {
+      AcKind kind;
+      bool (AcBuilder::*store)(const Part& p, int i, const std::vector<int>& nodes);
+    };
+    static constexpr std::array<KindStore, ac_record::kAcKindCount> kStores{{
+        {AcKind::Resistor, &AcBuilder::StoreResistor},
+        {AcKind::Capacitor, &AcBuilder::StoreCapacitor},
+        {AcKind::Inductor, &AcBuilder::StoreInductor},
+        {AcKind::Mutual, &AcBuilder::StoreMutual},
+        {AcKind::Line, &AcBuilder::StoreLine},
+        {AcKind::OpAmp, &AcBuilder::StoreOpAmp},
+        {AcKind::Transistor, &AcBuilder::StoreTransistor},
+        {AcKind::Source, &AcBuilder::StoreSource},
+    }};
+    static_assert(ac_record::CoversEveryAcKind(kStores));
     std::vector<int> nodes;
     for (const std::string& name : p.nodes) nodes.push_back(Node(name));
+    const std::optional<AcKind> kind = ac_record::AcKindOfLetter(p.kind);
+    if (!kind) return c_.Refuse(p.line, p.name + ": no element of the AC programs");
+    return (this->*kStores[ac_record::Index(*kind)].store)(p, i, nodes);
+  }
+
+  bool StoreResistor(const Part& p, int i, const std::vector<int>& nodes) {
+    ac_record::AcCircuitRecord& r = *record_;
     auto node = [&](std::size_t k) { return static_cast<std::uint8_t>(nodes[k]); };
+    if (!TwoNodes(p, nodes[0], nodes[1])) return false;
+    if (!InOpen(p.value / 1000.0, 0.0, kLimit)) return c_.Refuse(p.line, p.name + ": a resistance beyond 1E20 kOhm");
+    // The kOhm typed whose conductance is 1000 / R, as the netlist's R reads.
+    const Real6 conductance = 1000.0 / p.value;
+    const double kiloOhm = NearestTyped(p.value / 1000.0, [&](double x) {
+      ac_record::StoreResistor(scratch_, 1, x);
+      return SameReal(scratch_.ResistorConductance(1), conductance);
+    });
+    r.ResistorNodeA(i) = node(0);
+    r.ResistorNodeB(i) = node(1);
+    ac_record::StoreResistor(r, i, kiloOhm);
+    return true;
+  }
+
+  bool StoreCapacitor(const Part& p, int i, const std::vector<int>& nodes) {
+    ac_record::AcCircuitRecord& r = *record_;
     const double omega = double(r.ReferenceOmega);
-    switch (p.kind) {
-      case 'R': {
-        if (!TwoNodes(p, nodes[0], nodes[1])) return false;
-        if (!InOpen(p.value / 1000.0, 0.0, kLimit)) return c_.Refuse(p.line, p.name + ": a resistance beyond 1E20 kOhm");
-        // The kOhm typed whose conductance is 1000 / R, as the netlist's R reads.
-        const Real6 conductance = 1000.0 / p.value;
-        const double kiloOhm = NearestTyped(p.value / 1000.0, [&](double x) {
-          ac_record::StoreResistor(scratch_, 1, x);
-          return SameReal(scratch_.ResistorConductance(1), conductance);
-        });
-        r.ResistorNodeA(i) = node(0);
-        r.ResistorNodeB(i) = node(1);
-        ac_record::StoreResistor(r, i, kiloOhm);
-        return true;
-      }
-      case 'C': {
-        // The value typed whose stored susceptance is the capacitor's at f0.
-        const Real6 b = p.value / (1e-3 / (kTwoPi * f0_));
-        const double typed = NearestTyped(double(b) / (omega * 0.001), [&](double x) {
-          ac_record::StoreCapacitor(r, i, x);
-          return SameReal(r.CapacitorSusceptance(i), b);
-        });
-        if (!TwoNodes(p, nodes[0], nodes[1])) return false;
-        if (!InOpen(typed, 0.0, kLimit)) return c_.Refuse(p.line, p.name + ": a capacitance the entry does not take");
-        r.CapacitorNodeA(i) = node(0);
-        r.CapacitorNodeB(i) = node(1);
-        ac_record::StoreCapacitor(r, i, typed);
-        return true;
-      }
-      case 'L': {
-        const Real6 b = (-1.0 / (1e-3 * (kTwoPi * f0_))) / p.value;  // mS at f0
-        const double typed = NearestTyped(-1000.0 / (omega * double(b)), [&](double x) {
-          ac_record::StoreInductor(r, i, x, 1.0);
-          return SameReal(r.InductorSusceptance(i), b);
-        });
-        // The loss |b(f)| / Q against the resistance coefficient x f: Q = |b| f0 c / 1000.
-        const double q = p.coefficient > 0.0 ? p.coefficient / (1.0 / (std::fabs(double(b)) * 1e-3 * f0_)) : kIdealQ;
-        if (p.coefficient == 0.0) {
-          c_.Warn(p.line, p.name + ": an ideal inductor; it gets the quality factor 1E9 (write its loss as a "
-                                   "resistance R={c*hertz} across it for another)");
-        }
-        if (!TwoNodes(p, nodes[0], nodes[1])) return false;
-        if (!InOpen(typed, 0.0, kLimit)) return c_.Refuse(p.line, p.name + ": an inductance the entry does not take");
-        if (!InOpen(q, 0.0, kQLimit)) return c_.Refuse(p.line, p.name + ": a quality factor the entry does not take");
-        r.InductorNodeB(i) = node(0);
-        r.InductorNodeE(i) = node(1);
-        ac_record::StoreInductor(r, i, typed, q);
-        return true;
-      }
-      case 'M': {
-        const auto a = inductorNumber_.find(p.inductorA);
-        const auto b = inductorNumber_.find(p.inductorB);
-        if (a == inductorNumber_.end() || b == inductorNumber_.end()) {
-          return c_.Refuse(p.line, p.name + ": it names no two inductors of the netlist");
-        }
-        if (a->second == b->second) return c_.Refuse(p.line, p.name + ": an inductor coupled with itself");
-        const double percent = p.value * 100.0;
-        if (!InOpen(percent, 0.0, 100.0)) return c_.Refuse(p.line, p.name + ": the coupling factor must lie above 0 and below 1");
-        r.CoupledInductorA(i) = static_cast<std::uint8_t>(a->second);
-        r.CoupledInductorB(i) = static_cast<std::uint8_t>(b->second);
-        ac_record::StoreMutual(r, i, RefinedPercent(i, percent, p.value));
-        return true;
-      }
-      case 'O':
-        if (!TwoNodes(p, nodes[0], nodes[1]) || !TwoNodes(p, nodes[2], nodes[3])) return false;
-        r.AmpPlusInput(i) = node(0);
-        r.AmpMinusInput(i) = node(1);
-        r.AmpOutput(i) = node(2);
-        r.AmpCommon(i) = node(3);
-        return true;
-      case 'I': {
-        const double typed = p.value / 1e-3;
-        if (!TwoNodes(p, nodes[0], nodes[1]) || !TwoNodes(p, nodes[2], nodes[3])) return false;
-        if (!InOpen(typed, 0.0, kLimit)) return c_.Refuse(p.line, p.name + ": a transconductance the entry does not take");
-        r.SourceControlPlus(i) = node(0);
-        r.SourceControlMinus(i) = node(1);
-        r.SourceTransconductance(i) = typed;  // stored as typed
-        r.SourceOutputPlus(i) = node(2);
-        r.SourceOutputMinus(i) = node(3);
-        return true;
-      }
-      case 'T':
-        return StoreTransistor(p, i, nodes);
-      case 'V':
-        return StoreLine(p, i, nodes);
-      default:
-        return c_.Refuse(p.line, p.name + ": no element of the AC programs");
+    auto node = [&](std::size_t k) { return static_cast<std::uint8_t>(nodes[k]); };
+    // The value typed whose stored susceptance is the capacitor's at f0.
+    const Real6 b = p.value / (1e-3 / (kTwoPi * f0_));
+    const double typed = NearestTyped(double(b) / (omega * 0.001), [&](double x) {
+      ac_record::StoreCapacitor(r, i, x);
+      return SameReal(r.CapacitorSusceptance(i), b);
+    });
+    if (!TwoNodes(p, nodes[0], nodes[1])) return false;
+    if (!InOpen(typed, 0.0, kLimit)) return c_.Refuse(p.line, p.name + ": a capacitance the entry does not take");
+    r.CapacitorNodeA(i) = node(0);
+    r.CapacitorNodeB(i) = node(1);
+    ac_record::StoreCapacitor(r, i, typed);
+    return true;
+  }
+
+  bool StoreInductor(const Part& p, int i, const std::vector<int>& nodes) {
+    ac_record::AcCircuitRecord& r = *record_;
+    const double omega = double(r.ReferenceOmega);
+    auto node = [&](std::size_t k) { return static_cast<std::uint8_t>(nodes[k]); };
+    const Real6 b = (-1.0 / (1e-3 * (kTwoPi * f0_))) / p.value;  // mS at f0
+    const double typed = NearestTyped(-1000.0 / (omega * double(b)), [&](double x) {
+      ac_record::StoreInductor(r, i, x, 1.0);
+      return SameReal(r.InductorSusceptance(i), b);
+    });
+    // The loss |b(f)| / Q against the resistance coefficient x f: Q = |b| f0 c / 1000.
+    const double q = p.coefficient > 0.0 ? p.coefficient / (1.0 / (std::fabs(double(b)) * 1e-3 * f0_)) : kIdealQ;
+    if (p.coefficient == 0.0) {
+      c_.Warn(p.line, p.name + ": an ideal inductor; it gets the quality factor 1E9 (write its loss as a "
+                               "resistance R={c*hertz} across it for another)");
     }
+    if (!TwoNodes(p, nodes[0], nodes[1])) return false;
+    if (!InOpen(typed, 0.0, kLimit)) return c_.Refuse(p.line, p.name + ": an inductance the entry does not take");
+    if (!InOpen(q, 0.0, kQLimit)) return c_.Refuse(p.line, p.name + ": a quality factor the entry does not take");
+    r.InductorNodeB(i) = node(0);
+    r.InductorNodeE(i) = node(1);
+    ac_record::StoreInductor(r, i, typed, q);
+    return true;
+  }
+
+  bool StoreMutual(const Part& p, int i, const std::vector<int>&) {
+    ac_record::AcCircuitRecord& r = *record_;
+    const auto a = inductorNumber_.find(p.inductorA);
+    const auto b = inductorNumber_.find(p.inductorB);
+    if (a == inductorNumber_.end() || b == inductorNumber_.end()) {
+      return c_.Refuse(p.line, p.name + ": it names no two inductors of the netlist");
+    }
+    if (a->second == b->second) return c_.Refuse(p.line, p.name + ": an inductor coupled with itself");
+    const double percent = p.value * 100.0;
+    if (!InOpen(percent, 0.0, 100.0)) return c_.Refuse(p.line, p.name + ": the coupling factor must lie above 0 and below 1");
+    r.CoupledInductorA(i) = static_cast<std::uint8_t>(a->second);
+    r.CoupledInductorB(i) = static_cast<std::uint8_t>(b->second);
+    ac_record::StoreMutual(r, i, RefinedPercent(i, percent, p.value));
+    return true;
+  }
+
+  bool StoreOpAmp(const Part& p, int i, const std::vector<int>& nodes) {
+    ac_record::AcCircuitRecord& r = *record_;
+    auto node = [&](std::size_t k) { return static_cast<std::uint8_t>(nodes[k]); };
+    if (!TwoNodes(p, nodes[0], nodes[1]) || !TwoNodes(p, nodes[2], nodes[3])) return false;
+    r.AmpPlusInput(i) = node(0);
+    r.AmpMinusInput(i) = node(1);
+    r.AmpOutput(i) = node(2);
+    r.AmpCommon(i) = node(3);
+    return true;
+  }
+
+  bool StoreSource(const Part& p, int i, const std::vector<int>& nodes) {
+    ac_record::AcCircuitRecord& r = *record_;
+    auto node = [&](std::size_t k) { return static_cast<std::uint8_t>(nodes[k]); };
+    const double typed = p.value / 1e-3;
+    if (!TwoNodes(p, nodes[0], nodes[1]) || !TwoNodes(p, nodes[2], nodes[3])) return false;
+    if (!InOpen(typed, 0.0, kLimit)) return c_.Refuse(p.line, p.name + ": a transconductance the entry does not take");
+    r.SourceControlPlus(i) = node(0);
+    r.SourceControlMinus(i) = node(1);
+    r.SourceTransconductance(i) = typed;  // stored as typed
+    r.SourceOutputPlus(i) = node(2);
+    r.SourceOutputMinus(i) = node(3);
+    return true;
   }
 
   static bool SameReal(const Real6& a, const Real6& b) { return std::memcmp(a.bytes, b.bytes, sizeof a.bytes) == 0; }

@@ -1,11 +1,14 @@
 #include "tools/import/kwel_import.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <optional>
 
 #include "kwel_record/circuit_record.h"
+#include "kwel_record/element_kinds.h"
 #include "kwel_record/image_check.h"
 #include "kwel_record/typed_values.h"
 #include "tools/export/scope_table.h"
@@ -517,113 +520,151 @@ class KwelBuilder {
   }
 
   bool Store(const Part& p, int i) {
-    kwel_record::CircuitRecord& r = area_.record;
+    using kwel_record::KwelKind;
+    // What stores an element of each kind.
+    struct KindStore {
+      KwelKind kind;
+      bool (KwelBuilder::*store)(const Part& p, int i, const std::vector<int>& nodes);
+    };
+    static constexpr std::array<KindStore, kwel_record::kKwelKindCount> kStores{{
+        {KwelKind::Source, &KwelBuilder::StoreSourcePart},
+        {KwelKind::Resistor, &KwelBuilder::StoreResistor},
+        {KwelKind::Capacitor, &KwelBuilder::StoreCapacitor},
+        {KwelKind::Inductor, &KwelBuilder::StoreInductor},
+        {KwelKind::Coupling, &KwelBuilder::StoreCoupling},
+        {KwelKind::OpAmp, &KwelBuilder::StoreOpAmp},
+        {KwelKind::Transistor, &KwelBuilder::StoreTransistor},
+        {KwelKind::Vccs, &KwelBuilder::StoreVccs},
+        {KwelKind::Diode, &KwelBuilder::StoreDiode},
+    }};
+    static_assert(kwel_record::CoversEveryKwelKind(kStores));
     std::vector<int> nodes;
     for (const std::string& name : p.nodes) nodes.push_back(Node(name));
+    const std::optional<KwelKind> kind = kwel_record::KwelKindOfLetter(p.kind);
+    if (!kind) return c_.Refuse(p.line, p.name + ": no element of the transient program");
+    return (this->*kStores[kwel_record::Index(*kind)].store)(p, i, nodes);
+  }
+
+  bool StoreResistor(const Part& p, int i, const std::vector<int>& nodes) {
+    kwel_record::CircuitRecord& r = area_.record;
     auto node = [&](std::size_t k) { return static_cast<std::uint8_t>(nodes[k]); };
-    switch (p.kind) {
-      case 'R': {
-        if (!TwoNodes(p, nodes[0], nodes[1])) return false;
-        if (!InOpen(p.value / 1000.0, 0.0, kLimit)) return c_.Refuse(p.line, p.name + ": a resistance beyond 1E20 kOhm");
-        // The kOhm typed whose conductance is 1000 / R, as the netlist's R reads.
-        const Real6 conductance = 1000.0 / p.value;
-        kwel_record::CircuitRecord& scratch = scratch_.record;
-        const double kiloOhm = NearestTyped(p.value / 1000.0, [&](double x) {
-          kwel_record::StoreResistor(scratch, 1, x);
-          return SameReal(scratch.ResistorConductance(1), conductance);
-        });
-        r.ResistorNodeA(i) = node(0);
-        r.ResistorNodeB(i) = node(1);
-        kwel_record::StoreResistor(r, i, kiloOhm);
-        return true;
-      }
-      case 'C': {
-        const double typed = p.value / (ts_ * 1e-3);
-        if (!TwoNodes(p, nodes[0], nodes[1])) return false;
-        if (!InOpen(typed, 0.0, kLimit)) return c_.Refuse(p.line, p.name + ": a capacitance the entry does not take");
-        r.CapacitorNodeA(i) = node(0);
-        r.CapacitorNodeB(i) = node(1);
-        kwel_record::StoreCapacitor(r, i, typed);
-        return true;
-      }
-      case 'L': {
-        const double typed = p.value / (ts_ * 1e3);
-        if (!TwoNodes(p, nodes[0], nodes[1])) return false;
-        if (!InOpen(typed, 0.0, kLimit)) return c_.Refuse(p.line, p.name + ": an inductance the entry does not take");
-        if (!InOpen(p.series, 0.0, kSeriesLimit)) {
-          return c_.Refuse(p.line, p.name + ": a series resistance not between 0 and 100 kOhm");
-        }
-        r.InductorNodeB(i) = node(0);
-        r.InductorNodeE(i) = node(1);
-        kwel_record::StoreInductor(r, i, typed, p.series);
-        return true;
-      }
-      case 'M': {
-        // circuit2spice notes the percentage as typed; its K is M / sqrt(La Lb).
-        double percent = 0.0;
-        const bool noted = c_.NoteNumber("m" + std::to_string(i), "percent", percent);
-        if (!noted) percent = p.value * 100.0;
-        if (!InOpen(percent, 0.0, 100.0)) {
-          return c_.Refuse(p.line, p.name + ": the coupling factor must lie above 0 and below 1");
-        }
-        r.CouplingInductorA(i) = static_cast<std::uint8_t>(inductorNumber_[p.inductorA]);
-        r.CouplingInductorB(i) = static_cast<std::uint8_t>(inductorNumber_[p.inductorB]);
-        if (noted) {
-          // The percentage typed is the one whose mutual inductance is the netlist's.
-          const Real6 percent6 = percent;
-          const Real6 mutual6 = p.value * std::sqrt(static_cast<double>(r.Inductance(r.CouplingInductorA(i))) *
-                                                    static_cast<double>(r.Inductance(r.CouplingInductorB(i))));
-          percent = NearestTyped(percent, [&](double x) {
-            kwel_record::StoreCoupling(r, i, x);
-            return SameReal(r.CouplingPercent(i), percent6) && SameReal(r.MutualInductance(i), mutual6);
-          });
-        }
-        kwel_record::StoreCoupling(r, i, percent);
-        return true;
-      }
-      case 'O': {
-        if (!TwoNodes(p, nodes[0], nodes[1]) || !TwoNodes(p, nodes[2], nodes[3])) return false;
-        const double upper = static_cast<double>(base::Real6(p.upper));
-        if (!InOpen(p.upper, -kVoltLimit, kVoltLimit) || !InOpen(p.lower, -kVoltLimit, upper)) {
-          return c_.Refuse(p.line, p.name + ": op-amp output limits must lie within +-10 kV, the lower below the upper");
-        }
-        r.OpAmpPlusInput(i) = node(0);
-        r.OpAmpMinusInput(i) = node(1);
-        r.OpAmpOutput(i) = node(2);
-        r.OpAmpCommon(i) = node(3);
-        kwel_record::StoreOpAmp(r, i, upper, p.lower);
-        return true;
-      }
-      case 'T':
-        if (!TwoNodes(p, nodes[0], nodes[1])) return false;
-        r.TransistorBase(i) = node(0);
-        r.TransistorEmitter(i) = node(1);
-        r.TransistorCollector(i) = node(2);
-        if (p.type >= '3') r.TransistorSubstrate(i) = node(3);
-        kwel_record::StoreTransistor(r, i, p.type);
-        return true;
-      case 'I': {
-        const double typed = p.value / 1e-3;
-        if (!TwoNodes(p, nodes[0], nodes[1]) || !TwoNodes(p, nodes[2], nodes[3])) return false;
-        if (!InOpen(typed, 0.0, kLimit)) return c_.Refuse(p.line, p.name + ": a transconductance the entry does not take");
-        r.VccsPlusControl(i) = node(0);
-        r.VccsMinusControl(i) = node(1);
-        r.VccsPlusOutput(i) = node(2);
-        r.VccsMinusOutput(i) = node(3);
-        kwel_record::StoreVccs(r, i, typed);
-        return true;
-      }
-      case 'D':
-        if (!TwoNodes(p, nodes[0], nodes[1])) return false;
-        r.DiodeAnode(i) = node(0);
-        r.DiodeCathode(i) = node(1);
-        kwel_record::StoreDiode(r, i);
-        return true;
-      case 'E':
-        return StoreSourcePart(p, i, nodes);
-      default:
-        return c_.Refuse(p.line, p.name + ": no element of the transient program");
+    if (!TwoNodes(p, nodes[0], nodes[1])) return false;
+    if (!InOpen(p.value / 1000.0, 0.0, kLimit)) return c_.Refuse(p.line, p.name + ": a resistance beyond 1E20 kOhm");
+    // The kOhm typed whose conductance is 1000 / R, as the netlist's R reads.
+    const Real6 conductance = 1000.0 / p.value;
+    kwel_record::CircuitRecord& scratch = scratch_.record;
+    const double kiloOhm = NearestTyped(p.value / 1000.0, [&](double x) {
+      kwel_record::StoreResistor(scratch, 1, x);
+      return SameReal(scratch.ResistorConductance(1), conductance);
+    });
+    r.ResistorNodeA(i) = node(0);
+    r.ResistorNodeB(i) = node(1);
+    kwel_record::StoreResistor(r, i, kiloOhm);
+    return true;
+  }
+
+  bool StoreCapacitor(const Part& p, int i, const std::vector<int>& nodes) {
+    kwel_record::CircuitRecord& r = area_.record;
+    auto node = [&](std::size_t k) { return static_cast<std::uint8_t>(nodes[k]); };
+    const double typed = p.value / (ts_ * 1e-3);
+    if (!TwoNodes(p, nodes[0], nodes[1])) return false;
+    if (!InOpen(typed, 0.0, kLimit)) return c_.Refuse(p.line, p.name + ": a capacitance the entry does not take");
+    r.CapacitorNodeA(i) = node(0);
+    r.CapacitorNodeB(i) = node(1);
+    kwel_record::StoreCapacitor(r, i, typed);
+    return true;
+  }
+
+  bool StoreInductor(const Part& p, int i, const std::vector<int>& nodes) {
+    kwel_record::CircuitRecord& r = area_.record;
+    auto node = [&](std::size_t k) { return static_cast<std::uint8_t>(nodes[k]); };
+    const double typed = p.value / (ts_ * 1e3);
+    if (!TwoNodes(p, nodes[0], nodes[1])) return false;
+    if (!InOpen(typed, 0.0, kLimit)) return c_.Refuse(p.line, p.name + ": an inductance the entry does not take");
+    if (!InOpen(p.series, 0.0, kSeriesLimit)) {
+      return c_.Refuse(p.line, p.name + ": a series resistance not between 0 and 100 kOhm");
     }
+    r.InductorNodeB(i) = node(0);
+    r.InductorNodeE(i) = node(1);
+    kwel_record::StoreInductor(r, i, typed, p.series);
+    return true;
+  }
+
+  bool StoreCoupling(const Part& p, int i, const std::vector<int>&) {
+    kwel_record::CircuitRecord& r = area_.record;
+    // circuit2spice notes the percentage as typed; its K is M / sqrt(La Lb).
+    double percent = 0.0;
+    const bool noted = c_.NoteNumber("m" + std::to_string(i), "percent", percent);
+    if (!noted) percent = p.value * 100.0;
+    if (!InOpen(percent, 0.0, 100.0)) {
+      return c_.Refuse(p.line, p.name + ": the coupling factor must lie above 0 and below 1");
+    }
+    r.CouplingInductorA(i) = static_cast<std::uint8_t>(inductorNumber_[p.inductorA]);
+    r.CouplingInductorB(i) = static_cast<std::uint8_t>(inductorNumber_[p.inductorB]);
+    if (noted) {
+      // The percentage typed is the one whose mutual inductance is the netlist's.
+      const Real6 percent6 = percent;
+      const Real6 mutual6 = p.value * std::sqrt(static_cast<double>(r.Inductance(r.CouplingInductorA(i))) *
+                                                static_cast<double>(r.Inductance(r.CouplingInductorB(i))));
+      percent = NearestTyped(percent, [&](double x) {
+        kwel_record::StoreCoupling(r, i, x);
+        return SameReal(r.CouplingPercent(i), percent6) && SameReal(r.MutualInductance(i), mutual6);
+      });
+    }
+    kwel_record::StoreCoupling(r, i, percent);
+    return true;
+  }
+
+  bool StoreOpAmp(const Part& p, int i, const std::vector<int>& nodes) {
+    kwel_record::CircuitRecord& r = area_.record;
+    auto node = [&](std::size_t k) { return static_cast<std::uint8_t>(nodes[k]); };
+    if (!TwoNodes(p, nodes[0], nodes[1]) || !TwoNodes(p, nodes[2], nodes[3])) return false;
+    const double upper = static_cast<double>(base::Real6(p.upper));
+    if (!InOpen(p.upper, -kVoltLimit, kVoltLimit) || !InOpen(p.lower, -kVoltLimit, upper)) {
+      return c_.Refuse(p.line, p.name + ": op-amp output limits must lie within +-10 kV, the lower below the upper");
+    }
+    r.OpAmpPlusInput(i) = node(0);
+    r.OpAmpMinusInput(i) = node(1);
+    r.OpAmpOutput(i) = node(2);
+    r.OpAmpCommon(i) = node(3);
+    kwel_record::StoreOpAmp(r, i, upper, p.lower);
+    return true;
+  }
+
+  bool StoreTransistor(const Part& p, int i, const std::vector<int>& nodes) {
+    kwel_record::CircuitRecord& r = area_.record;
+    auto node = [&](std::size_t k) { return static_cast<std::uint8_t>(nodes[k]); };
+    if (!TwoNodes(p, nodes[0], nodes[1])) return false;
+    r.TransistorBase(i) = node(0);
+    r.TransistorEmitter(i) = node(1);
+    r.TransistorCollector(i) = node(2);
+    if (p.type >= '3') r.TransistorSubstrate(i) = node(3);
+    kwel_record::StoreTransistor(r, i, p.type);
+    return true;
+  }
+
+  bool StoreVccs(const Part& p, int i, const std::vector<int>& nodes) {
+    kwel_record::CircuitRecord& r = area_.record;
+    auto node = [&](std::size_t k) { return static_cast<std::uint8_t>(nodes[k]); };
+    const double typed = p.value / 1e-3;
+    if (!TwoNodes(p, nodes[0], nodes[1]) || !TwoNodes(p, nodes[2], nodes[3])) return false;
+    if (!InOpen(typed, 0.0, kLimit)) return c_.Refuse(p.line, p.name + ": a transconductance the entry does not take");
+    r.VccsPlusControl(i) = node(0);
+    r.VccsMinusControl(i) = node(1);
+    r.VccsPlusOutput(i) = node(2);
+    r.VccsMinusOutput(i) = node(3);
+    kwel_record::StoreVccs(r, i, typed);
+    return true;
+  }
+
+  bool StoreDiode(const Part& p, int i, const std::vector<int>& nodes) {
+    kwel_record::CircuitRecord& r = area_.record;
+    auto node = [&](std::size_t k) { return static_cast<std::uint8_t>(nodes[k]); };
+    if (!TwoNodes(p, nodes[0], nodes[1])) return false;
+    r.DiodeAnode(i) = node(0);
+    r.DiodeCathode(i) = node(1);
+    kwel_record::StoreDiode(r, i);
+    return true;
   }
 
   bool StoreSourcePart(const Part& p, int i, const std::vector<int>& nodes) {
