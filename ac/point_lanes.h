@@ -84,4 +84,9 @@ bool AssembleAndReduceQuad(ac_record::AcCircuitRecord& record, AcAnalysis& analy
 // AssembleAndReduceQuad declines).
 bool QuadsAvailable();
 
+// With false, four points never go side by side and two take the form of a
+// processor without four-lane vectors, so that both forms can be compared on one
+// machine; true (the default) uses what the processor has.
+void AllowFourLanes(bool allowed);
+
 }  // namespace ac

@@ -284,4 +284,6 @@ bool AssembleAndReduceQuad(ac_record::AcCircuitRecord& record, AcAnalysis& analy
 
 bool QuadsAvailable() { return WideDivisionAvailable(); }
 
+void AllowFourLanes(bool allowed) { WideDivisionAllowed().store(allowed ? 1 : 0); }
+
 }  // namespace ac

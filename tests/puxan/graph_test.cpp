@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <set>
 
-#include "ac/fast_point/wide_division.h"
+#include "ac/point_lanes.h"
 
 #include "tests/support/one_decade_bands.h"
 #include "tests/kwel/graphics_check.h"
@@ -204,16 +204,16 @@ TEST(Sweep, AKeyStopsTheCurveAndAnswersThePrompt) {
 // columns taken one by one, for a whole sweep and for one stopped inside a group of
 // four.  The transformer of four nodes goes through the reduction.
 TEST(Sweep, FourColumnsAtATimeLeaveWhatOneAtATimeLeaves) {
-  if (!ac::WideDivisionAvailable()) GTEST_SKIP() << "no four-lane vectors here: every column goes alone";
+  if (!ac::QuadsAvailable()) GTEST_SKIP() << "no four-lane vectors here: every column goes alone";
   const std::string load = "DTRANSFO{Enter}";
   for (const std::string stop : {"", "{busy 101}T"}) {
     Session sessions[2];
     for (int one = 0; one < 2; ++one) {
       Session& s = sessions[one];
       fs::copy_file(fs::path(EXAMPLES_DIR) / "TRANSFO.PUX", s.Dir() / "TRANSFO.PUX", fs::copy_options::overwrite_existing);
-      ac::WideDivisionAllowed() = one == 0 ? 1 : 0;
+      ac::AllowFourLanes(one == 0);
       const int status = s.Run(load + Graph('U', "0.1", "1000", "10", "-40", "10") + stop);
-      ac::WideDivisionAllowed() = 1;
+      ac::AllowFourLanes(true);
       ASSERT_EQ(platform::kExitKeysRanOut, status) << stop;
     }
     EXPECT_EQ(0, std::memcmp(&sessions[0].Rec(), &sessions[1].Rec(), sizeof sessions[0].Rec())) << stop;
