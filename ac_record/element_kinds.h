@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/kind_table.h"
 #include "ac_record/circuit_record.h"
 
 namespace ac_record {
@@ -89,11 +90,7 @@ inline constexpr std::array<AcKindRow, kAcKindCount> kAcKinds = [] {
 // new kind has its row everywhere.
 template <typename Row, std::size_t N>
 constexpr bool CoversEveryAcKind(const std::array<Row, N>& rows) {
-  if (N != kAcKindCount) return false;
-  for (std::size_t k = 0; k < N; ++k) {
-    if (Index(rows[k].kind) != static_cast<int>(k)) return false;
-  }
-  return true;
+  return base::CoversEveryKind<kAcKindCount>(rows);
 }
 static_assert(CoversEveryAcKind(kAcKinds));
 // KindOrder and UsedElements have a place for every kind.
@@ -103,12 +100,7 @@ static_assert(kAcKindCount <= static_cast<int>(sizeof AcCircuitRecord::KindOrder
 // netlist, say) names every kind exactly once.
 template <typename Row, std::size_t N>
 constexpr bool NamesEveryAcKindOnce(const std::array<Row, N>& rows) {
-  if (N != kAcKindCount) return false;
-  std::array<int, kAcKindCount> seen{};
-  for (const Row& row : rows) {
-    if (++seen[Index(row.kind)] != 1) return false;
-  }
-  return true;
+  return base::NamesEveryKindOnce<kAcKindCount>(rows);
 }
 
 constexpr const AcKindRow& Row(AcKind kind) { return kAcKinds[Index(kind)]; }
@@ -116,31 +108,16 @@ constexpr char Letter(AcKind kind) { return Row(kind).letter; }
 
 // The kind of a letter; none for a letter that is no kind (a loaded image may hold any byte).
 constexpr std::optional<AcKind> AcKindOfLetter(char letter) {
-  for (const AcKindRow& row : kAcKinds) {
-    if (row.letter == letter) return row.kind;
-  }
-  return std::nullopt;
+  return base::KindOfLetter(kAcKinds, letter);
 }
 
 // The letters in table order.
-inline constexpr std::array<char, kAcKindCount> kAcKindLetterArray = [] {
-  std::array<char, kAcKindCount> letters{};
-  for (int k = 0; k < kAcKindCount; ++k) letters[k] = kAcKinds[k].letter;
-  return letters;
-}();
+inline constexpr std::array<char, kAcKindCount> kAcKindLetterArray = base::LettersOf(kAcKinds);
 
 // Closes the gap element n leaves in every list of `kind`: entry i takes entry i + 1
 // for i = n .. count - 1, the entry at `count` keeping its old content.
 inline void ShiftKindLists(AcCircuitRecord& r, AcKind kind, int n, int count) {
-  const AcKindRow& row = Row(kind);
-  for (Terminal terminal : row.terminals) {
-    if (terminal == nullptr) continue;
-    NodeList& list = r.*terminal;
-    for (int i = n; i < count; ++i) list(i) = list(i + 1);
-  }
-  for (ListShift shift : row.others) {
-    if (shift != nullptr) shift(r, n, count);
-  }
+  base::ShiftKindLists(r, Row(kind), n, count);
 }
 
 inline std::uint8_t& ElementCount(AcCircuitRecord& record, AcKind kind) { return ElementCount(record, Letter(kind)); }
@@ -153,14 +130,10 @@ inline int ElementsInUse(const AcCircuitRecord& record, AcKind kind) { return El
 // Whether the letter is among UsedElements, the kinds the dialogues list, choose
 // and change; and the letter taken out of it.
 inline bool InUsedElements(const AcCircuitRecord& r, char letter) {
-  return r.UsedElements.Str().find(letter) != std::string::npos;
+  return base::InUsedElements(r, letter);
 }
 inline void DropFromUsedElements(AcCircuitRecord& r, char letter) {
-  std::string used = r.UsedElements.Str();
-  const std::size_t at = used.find(letter);
-  if (at == std::string::npos) return;
-  used.erase(at, 1);
-  r.UsedElements.Set(used);
+  base::DropFromUsedElements(r, letter);
 }
 
 }  // namespace ac_record

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/kind_table.h"
 #include "kwel_record/circuit_record.h"
 
 namespace kwel_record {
@@ -101,11 +102,7 @@ inline constexpr std::array<KwelKindRow, kKwelKindCount> kKwelKinds = [] {
 // until a new kind has its row everywhere.
 template <typename Row, std::size_t N>
 constexpr bool CoversEveryKwelKind(const std::array<Row, N>& rows) {
-  if (N != kKwelKindCount) return false;
-  for (std::size_t k = 0; k < N; ++k) {
-    if (Index(rows[k].kind) != static_cast<int>(k)) return false;
-  }
-  return true;
+  return base::CoversEveryKind<kKwelKindCount>(rows);
 }
 static_assert(CoversEveryKwelKind(kKwelKinds));
 
@@ -113,12 +110,7 @@ static_assert(CoversEveryKwelKind(kKwelKinds));
 // netlist, say) names every kind exactly once.
 template <typename Row, std::size_t N>
 constexpr bool NamesEveryKwelKindOnce(const std::array<Row, N>& rows) {
-  if (N != kKwelKindCount) return false;
-  std::array<int, kKwelKindCount> seen{};
-  for (const Row& row : rows) {
-    if (++seen[Index(row.kind)] != 1) return false;
-  }
-  return true;
+  return base::NamesEveryKindOnce<kKwelKindCount>(rows);
 }
 
 // ElementOrder and UsedElements have a place for every kind, ElementOrder
@@ -135,31 +127,16 @@ constexpr char Letter(KwelKind kind) { return Row(kind).letter; }
 
 // The kind of a letter; none for a letter that is no kind (a loaded image may hold any byte).
 constexpr std::optional<KwelKind> KwelKindOfLetter(char letter) {
-  for (const KwelKindRow& row : kKwelKinds) {
-    if (row.letter == letter) return row.kind;
-  }
-  return std::nullopt;
+  return base::KindOfLetter(kKwelKinds, letter);
 }
 
 // The letters in table order.
-inline constexpr std::array<char, kKwelKindCount> kKwelKindLetterArray = [] {
-  std::array<char, kKwelKindCount> letters{};
-  for (int k = 0; k < kKwelKindCount; ++k) letters[k] = kKwelKinds[k].letter;
-  return letters;
-}();
+inline constexpr std::array<char, kKwelKindCount> kKwelKindLetterArray = base::LettersOf(kKwelKinds);
 
 // Closes the gap element n leaves in every list of `kind`: entry i takes entry i + 1
 // for i = n .. count - 1, the entry at `count` keeping its old content.
 inline void ShiftKindLists(CircuitRecord& r, KwelKind kind, int n, int count) {
-  const KwelKindRow& row = Row(kind);
-  for (Terminal terminal : row.terminals) {
-    if (terminal == nullptr) continue;
-    NodeList& list = r.*terminal;
-    for (int i = n; i < count; ++i) list(i) = list(i + 1);
-  }
-  for (ListShift shift : row.others) {
-    if (shift != nullptr) shift(r, n, count);
-  }
+  base::ShiftKindLists(r, Row(kind), n, count);
 }
 
 inline std::uint8_t& ElementCount(CircuitRecord& rec, KwelKind kind) { return rec.*Row(kind).count; }
@@ -170,14 +147,10 @@ inline int ElementsInUse(const CircuitRecord& rec, KwelKind kind) { return Eleme
 // Whether the letter is among UsedElements, the kinds the dialogues list, choose
 // and change; and the letter taken out of it.
 inline bool InUsedElements(const CircuitRecord& r, char letter) {
-  return r.UsedElements.Str().find(letter) != std::string::npos;
+  return base::InUsedElements(r, letter);
 }
 inline void DropFromUsedElements(CircuitRecord& r, char letter) {
-  std::string used = r.UsedElements.Str();
-  const std::size_t at = used.find(letter);
-  if (at == std::string::npos) return;
-  used.erase(at, 1);
-  r.UsedElements.Set(used);
+  base::DropFromUsedElements(r, letter);
 }
 
 }  // namespace kwel_record
