@@ -1,12 +1,10 @@
 #include "zepin/change_menu.h"
 
-#include <algorithm>
 #include <cstddef>
-#include <string>
 #include <string_view>
 
+#include "ac_program/change_dialogue.h"
 #include "ac_program/reload_keeping_graph.h"
-#include "base/number_format.h"
 #include "graphics/curve_colour.h"
 #include "shell/change_line.h"
 #include "zepin/draw_chart.h"
@@ -14,8 +12,12 @@
 namespace zepin {
 
 namespace {
-constexpr char kOhm = '\xEA';
-}
+
+// Only File sets the circuit's current kind (to S, the menu state's load).
+constexpr ac_program::AcChangeTexts kChange{false, false, "\r\n", {0, 0, 'S', 0}, "erm. resistance, Nodes, File;",
+                                            "T", "output nodes", "Save values to disk ? "};
+
+}  // namespace
 
 void ReloadKeepingGraph(Session& s) {
   // The band, its step and the reference admittance with the two reals after it:
@@ -34,41 +36,13 @@ void ReloadKeepingGraph(Session& s) {
 
 void ChangeMenu(Session& s) {
   ac_record::AcCircuitRecord& r = s.Rec();
-  console::Console& c = s.console;
-  c.GotoXY(17, 1);
-  r.LastMode = 'Z';
   // Not the chart's background or grid, where a locus would not be seen.
   graphics::NextCurveColour(r.DrawColour, r.ColourScreen, {kChartBackground, kGridColour});
-
-  c.Write(13);
-  c.Write(10);
-  c.WriteLine();
-  c.TextColor(7);
-  c.MarkAndSkip(15);
-  const int kinds = std::min<int>(r.KindCount, sizeof r.KindOrder);
-  const std::string_view order(r.KindOrder, static_cast<std::size_t>(kinds));
-  shell::WriteChangeLine(c, order, "erm. resistance, Nodes, File;", "T");
-  const char key = shell::ReadChangeKey(c, "ENFQ", order);
-  c.ClrScr();
-  if (key == 'E') {
-    c.Write("Rg = " + base::FormatFixed(r.SourceResistance, 8, 3) + " k" + kOhm);
-    c.WriteLine(", Rl = " + base::FormatFixed(r.LoadResistance, 8, 3) + " k" + kOhm);
-    s.entry.EnterResistances();
-  } else if (key == 'N') {
-    c.WriteLine("Input nodes : " + std::to_string(r.InputPlus) + " - " + std::to_string(r.InputMinus) +
-                ", output nodes : " + std::to_string(r.OutputPlus) + " - " + std::to_string(r.OutputMinus));
-    s.entry.EnterNodes(true);
-    c.WriteLine();
-  } else if (key == 'F') {
-    r.CurrentKind = 'S';
-  } else if (key != 'Q') {
-    r.CurrentKind = key;
-    const int choice = s.entry.ChooseElement();
-    if (choice > 0) s.entry.EnterKind(choice);
-    else if (choice == ac_program::kRemoveChoice) s.entry.RemoveElement();
-    s.entry.AskSave("Save values to disk ? ");
-  }
-  c.DelLine();
+  ac_program::ChangeDialogue(s.console, s.entry, r, kChange,
+                             [&s](std::string_view kinds, const ac_program::AcChangeTexts& texts) {
+                               shell::WriteChangeLine(s.console, kinds, texts.commands, texts.plainLead);
+                               return shell::ReadChangeKey(s.console, "ENFQ", kinds);
+                             });
 }
 
 }  // namespace zepin

@@ -75,6 +75,21 @@ TEST(ChangeMenu, AKindReentersAnElementAndOffersTheSave) {
   EXPECT_TRUE(asked);
 }
 
+// The record keeps which command was chosen, as a save writes it: a kind marks
+// itself chosen, tErminate and Nodes leave their own letters as the current kind.
+TEST(ChangeMenu, TheRecordKeepsWhatWasChosen) {
+  Session kind;
+  ASSERT_EQ(platform::kExitKeysRanOut, kind.Run(RcAtMenu() + "CR1{Enter}" + Pair(1, 2) + "4{Enter}N"));
+  EXPECT_EQ(1, kind.Rec().ChangeKindChosen);
+  EXPECT_EQ('R', kind.Rec().CurrentKind);
+  for (const auto& [keys, current] : {std::pair{"CE", 'Z'}, std::pair{"CN", 'U'}}) {
+    Session s;
+    ASSERT_EQ(platform::kExitKeysRanOut, s.Run(RcAtMenu() + keys)) << keys;
+    EXPECT_EQ(current, s.Rec().CurrentKind) << keys;
+    EXPECT_EQ(0, s.Rec().ChangeKindChosen) << keys;
+  }
+}
+
 TEST(ChangeFile, WithoutACircuitFileTheCircuitStaysAndTheProgramGoesOn) {
   Session s;
   EXPECT_EQ(0, s.Run(RcAtMenu() + "CF{snap nofile}" + "CQ{snap later}" + "N1{Enter}Q"));

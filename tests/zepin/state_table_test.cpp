@@ -1,6 +1,7 @@
 // Scripted sessions of the chart command's keep-or-clear rule and the Change menu:
 // which chart command offers the kept chart, what N draws over it, which ones ask the
 // settings again, the Change menu's Q and F, and a key that ends a long locus run.
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -146,6 +147,35 @@ TEST(ChangeMenu, QuitAsksNoSaveQuestion) {
   // An element change, by contrast, ends on the question.
   EXPECT_EQ(platform::kExitKeysRanOut, s.Run(LoadSeriesRlc() + "CR1{Enter}1{Enter}2{Enter}0.05{Enter}{snap asked}"));
   EXPECT_TRUE(s.SnapshotHolds("asked", "Save values to disk ?"));
+}
+
+// Change -> N and E show what they ask about on the first row, in this program's
+// words; neither they nor an element change touch the record's current kind or
+// its mark of a chosen kind, which a save writes.
+TEST(ChangeMenu, NodesAndTerminationShowTheirValuesAndLeaveTheKindMarks) {
+  ProgramSession loaded;
+  ASSERT_EQ(platform::kExitKeysRanOut, loaded.Run(LoadSeriesRlc()));
+  const ac_record::AcCircuitRecord& r = loaded.Rec();
+  const auto pair = [](int plus, int minus) { return std::to_string(plus) + " - " + std::to_string(minus); };
+  const std::string nodes = "Input nodes : " + pair(r.InputPlus, r.InputMinus) +
+                            ", output nodes : " + pair(r.OutputPlus, r.OutputMinus);
+  char rg[64];
+  std::snprintf(rg, sizeof rg, "Rg = %8.3f k\u03A9, Rl = %8.3f k\u03A9", static_cast<double>(r.SourceResistance),
+                static_cast<double>(r.LoadResistance));
+  struct Case {
+    const char* keys;
+    std::string first;
+  };
+  for (const Case& c : {Case{"CN{snap shown}", nodes}, Case{"CE{snap shown}", rg}}) {
+    ProgramSession s;
+    ASSERT_EQ(platform::kExitKeysRanOut, s.Run(LoadSeriesRlc() + c.keys)) << c.keys;
+    const auto shown = s.Snapshot("shown");
+    EXPECT_EQ(c.first, shown.empty() ? std::string() : shown[0]) << c.keys;
+    EXPECT_EQ(r.CurrentKind, s.Rec().CurrentKind) << c.keys;
+  }
+  ProgramSession changed;
+  ASSERT_EQ(platform::kExitKeysRanOut, changed.Run(LoadSeriesRlc() + ChangeResistor()));
+  EXPECT_EQ(r.ChangeKindChosen, changed.Rec().ChangeKindChosen);
 }
 
 // Change -> F loads a circuit at the next menu pass, keeping the chart's settings:
