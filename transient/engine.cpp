@@ -161,9 +161,9 @@ void Engine::Accept() {
   base::Real6* stored = &rec_.NodeVector(1);
   base::Real6* history = &rec_.PreviousVoltage(1);
   for (int n = 0; n < count; ++n) {
-    const base::Real6 r = base::Real6::FromDouble(voltage[n]);
-    stored[n] = r;
-    history[n] = r;
+    const std::uint64_t word = base::Real6::WordFromDouble(voltage[n]);
+    stored[n].SetWord(word);
+    history[n].SetWord(word);
   }
   // The inductors keep their accepted currents, from which the next histories grow.
   KeepInductorCurrents(rec_, voltages_, rec_.RunStep, rec_.DcMode != 0);
@@ -186,7 +186,9 @@ void Engine::SolveTimePoint() {
   } else {
     previousTailZero_ = false;
   }
-  for (int n = 1; n <= count; ++n) previous_(n) = rec_.PreviousVoltage(n);
+  const base::Real6* history = &rec_.PreviousVoltage(1);
+  double* previous = &previous_.at[1];
+  for (int n = 0; n < count; ++n) previous[n] = base::Real6::DoubleFromWord(history[n].Word());
   for (;;) {
     SolveOnce();
     bool again = CheckPoint();
