@@ -188,7 +188,15 @@ void Engine::SolveTimePoint() {
   }
   const base::Real6* history = &rec_.PreviousVoltage(1);
   double* previous = &previous_.at[1];
-  for (int n = 0; n < count; ++n) previous[n] = base::Real6::DoubleFromWord(history[n].Word());
+  // Each value but the last as one 8-byte load (the top two bytes, the next entry's,
+  // are ignored by the conversion).
+  const auto* historyBytes = reinterpret_cast<const unsigned char*>(history);
+  for (int n = 0; n + 1 < count; ++n) {
+    std::uint64_t word;
+    std::memcpy(&word, historyBytes + 6 * n, 8);
+    previous[n] = base::Real6::DoubleFromWord(word);
+  }
+  if (count > 0) previous[count - 1] = base::Real6::DoubleFromWord(history[count - 1].Word());
   for (;;) {
     SolveOnce();
     bool again = CheckPoint();
