@@ -88,7 +88,7 @@ void Engine::SolveOnce() {
   network::ClearVector(voltages_);
   Assembly a{rec_, matrix_, voltages_, previous_, noise_, rec_.CurrentTime, rec_.RunStep, rec_.DcMode != 0};
   network::NodeMap left;
-  const bool held = reuse_ && plan_.Holds(a);
+  const bool held = reuse_ && (circuitUnchanged_ ? plan_.HoldsSameCircuit(a) : plan_.Holds(a));
   if (held && plan_.Matches(map_, left)) {
     plan_.Solve(a);  // the matrix of the point before, its elimination replayed
     map_ = left;
@@ -235,6 +235,11 @@ void Engine::AdvanceTo(double target, double step) {
   // never iterates, so the pre-run itself tests for the Esc that ends it.
   const bool linear = !rec_.NonlinearPresent;
   int untilEscapeTest = PointsPerEscapeTest;
+  // Between two points of this loop only the engine runs, and it writes none of the
+  // circuit data, so the plan compares them with the record once after every call
+  // out (the test for Esc; a nonlinear circuit's convergence checks ask the keyboard
+  // at every point) rather than at every point.
+  bool unchanged = false;
   while (rec_.CurrentTime < last && !stopRequested_) {
     const double next = StoredPrecision(rec_.CurrentTime + rec_.RunStep);
     if (!(next < target)) break;
@@ -243,10 +248,14 @@ void Engine::AdvanceTo(double target, double step) {
       break;
     }
     rec_.CurrentTime = next;
+    circuitUnchanged_ = unchanged;
     SolveTimePoint();
+    circuitUnchanged_ = false;
+    unchanged = linear;
     if (linear && --untilEscapeTest == 0) {
       untilEscapeTest = PointsPerEscapeTest;
       if (control_.EscapeTaken()) stopRequested_ = true;
+      unchanged = false;
     }
   }
   rec_.RunStep = target - rec_.CurrentTime;
