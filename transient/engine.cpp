@@ -57,6 +57,23 @@ void ClearTail(kwel_record::RealList& list, int from) {
   const int count = network::NodeLimit - from + 1;
   if (count > 0 && !AllZeroBytes(&list(from), count)) std::memset(&list(from), 0, 6 * static_cast<std::size_t>(count));
 }
+// A list copied in 16-byte pieces, the last overlapping the one before: the library's
+// copy of the 300 bytes is a string move whose start alone costs more than the pieces.
+void CopyReals(const kwel_record::RealList& from, kwel_record::RealList& to) {
+  typedef unsigned char Piece __attribute__((vector_size(16)));
+  constexpr std::size_t size = sizeof from.item;
+  static_assert(size % 16 != 0 && size > 16);
+  const auto* source = reinterpret_cast<const unsigned char*>(from.item);
+  auto* target = reinterpret_cast<unsigned char*>(to.item);
+  Piece piece;
+#pragma GCC unroll 32
+  for (std::size_t at = 0; at + 16 <= size; at += 16) {
+    std::memcpy(&piece, source + at, 16);
+    std::memcpy(target + at, &piece, 16);
+  }
+  std::memcpy(&piece, source + size - 16, 16);
+  std::memcpy(target + size - 16, &piece, 16);
+}
 }  // namespace
 
 Engine::Engine(kwel_record::CircuitRecord& record, network::NodeMap& map, RunControl& control)
@@ -167,8 +184,8 @@ void Engine::Accept() {
   }
   // The inductors keep their accepted currents, from which the next histories grow.
   KeepInductorCurrents(rec_, voltages_, rec_.RunStep, rec_.DcMode != 0);
-  kwel_record::CopyList(rec_.CouplingHistoryA, rec_.CouplingHistoryAOld);
-  kwel_record::CopyList(rec_.CouplingHistoryB, rec_.CouplingHistoryBOld);
+  CopyReals(rec_.CouplingHistoryA, rec_.CouplingHistoryAOld);
+  CopyReals(rec_.CouplingHistoryB, rec_.CouplingHistoryBOld);
 }
 
 void Engine::SolveTimePoint() {
