@@ -51,6 +51,27 @@ struct Real6 {
     // Exponent, fraction, sign on top.
     return e | (fraction << 8) | ((bits >> 63) << 47);
   }
+  // Two values at once, each lane WordFromDouble's bits: the integer steps in the
+  // two 64-bit lanes of one vector; a pair holding a zero or a value outside the
+  // range of the inline path goes value by value.
+  static void WordsFromDoublePair(const double* values, std::uint64_t* words) {
+    typedef std::uint64_t Pair __attribute__((vector_size(16)));
+    Pair bits;
+    std::memcpy(&bits, values, sizeof bits);
+    // The exponent less 895 lies in 0..253 exactly where the inline path applies.
+    const Pair x = ((bits >> 52) & 0x7FF) - (1023 - 129 + 1);
+    const Pair outside = (x >> 8) | ((x + 2) >> 8);
+    if ((outside[0] | outside[1]) != 0) {
+      words[0] = WordFromDouble(values[0]);
+      words[1] = WordFromDouble(values[1]);
+      return;
+    }
+    const Pair mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+    const Pair rounded = (((x + 1) << 52) | mantissa) + 0xFFF + ((mantissa >> 13) & 1);
+    const Pair packed =
+        (rounded >> 52) | (((rounded >> 13) & ((std::uint64_t{1} << 39) - 1)) << 8) | ((bits >> 63) << 47);
+    std::memcpy(words, &packed, sizeof packed);
+  }
   // The value of the six bytes in the low 48 bits of `word` (the top 16 are ignored).
   static double DoubleFromWord(std::uint64_t word) {
     const std::uint64_t exponentByte = word & 0xFF;

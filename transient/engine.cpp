@@ -177,7 +177,16 @@ void Engine::Accept() {
   const double* voltage = &voltages_.at[1];
   base::Real6* stored = &rec_.NodeVector(1);
   base::Real6* history = &rec_.PreviousVoltage(1);
-  for (int n = 0; n < count; ++n) {
+  int n = 0;
+  for (; n + 2 <= count; n += 2) {
+    std::uint64_t words[2];
+    base::Real6::WordsFromDoublePair(voltage + n, words);
+    stored[n].SetWord(words[0]);
+    history[n].SetWord(words[0]);
+    stored[n + 1].SetWord(words[1]);
+    history[n + 1].SetWord(words[1]);
+  }
+  if (n < count) {
     const std::uint64_t word = base::Real6::WordFromDouble(voltage[n]);
     stored[n].SetWord(word);
     history[n].SetWord(word);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -223,6 +224,50 @@ TEST(Real6, DoubleFromWordReadsTheSixBytes) {
       std::memcpy(r.bytes, b, 6);
       ASSERT_EQ(word, r.Word());
       ASSERT_EQ(BitsOf(expected), BitsOf(r.ToDouble()));
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Two values at once give each value's own word: pairs from every double exponent
+// and the rounding edges, mixed with zeros, subnormals, infinities and NaNs in
+// either lane, and random patterns.
+TEST(Real6, WordPairsMatchTheWordOfEachValue) {
+  std::vector<double> values;
+  const std::uint64_t fractions[] = {0, 1, 0xFFF, 0x1000, 0x1001, 0x1FFF, 0x3000, 0xFFFFFFFFFFFFFull,
+                                     0xFFFFFFFFFF000ull, 0xFFFFFFFFFE000ull, 0x8000000000000ull};
+  for (std::uint64_t sign = 0; sign <= 1; ++sign) {
+    for (std::uint64_t exponent = 0; exponent <= 0x7FF; ++exponent) {
+      for (const std::uint64_t f : fractions) {
+        const std::uint64_t bits = (sign << 63) | (exponent << 52) | f;
+        double v = 0.0;
+        std::memcpy(&v, &bits, sizeof v);
+        values.push_back(v);
+      }
+    }
+  }
+  std::uint64_t state = 31337;
+  for (int i = 0; i < 400000; ++i) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    std::uint64_t bits = state;
+    if (i % 4 != 0) bits = (bits & ~(std::uint64_t{0x7FF} << 52)) | (((892 + (state >> 20) % 262) & 0x7FF) << 52);
+    double v = 0.0;
+    std::memcpy(&v, &bits, sizeof v);
+    values.push_back(v);
+  }
+  for (const double special : {0.0, -0.0, std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::denorm_min()}) {
+    for (std::size_t i = 0; i < values.size(); i += 97) values[i] = special;
+  }
+  for (std::size_t offset = 0; offset < 2; ++offset) {  // each value in either lane
+    for (std::size_t i = offset; i + 2 <= values.size(); i += 2) {
+      std::uint64_t words[2];
+      Real6::WordsFromDoublePair(&values[i], words);
+      ASSERT_EQ(Real6::WordFromDouble(values[i]), words[0]) << std::hexfloat << values[i];
+      ASSERT_EQ(Real6::WordFromDouble(values[i + 1]), words[1]) << std::hexfloat << values[i + 1];
     }
   }
 }
