@@ -81,6 +81,20 @@ struct Real6 {
     // An exponent byte of 0 is the value 0 whatever the other bytes hold: no branch.
     return std::bit_cast<double>(bits & (std::uint64_t{0} - static_cast<std::uint64_t>(exponentByte != 0)));
   }
+  // Two words' values at once, each lane DoubleFromWord's bits.
+  static void DoublePairFromWords(const std::uint64_t* words, double* values) {
+    typedef std::uint64_t Pair __attribute__((vector_size(16)));
+    Pair word;
+    std::memcpy(&word, words, sizeof word);
+    const Pair exponentByte = word & 0xFF;
+    const Pair fraction = (word >> 8) & ((std::uint64_t{1} << 39) - 1);
+    const Pair sign = (word >> 47) & 1;
+    const Pair bits = (sign << 63) | ((exponentByte + (1023 - 129)) << 52) | (fraction << 13);
+    // All ones where the exponent byte is 1..255, else 0.
+    const Pair nonzero = Pair{} - ((exponentByte + 0xFF) >> 8);
+    const Pair result = bits & nonzero;
+    std::memcpy(values, &result, sizeof result);
+  }
   // The six bytes as a word (top 16 bits 0), and back (a 4- and a 2-byte access).
   std::uint64_t Word() const {
     if constexpr (std::endian::native == std::endian::little) {

@@ -217,7 +217,14 @@ void Engine::SolveTimePoint() {
   // Each value but the last as one 8-byte load (the top two bytes, the next entry's,
   // are ignored by the conversion).
   const auto* historyBytes = reinterpret_cast<const unsigned char*>(history);
-  for (int n = 0; n + 1 < count; ++n) {
+  int n = 0;
+  for (; n + 2 < count; n += 2) {
+    std::uint64_t words[2];
+    std::memcpy(&words[0], historyBytes + 6 * n, 8);
+    std::memcpy(&words[1], historyBytes + 6 * n + 6, 8);
+    base::Real6::DoublePairFromWords(words, previous + n);
+  }
+  for (; n + 1 < count; ++n) {
     std::uint64_t word;
     std::memcpy(&word, historyBytes + 6 * n, 8);
     previous[n] = base::Real6::DoubleFromWord(word);

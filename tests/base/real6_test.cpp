@@ -273,3 +273,30 @@ TEST(Real6, WordPairsMatchTheWordOfEachValue) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two words read at once give each word's own value: every exponent byte in either
+// lane beside random words, with bits above the six bytes.
+TEST(Real6, DoublePairsMatchTheValueOfEachWord) {
+  std::uint64_t state = 2024;
+  for (std::uint64_t exponent = 0; exponent <= 0xFF; ++exponent) {
+    for (int k = 0; k < 500; ++k) {
+      state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+      const std::uint64_t mine = exponent | ((state >> 16) << 8) | (k % 2 == 0 ? 0 : state << 56);
+      state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+      const std::uint64_t other = k % 5 == 0 ? (state & ~std::uint64_t{0xFF}) : state;
+      for (int lane = 0; lane < 2; ++lane) {
+        std::uint64_t words[2];
+        words[lane] = mine;
+        words[1 - lane] = other;
+        double values[2];
+        Real6::DoublePairFromWords(words, values);
+        ASSERT_EQ(BitsOf(Real6::DoubleFromWord(words[0])), BitsOf(values[0])) << exponent << " " << lane;
+        ASSERT_EQ(BitsOf(Real6::DoubleFromWord(words[1])), BitsOf(values[1])) << exponent << " " << lane;
+      }
+    }
+  }
+}
+
+}  // namespace
