@@ -25,10 +25,21 @@ struct Real6 {
   // the numbers in range) are inline; the rest (too small or too large, not a
   // number) is in Convert.
   static Real6 FromDouble(double value) {
+    Real6 r;
+    r.SetWord(WordFromDouble(value));
+    return r;
+  }
+  double ToDouble() const { return DoubleFromWord(Word()); }
+
+  // The same conversions with the six bytes as the low 48 bits of a word, byte 0
+  // lowest and the top 16 bits 0: the bits stay in a register, so that the caller's
+  // stores and loads of whole words can follow them (a Real6 built in memory first
+  // cannot be forwarded to a wider load).
+  static std::uint64_t WordFromDouble(double value) {
     const auto bits = std::bit_cast<std::uint64_t>(value);
-    if ((bits << 1) == 0) return Real6{};  // +0 and -0: six zero bytes (the unused entries of every list)
+    if ((bits << 1) == 0) return 0;  // +0 and -0: six zero bytes (the unused entries of every list)
     const int exponent = static_cast<int>((bits >> 52) & 0x7FF) - (1023 - 129);
-    if (exponent < 1 || exponent > 254) return Convert(value);
+    if (exponent < 1 || exponent > 254) return Convert(value).Word();
     // To nearest, ties to even, without a branch: adding 0xFFF and the lowest kept
     // bit carries out of the 13 dropped bits exactly when they round up, and a carry
     // out of the fraction moves on into the exponent (at most 255 here).
@@ -37,24 +48,76 @@ struct Real6 {
         ((static_cast<std::uint64_t>(exponent) << 52) | mantissa) + 0xFFF + ((mantissa >> 13) & 1);
     const std::uint64_t e = rounded >> 52;
     const std::uint64_t fraction = (rounded >> 13) & ((std::uint64_t{1} << 39) - 1);
-    // The six bytes, least significant first: exponent, fraction, sign on top.
-    const std::uint64_t packed = e | (fraction << 8) | ((bits >> 63) << 47);
-    Real6 r;
-    if constexpr (std::endian::native == std::endian::little) {
-      std::memcpy(r.bytes, &packed, sizeof r.bytes);
-    } else {
-      for (int i = 0; i < 6; ++i) r.bytes[i] = static_cast<std::uint8_t>(packed >> (8 * i));
-    }
-    return r;
+    // Exponent, fraction, sign on top.
+    return e | (fraction << 8) | ((bits >> 63) << 47);
   }
-  double ToDouble() const {
-    if (bytes[0] == 0) return 0.0;
-    const std::uint64_t fraction = std::uint64_t{bytes[1]} | (std::uint64_t{bytes[2]} << 8) |
-                                   (std::uint64_t{bytes[3]} << 16) | (std::uint64_t{bytes[4]} << 24) |
-                                   (std::uint64_t{bytes[5]} << 32);
-    const std::uint64_t sign = fraction >> 39;
-    const auto exponent = static_cast<std::uint64_t>(bytes[0] + (1023 - 129));
-    return std::bit_cast<double>((sign << 63) | (exponent << 52) | ((fraction & ((std::uint64_t{1} << 39) - 1)) << 13));
+  // Two values at once, each lane WordFromDouble's bits: the integer steps in the
+  // two 64-bit lanes of one vector; a pair holding a zero or a value outside the
+  // range of the inline path goes value by value.
+  static void WordsFromDoublePair(const double* values, std::uint64_t* words) {
+    typedef std::uint64_t Pair __attribute__((vector_size(16)));
+    Pair bits;
+    std::memcpy(&bits, values, sizeof bits);
+    // The exponent less 895 lies in 0..253 exactly where the inline path applies.
+    const Pair x = ((bits >> 52) & 0x7FF) - (1023 - 129 + 1);
+    const Pair outside = (x >> 8) | ((x + 2) >> 8);
+    if ((outside[0] | outside[1]) != 0) {
+      words[0] = WordFromDouble(values[0]);
+      words[1] = WordFromDouble(values[1]);
+      return;
+    }
+    const Pair mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+    const Pair rounded = (((x + 1) << 52) | mantissa) + 0xFFF + ((mantissa >> 13) & 1);
+    const Pair packed =
+        (rounded >> 52) | (((rounded >> 13) & ((std::uint64_t{1} << 39) - 1)) << 8) | ((bits >> 63) << 47);
+    std::memcpy(words, &packed, sizeof packed);
+  }
+  // The value of the six bytes in the low 48 bits of `word` (the top 16 are ignored).
+  static double DoubleFromWord(std::uint64_t word) {
+    const std::uint64_t exponentByte = word & 0xFF;
+    const std::uint64_t fraction = (word >> 8) & ((std::uint64_t{1} << 39) - 1);
+    const std::uint64_t sign = (word >> 47) & 1;
+    const std::uint64_t bits = (sign << 63) | ((exponentByte + (1023 - 129)) << 52) | (fraction << 13);
+    // An exponent byte of 0 is the value 0 whatever the other bytes hold: no branch.
+    return std::bit_cast<double>(bits & (std::uint64_t{0} - static_cast<std::uint64_t>(exponentByte != 0)));
+  }
+  // Two words' values at once, each lane DoubleFromWord's bits.
+  static void DoublePairFromWords(const std::uint64_t* words, double* values) {
+    typedef std::uint64_t Pair __attribute__((vector_size(16)));
+    Pair word;
+    std::memcpy(&word, words, sizeof word);
+    const Pair exponentByte = word & 0xFF;
+    const Pair fraction = (word >> 8) & ((std::uint64_t{1} << 39) - 1);
+    const Pair sign = (word >> 47) & 1;
+    const Pair bits = (sign << 63) | ((exponentByte + (1023 - 129)) << 52) | (fraction << 13);
+    // All ones where the exponent byte is 1..255, else 0.
+    const Pair nonzero = Pair{} - ((exponentByte + 0xFF) >> 8);
+    const Pair result = bits & nonzero;
+    std::memcpy(values, &result, sizeof result);
+  }
+  // The six bytes as a word (top 16 bits 0), and back (a 4- and a 2-byte access).
+  std::uint64_t Word() const {
+    if constexpr (std::endian::native == std::endian::little) {
+      std::uint32_t low;
+      std::uint16_t high;
+      std::memcpy(&low, bytes, 4);
+      std::memcpy(&high, bytes + 4, 2);
+      return low | (std::uint64_t{high} << 32);
+    } else {
+      std::uint64_t word = 0;
+      for (int i = 0; i < 6; ++i) word |= std::uint64_t{bytes[i]} << (8 * i);
+      return word;
+    }
+  }
+  void SetWord(std::uint64_t word) {
+    if constexpr (std::endian::native == std::endian::little) {
+      const auto low = static_cast<std::uint32_t>(word);
+      const auto high = static_cast<std::uint16_t>(word >> 32);
+      std::memcpy(bytes, &low, 4);
+      std::memcpy(bytes + 4, &high, 2);
+    } else {
+      for (int i = 0; i < 6; ++i) bytes[i] = static_cast<std::uint8_t>(word >> (8 * i));
+    }
   }
   static Real6 Convert(double value);  // every case, the inline ones included
 

@@ -57,6 +57,23 @@ void ClearTail(kwel_record::RealList& list, int from) {
   const int count = network::NodeLimit - from + 1;
   if (count > 0 && !AllZeroBytes(&list(from), count)) std::memset(&list(from), 0, 6 * static_cast<std::size_t>(count));
 }
+// A list copied in 16-byte pieces, the last overlapping the one before: the library's
+// copy of the 300 bytes is a string move whose start alone costs more than the pieces.
+void CopyReals(const kwel_record::RealList& from, kwel_record::RealList& to) {
+  typedef unsigned char Piece __attribute__((vector_size(16)));
+  constexpr std::size_t size = sizeof from.item;
+  static_assert(size % 16 != 0 && size > 16);
+  const auto* source = reinterpret_cast<const unsigned char*>(from.item);
+  auto* target = reinterpret_cast<unsigned char*>(to.item);
+  Piece piece;
+#pragma GCC unroll 32
+  for (std::size_t at = 0; at + 16 <= size; at += 16) {
+    std::memcpy(&piece, source + at, 16);
+    std::memcpy(target + at, &piece, 16);
+  }
+  std::memcpy(&piece, source + size - 16, 16);
+  std::memcpy(target + size - 16, &piece, 16);
+}
 }  // namespace
 
 Engine::Engine(kwel_record::CircuitRecord& record, network::NodeMap& map, RunControl& control)
@@ -88,7 +105,7 @@ void Engine::SolveOnce() {
   network::ClearVector(voltages_);
   Assembly a{rec_, matrix_, voltages_, previous_, noise_, rec_.CurrentTime, rec_.RunStep, rec_.DcMode != 0};
   network::NodeMap left;
-  const bool held = reuse_ && plan_.Holds(a);
+  const bool held = reuse_ && (circuitUnchanged_ ? plan_.HoldsSameCircuit(a) : plan_.Holds(a));
   if (held && plan_.Matches(map_, left)) {
     plan_.Solve(a);  // the matrix of the point before, its elimination replayed
     map_ = left;
@@ -160,15 +177,24 @@ void Engine::Accept() {
   const double* voltage = &voltages_.at[1];
   base::Real6* stored = &rec_.NodeVector(1);
   base::Real6* history = &rec_.PreviousVoltage(1);
-  for (int n = 0; n < count; ++n) {
-    const base::Real6 r = base::Real6::FromDouble(voltage[n]);
-    stored[n] = r;
-    history[n] = r;
+  int n = 0;
+  for (; n + 2 <= count; n += 2) {
+    std::uint64_t words[2];
+    base::Real6::WordsFromDoublePair(voltage + n, words);
+    stored[n].SetWord(words[0]);
+    history[n].SetWord(words[0]);
+    stored[n + 1].SetWord(words[1]);
+    history[n + 1].SetWord(words[1]);
+  }
+  if (n < count) {
+    const std::uint64_t word = base::Real6::WordFromDouble(voltage[n]);
+    stored[n].SetWord(word);
+    history[n].SetWord(word);
   }
   // The inductors keep their accepted currents, from which the next histories grow.
   KeepInductorCurrents(rec_, voltages_, rec_.RunStep, rec_.DcMode != 0);
-  kwel_record::CopyList(rec_.CouplingHistoryA, rec_.CouplingHistoryAOld);
-  kwel_record::CopyList(rec_.CouplingHistoryB, rec_.CouplingHistoryBOld);
+  CopyReals(rec_.CouplingHistoryA, rec_.CouplingHistoryAOld);
+  CopyReals(rec_.CouplingHistoryB, rec_.CouplingHistoryBOld);
 }
 
 void Engine::SolveTimePoint() {
@@ -186,7 +212,24 @@ void Engine::SolveTimePoint() {
   } else {
     previousTailZero_ = false;
   }
-  for (int n = 1; n <= count; ++n) previous_(n) = rec_.PreviousVoltage(n);
+  const base::Real6* history = &rec_.PreviousVoltage(1);
+  double* previous = &previous_.at[1];
+  // Each value but the last as one 8-byte load (the top two bytes, the next entry's,
+  // are ignored by the conversion).
+  const auto* historyBytes = reinterpret_cast<const unsigned char*>(history);
+  int n = 0;
+  for (; n + 2 < count; n += 2) {
+    std::uint64_t words[2];
+    std::memcpy(&words[0], historyBytes + 6 * n, 8);
+    std::memcpy(&words[1], historyBytes + 6 * n + 6, 8);
+    base::Real6::DoublePairFromWords(words, previous + n);
+  }
+  for (; n + 1 < count; ++n) {
+    std::uint64_t word;
+    std::memcpy(&word, historyBytes + 6 * n, 8);
+    previous[n] = base::Real6::DoubleFromWord(word);
+  }
+  if (count > 0) previous[count - 1] = base::Real6::DoubleFromWord(history[count - 1].Word());
   for (;;) {
     SolveOnce();
     bool again = CheckPoint();
@@ -225,6 +268,11 @@ void Engine::AdvanceTo(double target, double step) {
   // never iterates, so the pre-run itself tests for the Esc that ends it.
   const bool linear = !rec_.NonlinearPresent;
   int untilEscapeTest = PointsPerEscapeTest;
+  // Between two points of this loop only the engine runs, and it writes none of the
+  // circuit data, so the plan compares them with the record once after every call
+  // out (the test for Esc; a nonlinear circuit's convergence checks ask the keyboard
+  // at every point) rather than at every point.
+  bool unchanged = false;
   while (rec_.CurrentTime < last && !stopRequested_) {
     const double next = StoredPrecision(rec_.CurrentTime + rec_.RunStep);
     if (!(next < target)) break;
@@ -233,10 +281,14 @@ void Engine::AdvanceTo(double target, double step) {
       break;
     }
     rec_.CurrentTime = next;
+    circuitUnchanged_ = unchanged;
     SolveTimePoint();
+    circuitUnchanged_ = false;
+    unchanged = linear;
     if (linear && --untilEscapeTest == 0) {
       untilEscapeTest = PointsPerEscapeTest;
       if (control_.EscapeTaken()) stopRequested_ = true;
+      unchanged = false;
     }
   }
   rec_.RunStep = target - rec_.CurrentTime;

@@ -75,6 +75,9 @@ class Engine {
   NoiseGenerator noise_{};
   LinearPlan plan_;
   bool reuse_ = true;
+  // The record's circuit data are those the plan compared or kept at the point
+  // before, and nothing but the engine has run since (set by AdvanceTo only).
+  bool circuitUnchanged_ = false;
   int declined_ = 0;       // plans built and then declined in a row
   int sinceDeclined_ = 0;  // points solved in full since recording paused
   int retryAfter_ = 0;     // the points to solve in full before recording again

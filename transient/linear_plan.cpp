@@ -88,8 +88,7 @@ bool LinearPlan::Applies(const kwel_record::CircuitRecord& rec) {
 }
 
 bool LinearPlan::Holds(const Assembly& a) const {
-  return kept_ && a.dcMode == dcMode_ && std::bit_cast<std::uint64_t>(a.step) == std::bit_cast<std::uint64_t>(step_) &&
-         SameCircuit(a.record, data_);
+  return HoldsSameCircuit(a) && SameCircuit(a.record, data_);
 }
 
 namespace {

@@ -26,6 +26,7 @@
 // changes from iteration to iteration.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 
@@ -54,6 +55,11 @@ class LinearPlan {
   // point has its circuit data, step and DcMode.  Matches and KnowsMatrix are
   // asked only of such a point.
   bool Holds(const Assembly& a) const;
+  // The same for a point whose circuit data the caller knows to be those the plan
+  // compared or kept at the point before (only the step and DcMode are compared).
+  bool HoldsSameCircuit(const Assembly& a) const {
+    return kept_ && a.dcMode == dcMode_ && std::bit_cast<std::uint64_t>(a.step) == std::bit_cast<std::uint64_t>(step_);
+  }
 
   // Whether the plan solves the point from `map`: a record of that very start map,
   // or the latest record where the map leads its pivot search to the recorded

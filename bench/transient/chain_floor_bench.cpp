@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstring>
 
 #include "bench/transient/bench_circuits.h"
@@ -291,6 +292,16 @@ void PointVsFloor(benchmark::State& state, bool graded) {
     state.SkipWithError("the ladder is not a chain");
     return;
   }
+  // The same ladder's points as the pre-run of a long Numeric run makes them
+  // (AdvanceTo, which calls out to the keyboard every 32 points), in an engine of
+  // its own: `prerun_vs_floor`.
+  bench::Circuit run(nodes, nodes);
+  bench::BuildLadder(run, nodes, graded);
+  transient::Engine runEngine(run.rec, run.map, keys);
+  runEngine.StartRun();
+  runEngine.AdvanceTo(step * 10, step);
+  double preRunSeconds = 0.0;
+  long preRunPoints = 0;
   NodeVector rhs{};
   for (int k = 1; k <= nodes; ++k) rhs.at[k] = 0.001 * k - 0.02;
   static NodeMap starts[kBatch];
@@ -358,6 +369,14 @@ void PointVsFloor(benchmark::State& state, bool graded) {
       benchmark::DoNotOptimize(v);
     }
     const auto t5 = Clock::now();
+    const double from = run.rec.CurrentTime;
+    const double target = from + step * kBatch;
+    runEngine.AdvanceTo(target, step);
+    benchmark::DoNotOptimize(run.rec.NodeVector(1));
+    const auto t6 = Clock::now();
+    // It solves from `from` up to the point before target, and leaves the step left.
+    preRunPoints += std::lround((target - static_cast<double>(run.rec.RunStep) - from) / step);
+    preRunSeconds += std::chrono::duration<double>(t6 - t5).count();
     knownSeconds += std::chrono::duration<double>(t5 - t4).count();
     pointSeconds += std::chrono::duration<double>(t1 - t0).count();
     floorSeconds += std::chrono::duration<double>(t3 - t2).count();
@@ -370,6 +389,10 @@ void PointVsFloor(benchmark::State& state, bool graded) {
     state.counters["vs_floor"] = pointSeconds / floorSeconds;
     state.counters["chain_vs_floor"] = chainSeconds / floorSeconds;
     state.counters["known_pivots_vs_floor"] = knownSeconds / floorSeconds;
+    if (preRunPoints > 0) {
+      state.counters["prerun_vs_floor"] =
+          (preRunSeconds / static_cast<double>(preRunPoints)) / (floorSeconds / static_cast<double>(points));
+    }
   }
 }
 

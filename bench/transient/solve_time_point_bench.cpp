@@ -51,6 +51,31 @@ BENCHMARK(RcLadder)->Arg(10)->Arg(25)->Arg(50);
 void GradedRcLadder(benchmark::State& state) { Ladder(state, static_cast<int>(state.range(0)), true); }
 BENCHMARK(GradedRcLadder)->Arg(10)->Arg(25)->Arg(50);
 
+// The pre-run's points (AdvanceTo, as a long Numeric run makes them), per point:
+// each iteration advances 1000 points further.
+void PreRun(benchmark::State& state, bool graded) {
+  const int nodes = static_cast<int>(state.range(0));
+  Circuit c(nodes, nodes);
+  bench::BuildLadder(c, nodes, graded);
+  NoKeys keys;
+  transient::Engine engine(c.rec, c.map, keys);
+  engine.StartRun();
+  constexpr double kStep = 0.05;
+  constexpr int kPoints = 1000;
+  c.rec.RunStep = kStep;
+  engine.AdvanceTo(kStep * 10, kStep);
+  for (auto _ : state) {
+    engine.AdvanceTo(static_cast<double>(c.rec.CurrentTime) + kStep * kPoints, kStep);
+    benchmark::DoNotOptimize(c.rec.NodeVector(1));
+  }
+  state.counters["point_us"] = benchmark::Counter(static_cast<double>(state.iterations()) * kPoints * 1e-6,
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+void RcLadderPreRun(benchmark::State& state) { PreRun(state, false); }
+BENCHMARK(RcLadderPreRun)->Arg(50);
+void GradedRcLadderPreRun(benchmark::State& state) { PreRun(state, true); }
+BENCHMARK(GradedRcLadderPreRun)->Arg(25)->Arg(50);
+
 // A 10 V, 20 µs sine behind 50 Ohm across a diode bridge (nodes 1 and 2) feeding
 // 1 kOhm parallel 100 nF between nodes 3 and 4 (the reference).  1 MOhm from
 // each input node to the reference fixes their common level while all four

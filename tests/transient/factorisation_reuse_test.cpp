@@ -237,3 +237,53 @@ TEST(FactorisationReuseTest, AMapWithNodesOutsideTheCircuitIsSolvedAsInFull) {
 }
 
 }  // namespace
+
+// A keyboard whose test for Esc, on its n-th call, changes a capacitance: as the
+// program's run control could, were it to let the circuit be edited there.
+class EditingRunControl : public FakeRunControl {
+ public:
+  kwel_record::CircuitRecord* record = nullptr;
+  int editAtTest = -1;
+  bool EscapeTaken() override {
+    if (FakeRunControl::EscapeTaken()) return true;
+    if (escapeTests == editAtTest) record->Capacitance(2) = 2.5 * static_cast<double>(record->Capacitance(2));
+    return false;
+  }
+};
+
+// The pre-run compares the circuit data with the plan's only after it has called
+// out of the engine: a change made in the test for Esc, or between two pre-runs,
+// is seen at the next point (each compared with the full solve after every run).
+TEST(FactorisationReuseTest, ACircuitChangedDuringOrBetweenPreRunsIsSeen) {
+  struct Run {
+    CircuitBuilder b{6, 6};
+    EditingRunControl control;
+    transient::Engine engine{b.rec, b.map, control};
+    Run(bool reuse) {
+      b.Source(1, 6, '5', 1.0, 1000.0, 0.0, 1.0);
+      for (int k = 1; k < 6; ++k) b.Resistor(k, k + 1, 1.0 + 0.5 * k);
+      for (int k = 1; k < 6; ++k) b.Capacitor(k, 6, 1.0 + 0.25 * k);
+      engine.SetFactorisationReuse(reuse);
+      control.record = &b.rec;
+      control.editAtTest = 2;  // after 64 points of the first pre-run
+    }
+  };
+  Run reused(true);
+  Run full(false);
+  for (Run* r : {&reused, &full}) {
+    r->engine.StartRun();
+    r->b.rec.RunStep = 0.05;
+    r->engine.AdvanceTo(5.0, 0.05);  // the test for Esc after 32, 64 and 96 points
+    r->engine.SolveTimePoint();
+  }
+  ASSERT_EQ(3, reused.control.escapeTests);
+  ASSERT_EQ(full.b.map, reused.b.map);
+  ASSERT_EQ(0, std::memcmp(&full.b.rec, &reused.b.rec, sizeof full.b.rec)) << "edited in the test for Esc";
+  for (Run* r : {&reused, &full}) {
+    r->b.rec.ResistorConductance(3) = 0.5 * static_cast<double>(r->b.rec.ResistorConductance(3));
+    r->engine.AdvanceTo(static_cast<double>(r->b.rec.CurrentTime) + 1.0, 0.05);
+    r->engine.SolveTimePoint();
+  }
+  ASSERT_EQ(full.b.map, reused.b.map);
+  ASSERT_EQ(0, std::memcmp(&full.b.rec, &reused.b.rec, sizeof full.b.rec)) << "edited between two pre-runs";
+}

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "tests/transient/backward_euler_reference.h"
@@ -164,6 +165,35 @@ TEST(InductorCompanionTest, NumericResultAfterAShortenedLastStep) {
       c.ref.Step(1.3 - 1.25);
       SCOPED_TRACE(testing::Message() << circuit.name << ", r = " << r << " Ohm");
       c.Compare(1e-10, circuit.name, 6);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// An accepted point makes the couplings' histories the old ones of the next point,
+// every entry of both lists (those beyond the couplings in use as they stand).
+TEST(InductorCompanionTest, AnAcceptedPointKeepsEveryEntryOfTheCouplingHistories) {
+  transient_test::Rig rig(3, 3);
+  rig.b.Source(1, 3, '5', 1.0, 1000.0, 0.0, 1.0);
+  rig.b.Resistor(1, 2, 1.0);
+  rig.b.Capacitor(2, 3, 1.0);
+  kwel_record::CircuitRecord& r = rig.b.rec;
+  for (int k = 1; k <= kwel_record::ListSize; ++k) {
+    for (int i = 0; i < 6; ++i) {
+      r.CouplingHistoryA(k).bytes[i] = static_cast<std::uint8_t>(7 * k + i);
+      r.CouplingHistoryB(k).bytes[i] = static_cast<std::uint8_t>(11 * k + 3 * i + 1);
+    }
+  }
+  const kwel_record::RealList a = r.CouplingHistoryA;
+  const kwel_record::RealList b = r.CouplingHistoryB;
+  rig.RunTo(0.5, 0.05);
+  for (int k = 1; k <= kwel_record::ListSize; ++k) {
+    for (int i = 0; i < 6; ++i) {
+      ASSERT_EQ(a(k).bytes[i], r.CouplingHistoryAOld(k).bytes[i]) << k << " " << i;
+      ASSERT_EQ(b(k).bytes[i], r.CouplingHistoryBOld(k).bytes[i]) << k << " " << i;
     }
   }
 }
